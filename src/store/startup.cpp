@@ -1,0 +1,64 @@
+#include "store/startup.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "store/data_file.h"
+
+namespace morvisto {
+namespace {
+
+constexpr std::string_view kGeneral = "General";
+constexpr std::string_view kSunday = "Sunday";
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string DataDirOf(std::string_view executablePath) {
+  size_t slash = executablePath.rfind('/');
+  return slash == std::string_view::npos ? std::string()
+                                         : std::string(executablePath.substr(0, slash + 1));
+}
+
+std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir) {
+  const std::string dir = executableDir.empty() ? "./" : executableDir;
+  if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName)) ||
+      access(dir.c_str(), W_OK) == 0) {
+    return executableDir;
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(userDataDir, ignored);
+  return userDataDir;
+}
+
+void TakeOverLegacyFile(const std::string& dataDir) {
+  const std::string legacy = dataDir + std::string(kLegacyFileName);
+  const std::string data = dataDir + std::string(kDataFileName);
+  if (!Exists(legacy) || Exists(data)) return;
+  // RENAME_NOREPLACE: a data file that appeared meanwhile is never overwritten.
+  if (renameat2(AT_FDCWD, legacy.c_str(), AT_FDCWD, data.c_str(), RENAME_NOREPLACE) != 0 &&
+      errno == EINVAL) {
+    rename(legacy.c_str(), data.c_str());  // the file system cannot refuse replacing
+  }
+}
+
+bool ReadSundayFirst(const std::string& dataFile) {
+  return DataFile(dataFile).ReadBool(kGeneral, kSunday, false);
+}
+
+void WriteSundayFirst(const std::string& dataFile, bool sundayFirst) {
+  DataFile file(dataFile, DataFile::Access::Write);
+  file.WriteBool(kGeneral, kSunday, sundayFirst);
+  file.Commit();
+}
+
+}  // namespace morvisto

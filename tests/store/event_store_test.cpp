@@ -1,0 +1,182 @@
+#include "store/event_store.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "store/data_file.h"
+#include "store/errors.h"
+#include "support/temp_dir.h"
+
+namespace morvisto {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+class EventStoreTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return m_dir.File("MORVISTO.INI"); }
+  EventStore Store() const { return EventStore(Path(), *DateFormat::FromPattern("dd/MM/yyyy", 2026)); }
+  // A file of records dated 1 to n March 1998, messages "m<day>".
+  void WriteRecords(int n) {
+    std::string content = "[Records]\nQuantity=" + std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) {
+      content += "[Events" + std::to_string(i) + "]\nDate=" + (i < 9 ? "0" : "") +
+                 std::to_string(i + 1) + "/03/1998\nMessage= m" + std::to_string(i + 1) +
+                 "\nType=0\n";
+    }
+    WriteFile(Path(), content);
+  }
+
+  test::TempDir m_dir;
+};
+
+TEST(EventTextTest, MessageAndTypeTexts) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* message;
+  } cases[] = {
+      {{}, ""},
+      {{"Dentist"}, " Dentist"},
+      {{"Dentist", "at ten"}, " Dentist at ten"},
+      {{"a", "", "b"}, " a  b"},
+      {{"Dentist", ""}, " Dentist"},  // a break at the very end adds nothing
+      {{"Dentist", "", ""}, " Dentist "},
+      {{""}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BuildMessage(c.lines), c.message) << c.message;
+  EXPECT_EQ(BuildType("0", "2", "week"), "0");
+  EXPECT_EQ(BuildType("1", "2", "week"), "12.week");
+  EXPECT_EQ(BuildType("1", "15", "day"), "115.day");
+}
+
+TEST_F(EventStoreTest, SaveIntoAnEmptyFileWritesQuantityThenTheRecord) {
+  Store().SaveRecord(1998, 3, 15, {"Dentist", "at ten"}, "0", "15", "day");
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=1\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n");
+  Store().SaveRecord(1998, 4, 2, {"Pay the rent"}, "1", "1", "month");
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=2\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n"
+            "[Events1]\nDate=02/04/1998\nMessage= Pay the rent\nType=11.month\n");
+}
+
+TEST_F(EventStoreTest, SavingTheSameDateRewritesItsRecord) {
+  Store().SaveRecord(1998, 3, 10, {"Dentist"}, "1", "2", "week");
+  Store().SaveRecord(1998, 3, 10, {"Doctor"}, "0", "2", "week");
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Doctor\nType=0\n");
+  auto found = Store().FindRecord(1998, 3, 10);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->message, "Doctor");
+  EXPECT_EQ(found->type, "0");
+  EXPECT_FALSE(Store().FindRecord(1998, 3, 11));
+}
+
+TEST_F(EventStoreTest, FindAndSaveUseTheLastRecordOfADate) {
+  WriteFile(Path(),
+            "[Records]\nQuantity=3\n[Events0]\nDate=10/03/1998\nMessage=first\n"
+            "[Events1]\nDate=11/03/1998\nMessage=other\nType=0\n"
+            "[Events2]\nDate=10/03/1998\nMessage=last\nType=12.week\n");
+  auto found = Store().FindRecord(1998, 3, 10);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->message, "last");
+  EXPECT_EQ(found->type, "12.week");
+  Store().SaveRecord(1998, 3, 10, {"new"}, "0", "", "");
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=3\n[Events0]\nDate=10/03/1998\nMessage=first\n"
+            "[Events1]\nDate=11/03/1998\nMessage=other\nType=0\n"
+            "[Events2]\nDate=10/03/1998\nMessage= new\nType=0\n");
+  // A record without Type reads with the default "0"; a missing Message as empty text.
+  WriteFile(Path(), "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\n");
+  found = Store().FindRecord(1998, 3, 10);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->message, "");
+  EXPECT_EQ(found->type, "0");
+}
+
+TEST_F(EventStoreTest, DeleteRenumbersTheRecordsBehind) {
+  struct Case {
+    const char* name;
+    int records;
+    int deleteDay;
+    std::vector<int> remainingDays;
+  } cases[] = {
+      {"record 1 of 4", 4, 2, {1, 3, 4}},
+      {"record 0 of 4", 4, 1, {2, 3, 4}},
+      {"the last record", 4, 4, {1, 2, 3}},
+      {"the only record", 1, 1, {}},
+      {"a date without record", 4, 9, {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    WriteRecords(c.records);
+    const std::string before = ReadFile(Path());
+    Store().DeleteRecord(1998, 3, c.deleteDay);
+    if (c.remainingDays.size() == static_cast<size_t>(c.records)) {
+      EXPECT_EQ(ReadFile(Path()), before) << c.name << ": the file must not change";
+      continue;
+    }
+    DataFile file(Path());
+    EXPECT_EQ(file.ReadInteger("Records", "Quantity", -1), static_cast<int>(c.remainingDays.size()))
+        << c.name;
+    for (size_t i = 0; i < c.remainingDays.size(); ++i) {
+      const std::string section = "Events" + std::to_string(i);
+      EXPECT_EQ(file.ReadString(section, "Message", ""), "m" + std::to_string(c.remainingDays[i]))
+          << c.name << " " << section;
+    }
+    EXPECT_EQ(file.ReadString("Events" + std::to_string(c.remainingDays.size()), "Date", "none"),
+              "none")
+        << c.name;
+  }
+}
+
+TEST_F(EventStoreTest, RenumberingKeepsValuesWhole) {
+  const std::string longNote(3000, 'n');
+  WriteFile(Path(),
+            "[Records]\nQuantity=3\n[Events0]\nDate=01/03/1998\nType=0\n"
+            "[Events1]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
+            "[Events2]\nDate=03/03/1998\nMessage= \"quoted\" " + longNote + "\nType=0\n");
+  Store().DeleteRecord(1998, 3, 1);
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=2\n[Events0]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
+            "[Events1]\nDate=03/03/1998\nMessage= \"quoted\" " + longNote + "\nType=0\n");
+}
+
+TEST_F(EventStoreTest, DeleteRemovesEveryRecordOfTheDateWithoutGaps) {
+  WriteFile(Path(),
+            "[Records]\nQuantity=5\n"
+            "[Events0]\nDate=01/03/1998\nMessage=a\n[Events1]\nDate=09/03/1998\nMessage=x\n"
+            "[Events2]\nDate=02/03/1998\nMessage=b\n[Events3]\nDate=09/03/1998\nMessage=y\n"
+            "[Events4]\nDate=03/03/1998\nMessage=c\n");
+  Store().DeleteRecord(1998, 3, 9);
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=3\n"
+            "[Events0]\nDate=01/03/1998\nMessage=a\n"
+            "[Events1]\nDate=02/03/1998\nMessage=b\n"
+            "[Events2]\nDate=03/03/1998\nMessage=c\n");
+}
+
+TEST_F(EventStoreTest, HugeOrNegativeQuantities) {
+  WriteFile(Path(), "[Records]\nQuantity=2147483647\n[Events0]\nDate=10/03/1998\nType=11.day\n");
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 12));  // answers at once: only one section exists
+  EXPECT_TRUE(Store().FindRecord(1998, 3, 10));
+  for (const char* quantity : {"2147483647", "-5"}) {
+    const std::string content = std::string("[Records]\nQuantity=") + quantity + "\n";
+    WriteFile(Path(), content);
+    EXPECT_THROW(Store().SaveRecord(1998, 3, 11, {"x"}, "0", "1", "day"), WriteError) << quantity;
+    EXPECT_EQ(ReadFile(Path()), content) << quantity;
+    EXPECT_FALSE(Store().OccursOn(1998, 3, 11));
+  }
+}
+
+TEST_F(EventStoreTest, ImpossibleDatesWriteNothing) {
+  WriteRecords(2);
+  const std::string before = ReadFile(Path());
+  EXPECT_THROW(Store().SaveRecord(1998, 4, 31, {"x"}, "0", "1", "day"), ConvertError);
+  EXPECT_THROW(Store().SaveRecord(0, 4, 1, {"x"}, "0", "1", "day"), ConvertError);
+  EXPECT_THROW(Store().DeleteRecord(1998, 2, 29), ConvertError);
+  EXPECT_EQ(ReadFile(Path()), before);
+}
+
+}  // namespace
+}  // namespace morvisto
