@@ -17,6 +17,7 @@ void MonthGrid::RefreshGrid(const EventStore& store) {
   const int firstWeekday = DayOfWeek(year, month, 1);  // throws before any cell changes
   int column = SundayFirst ? firstWeekday : firstWeekday - 1;
   if (column == 0) column = 7;
+  m_column = column;
 
   int k = 0;
   for (; k <= column - 2; ++k) {
@@ -49,6 +50,12 @@ void MonthGrid::RefreshGrid(const EventStore& store) {
   } catch (...) {
     // The selection step is the one place where errors are ignored.
   }
+}
+
+void MonthGrid::SelectDay(int day, const EventStore& store) {
+  SelDay = static_cast<uint16_t>(day);
+  m_statusText = store.DateText(SelYear, SelMonth, day);
+  m_selectedCell = day + m_column - 2;
 }
 
 std::array<Caption, 7> MonthGrid::HeaderCaptions(bool sundayFirst) {

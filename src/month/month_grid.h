@@ -55,6 +55,10 @@ class MonthGrid {
   // later cells as they were and the selection unchanged, and is passed on.
   void RefreshGrid(const EventStore& store);
 
+  // Selects a day of the shown month, as a click on its cell does: SelDay, the selected cell and
+  // the status text follow it. Throws ConvertError when the date does not exist.
+  void SelectDay(int day, const EventStore& store);
+
   // The seven weekday captions, Sunday in maroon.
   static std::array<Caption, 7> HeaderCaptions(bool sundayFirst);
 
@@ -67,6 +71,7 @@ class MonthGrid {
   std::array<Cell, 42> m_cells;
   int m_selectedCell = 0;
   int m_markedMonth = 0;
+  int m_column = 1;  // column (1 to 7) of the first day of the shown month
   std::string m_statusText;
 };
 

@@ -1,0 +1,261 @@
+#include "ui/Morvisto1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "store/data_file.h"
+#include "store/startup.h"
+#include "ui/About_me1.h"
+#include "ui/Morvisto2.h"
+#include "ui/Morvisto3.h"
+#include "ui/app.h"
+#include "ui/forms.h"
+#include "ui/ui_Morvisto1.h"
+#include "ui/widgets.h"
+
+namespace morvisto::ui {
+namespace {
+
+constexpr std::array<const char*, 12> kMonthCaptions = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const QColor kIndicatorGreen(0, 128, 0);
+
+QColor ToColor(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()) {
+  m_ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(SansFont(8));
+  m_ui->Panel_Month->setFont(SerifFont(18, true));
+  m_ui->Panel_Year->setFont(SerifFont(18, true));
+  CreateHeaderButtons();
+  CreateDayButtons();
+  CreateMonthButtons();
+  for (QPushButton* b : {m_ui->ButtonToday, m_ui->ButtonEvents, m_ui->ButtonExit}) {
+    b->setFocusPolicy(Qt::StrongFocus);
+  }
+  setTabOrder(m_ui->ButtonToday, m_ui->ButtonEvents);
+  setTabOrder(m_ui->ButtonEvents, m_ui->ButtonExit);
+  connect(m_ui->ButtonToday, &QPushButton::clicked, this, [this] { Guard([this] { ButtonTodayClick(); }); });
+  connect(m_ui->ButtonEvents, &QPushButton::clicked, this, [this] { Guard([this] { ButtonEventsClick(); }); });
+  connect(m_ui->ButtonExit, &QPushButton::clicked, this, [this] { Guard([this] { ButtonExitClick(); }); });
+  connect(m_ui->UpDownMonth, &UpDown::Click, this, [this] { Guard([this] { UpDownMonthClick(); }); });
+  connect(m_ui->UpDownYear, &UpDown::Click, this, [this] { Guard([this] { UpDownYearClick(); }); });
+  move(194, 108);
+  Guard([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::CreateHeaderButtons() {
+  for (int i = 0; i < 7; ++i) {
+    auto* b = new SpeedButton(m_ui->Panel1);
+    b->setObjectName(QString("SpeedButtonD%1").arg(i + 1));
+    b->setGeometry(8 + 35 * i, 8, 31, 19);
+    b->setFont(SansFont(8, true));
+    connect(b, &SpeedButton::clicked, this, [this] { SpeedButtonDWeekClick(); });
+    m_header[i] = b;
+  }
+}
+
+void TForm1::CreateDayButtons() {
+  m_dayGroup = new QButtonGroup(this);
+  m_dayGroup->setExclusive(true);
+  for (int k = 0; k < 42; ++k) {
+    auto* b = new SpeedButton(m_ui->Panel2);
+    b->setObjectName(QString("SpeedButtonDay%1").arg(k));
+    b->setGeometry(8 + 35 * (k % 7), 8 + 22 * (k / 7), 31, 19);
+    b->setFont(SansFont(8, true));
+    b->setCheckable(true);
+    m_dayGroup->addButton(b, k);
+    connect(b, &SpeedButton::clicked, this, [this] { Guard([this] { SpeedButtonDayClick(); }); });
+    m_days[k] = b;
+  }
+}
+
+void TForm1::CreateMonthButtons() {
+  m_monthGroup = new QButtonGroup(this);
+  m_monthGroup->setExclusive(true);
+  for (int m = 1; m <= 12; ++m) {
+    auto* b = new SpeedButton(m_ui->Panel4);
+    b->setObjectName(QString("SpeedButtonM%1").arg(m));
+    b->setGeometry(28 * ((m - 1) % 6), 16 * ((m - 1) / 6), m == 1 ? 33 : 29, 18);
+    b->setText(kMonthCaptions[m - 1]);
+    b->setCheckable(true);
+    m_monthGroup->addButton(b, m - 1);
+    connect(b, &SpeedButton::clicked, this, [this] { Guard([this] { SpeedButtonMonthClick(); }); });
+    m_months[m - 1] = b;
+  }
+}
+
+EventStore TForm1::Store() const {
+  return EventStore(m_dataDir + std::string(kDataFileName), Env().format);
+}
+
+QString TForm1::StatusText() const { return m_ui->Panel3->text(); }
+
+void TForm1::FormCreate() {
+  qApp->installEventFilter(this);  // AppMessage sees every event of the program
+  // The added commands are offered by the context menu (contextMenuEvent).
+  const QRect exit = m_ui->ButtonExit->geometry();
+  ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
+  m_ui->ButtonToday->setFocus();
+
+  m_dataDir = Env().dataDir;
+  TakeOverLegacyFile(m_dataDir);
+  const std::string dataFile = m_dataDir + std::string(kDataFileName);
+  DataFile::RemoveStaleTemporaries(dataFile);
+  m_grid.SundayFirst = ReadSundayFirst(dataFile);
+
+  const auto captions = MonthGrid::HeaderCaptions(m_grid.SundayFirst);
+  for (int i = 0; i < 7; ++i) {
+    m_header[i]->setText(QString::fromLatin1(captions[i].text.data(), captions[i].text.size()));
+    m_header[i]->setTextColor(ToColor(captions[i].color));
+  }
+  ButtonTodayClick();
+}
+
+void TForm1::ShowMonthAndYear() {
+  const std::string_view name = MonthNames[m_grid.SelMonth - 1];
+  m_ui->Panel_Month->setText(QString::fromLatin1(name.data(), name.size()));
+  m_ui->Panel_Year->setText(QString::number(m_grid.SelYear));
+}
+
+void TForm1::ShowGrid() {
+  const auto& cells = m_grid.Cells();
+  for (int k = 0; k < 42; ++k) {
+    m_days[k]->setText(QString::fromStdString(cells[k].text));
+    m_days[k]->setEnabled(cells[k].enabled);
+    m_days[k]->setTextColor(ToColor(cells[k].color));
+  }
+  m_days[m_grid.SelectedCell()]->setChecked(true);
+  m_months[m_grid.MarkedMonth()]->setChecked(true);
+  m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
+}
+
+void TForm1::UpDownDateChanging() {
+  try {
+    m_grid.RefreshGrid(Store());
+  } catch (...) {
+    ShowGrid();  // the cells changed before the error stay as they are now
+    throw;
+  }
+  ShowGrid();
+}
+
+void TForm1::ButtonTodayClick() {
+  const QDate today = Env().today();
+  m_grid.SelYear = static_cast<uint16_t>(today.year());
+  m_grid.SelMonth = static_cast<uint16_t>(today.month());
+  m_grid.SelDay = static_cast<uint16_t>(today.day());
+  ShowMonthAndYear();
+  UpDownDateChanging();
+  m_ui->UpDownMonth->setPosition(m_grid.SelMonth);
+  m_ui->UpDownYear->setPosition(m_grid.SelYear);
+}
+
+void TForm1::UpDownMonthClick() {
+  UpDown* spin = m_ui->UpDownMonth;
+  if (spin->position() > 12) spin->setPosition(1);
+  if (spin->position() < 1) spin->setPosition(12);
+  m_grid.SelMonth = static_cast<uint16_t>(spin->position());
+  ShowMonthAndYear();
+  UpDownDateChanging();
+}
+
+void TForm1::UpDownYearClick() {
+  m_grid.SelYear = static_cast<uint16_t>(m_ui->UpDownYear->position());
+  ShowMonthAndYear();
+  UpDownDateChanging();
+}
+
+void TForm1::SpeedButtonMonthClick() {
+  const int index = m_monthGroup->checkedId();
+  if (index < 0) return;
+  m_grid.SelMonth = static_cast<uint16_t>(index + 1);
+  m_ui->UpDownMonth->setPosition(m_grid.SelMonth);
+  ShowMonthAndYear();
+  UpDownDateChanging();
+}
+
+void TForm1::SpeedButtonDayClick() {
+  QAbstractButton* pressed = m_dayGroup->checkedButton();
+  if (pressed == nullptr) return;
+  // The indicator returns to the button face however the handler ends.
+  struct ResetIndicator {
+    Shape* shape;
+    ~ResetIndicator() { shape->setBrushColor(shape->palette().color(QPalette::Button)); }
+  } reset{m_ui->Shape1};
+  const EventStore store = Store();
+  m_grid.SelectDay(pressed->text().toInt(), store);
+  m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
+  if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {
+    m_ui->Shape1->setBrushColor(kIndicatorGreen);
+    Form2->setWindowTitle(TForm2::kSeeEvents);
+    Form2->SetRepetitionEnabled(false);
+    Form2->exec();
+  }
+}
+
+void TForm1::FormActivate() { SpeedButtonDayClick(); }
+
+void TForm1::ButtonEventsClick() {
+  Form2->setWindowTitle(TForm2::kNewEvent);
+  Form2->exec();
+}
+
+void TForm1::ButtonExitClick() { close(); }
+
+void TForm1::FormKeyUp(int key) { RepaintOnKeyUp(this, key); }
+
+void TForm1::AppMessage(QEvent* event, bool& /*handled*/) {
+  if (event->type() != SysCommandEvent::EventType()) return;
+  const int command = static_cast<SysCommandEvent*>(event)->command();
+  if (command == kCommandAbout) {
+    FormAbout->exec();
+  } else if (command == kCommandOptions) {
+    FormOptions->exec();
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  bool handled = false;
+  AppMessage(event, handled);
+  return handled || QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !m_activated) {
+    m_activated = true;
+    // Once per run, after the activation has been delivered: the event dialog opens by itself
+    // when today carries an event.
+    QTimer::singleShot(0, this, [this] { Guard([this] { FormActivate(); }); });
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addSeparator();
+  QAction* options = menu.addAction("&Options...");
+  QAction* about = menu.addAction("&About...");
+  QAction* chosen = menu.exec(event->globalPos());
+  if (chosen == options || chosen == about) {
+    QCoreApplication::postEvent(
+        this, new SysCommandEvent(chosen == options ? kCommandOptions : kCommandAbout));
+  }
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  FormKeyUp(event->key());
+  QWidget::keyReleaseEvent(event);
+}
+
+}  // namespace morvisto::ui

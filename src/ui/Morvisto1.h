@@ -1,0 +1,87 @@
+// The main window: one month of day buttons under the weekday header, with month and year
+// spin buttons, month buttons, Today, Events and Exit, and the status line.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "month/month_grid.h"
+#include "store/event_store.h"
+
+class QButtonGroup;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace morvisto::ui {
+
+class SpeedButton;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The selection and the cells of the shown month.
+  MonthGrid& Grid() { return m_grid; }
+  bool SundayFirst() const { return m_grid.SundayFirst; }
+  const std::string& DataDir() const { return m_dataDir; }
+  EventStore Store() const;
+
+  // The selected date's text shown in the status line.
+  QString StatusText() const;
+
+  // Recomputes the grid for the selected month and shows it; an error is passed on after the
+  // cells it already changed are shown.
+  void UpDownDateChanging();
+
+  SpeedButton* DayButton(int index) const { return m_days[index]; }
+  SpeedButton* MonthButton(int index) const { return m_months[index]; }
+  SpeedButton* HeaderButton(int index) const { return m_header[index]; }
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  void ButtonTodayClick();
+  void ButtonEventsClick();
+  void ButtonExitClick();
+  void UpDownMonthClick();
+  void UpDownYearClick();
+  void SpeedButtonMonthClick();
+  void SpeedButtonDayClick();
+  void SpeedButtonDWeekClick() {}
+  void FormKeyUp(int key);
+  // The application-wide hook: every event of the program passes here before it is delivered.
+  // Opens the about box for command 1025 and the options dialog for command 1026; never marks
+  // an event as handled.
+  void AppMessage(QEvent* event, bool& handled);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void CreateHeaderButtons();
+  void CreateDayButtons();
+  void CreateMonthButtons();
+  void ShowGrid();
+  void ShowMonthAndYear();
+
+  std::unique_ptr<Ui::TForm1> m_ui;
+  std::array<SpeedButton*, 7> m_header{};
+  std::array<SpeedButton*, 42> m_days{};
+  std::array<SpeedButton*, 12> m_months{};
+  QButtonGroup* m_dayGroup = nullptr;
+  QButtonGroup* m_monthGroup = nullptr;
+  MonthGrid m_grid;
+  std::string m_dataDir;
+  bool m_activated = false;
+};
+
+}  // namespace morvisto::ui

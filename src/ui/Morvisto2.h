@@ -1,0 +1,69 @@
+// The event dialog: enters, shows, changes and deletes the event of a date.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm2;
+}
+
+namespace morvisto::ui {
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The captions that tell the dialog's forms apart (compared as exact text).
+  static inline const QString kNewEvent = " New Event ...";
+  static inline const QString kSeeEvents = " See Events ...";
+  static inline const QString kResting = " Events ...";
+
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  // Enables or disables the repetition controls (count, unit and the two radio buttons).
+  void SetRepetitionEnabled(bool enabled);
+
+  // The memo's lines as it shows them: each piece of a wrapped line is a line of its own.
+  QStringList DisplayedLines() const;
+
+  int EditYear = 0;
+  int EditMonth = 0;
+  int EditDay = 0;
+  std::string RepeatFlag = "0";
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+  void FindEvents();
+  void UpDownDayClick();
+  void UpDownMonthClick();
+  void UpDownYearClick();
+  void UpDown4Click();
+  void UpDown5Click();
+  void RadioButton1Click() { RepeatFlag = "0"; }
+  void RadioButton2Click() { RepeatFlag = "1"; }
+  void ButtonOkClick();
+  void ButtonCancelClick() {}
+  void ButtonHelpClick();
+  void Button1Click();
+  void FormKeyUp(int key);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ public:
+  void done(int result) override;
+
+ private:
+  void ShowDate();
+  std::unique_ptr<Ui::TForm2> m_ui;
+};
+
+}  // namespace morvisto::ui

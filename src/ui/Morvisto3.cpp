@@ -1,0 +1,71 @@
+#include "ui/Morvisto3.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "store/startup.h"
+#include "ui/Morvisto1.h"
+#include "ui/app.h"
+#include "ui/forms.h"
+#include "ui/ui_Morvisto3.h"
+
+namespace morvisto::ui {
+namespace {
+
+std::string DataFilePath() { return Form1->DataDir() + std::string(kDataFileName); }
+
+}  // namespace
+
+TFormOptions::TFormOptions(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFormOptions>()) {
+  m_ui->setupUi(this);
+  setFont(SansFont(8));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  move(291, 346);
+  m_ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  // The OK button ends the showing, also when writing the setting failed.
+  connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] {
+    Guard([this] { BitBtn1Click(); });
+    if (isVisible()) accept();
+  });
+  Guard([this] { FormCreate(); });
+}
+
+TFormOptions::~TFormOptions() = default;
+
+void TFormOptions::FormCreate() {
+  const QRect ok = m_ui->BitBtn1->geometry();
+  ScaleWindow(this, ok.left() + ok.width() + 5, ok.top() + ok.height() + 7);
+}
+
+void TFormOptions::FormActivate() {
+  setFixedWidth(Form1->frameGeometry().width() - (frameGeometry().width() - width()));
+  m_ui->CheckBox1->setChecked(ReadSundayFirst(DataFilePath()));
+}
+
+void TFormOptions::BitBtn1Click() {
+  WriteSundayFirst(DataFilePath(), m_ui->CheckBox1->isChecked());
+  accept();
+}
+
+void TFormOptions::FormKeyUp(int key) { RepaintOnKeyUp(this, key); }
+
+void TFormOptions::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Guard([this] { FormActivate(); });
+}
+
+void TFormOptions::keyPressEvent(QKeyEvent* event) {
+  // No cancel button: Esc does nothing. Enter presses the default button.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void TFormOptions::keyReleaseEvent(QKeyEvent* event) {
+  FormKeyUp(event->key());
+  QDialog::keyReleaseEvent(event);
+}
+
+}  // namespace morvisto::ui

@@ -1,0 +1,35 @@
+// The options dialog: whether the week starts on Sunday.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TFormOptions;
+}
+
+namespace morvisto::ui {
+
+class TFormOptions : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormOptions(QWidget* parent = nullptr);
+  ~TFormOptions() override;
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  void BitBtn1Click();
+  void FormKeyUp(int key);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::TFormOptions> m_ui;
+};
+
+}  // namespace morvisto::ui

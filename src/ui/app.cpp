@@ -1,0 +1,172 @@
+#include "ui/app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "store/startup.h"
+#include "ui/widgets.h"
+
+namespace morvisto::ui {
+namespace {
+
+Environment g_environment;
+Opener* g_opener = nullptr;
+
+class DesktopOpener : public Opener {
+ public:
+  void Open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+// The locale's short date pattern reduced to its numeric fields and separator.
+DateFormat LocaleDateFormat(int currentYear) {
+  QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+  pattern.remove(QRegularExpression("'[^']*'"));
+  pattern = pattern.trimmed();
+  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.back())) pattern.chop(1);
+  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.front())) pattern.remove(0, 1);
+  return DateFormat::FromPattern(pattern.toStdString(), currentYear)
+      .value_or(DateFormat::Iso(currentYear));
+}
+
+QString FindHelpFile() {
+  const QString beside = QCoreApplication::applicationDirPath() + "/morvisto.txt";
+  if (QFileInfo::exists(beside)) return beside;
+  const QString installed =
+      QCoreApplication::applicationDirPath() + "/../share/morvisto/morvisto.txt";
+  if (QFileInfo::exists(installed)) return QFileInfo(installed).canonicalFilePath();
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, "morvisto/morvisto.txt");
+}
+
+QString FirstInstalled(std::initializer_list<const char*> families) {
+  for (const char* family : families) {
+    if (QFontDatabase::hasFamily(family)) return family;
+  }
+  return {};
+}
+
+// How many times wider and taller a widget must be for its caption to fit at design size.
+double FitRatio(const QWidget* w) {
+  QString text;
+  int pad = 0;
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    text = button->text();
+    pad = qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ? 22 : 8;
+  } else if (auto* label = qobject_cast<const QLabel*>(w)) {
+    if (label->wordWrap()) return 1;
+    text = label->text();
+    pad = qobject_cast<const Panel*>(w) ? 4 : 0;
+  }
+  if (text.isEmpty() || w->width() <= 0 || w->height() <= 0) return 1;
+  text.remove(QRegularExpression("&(?!&)"));
+  const QFontMetrics metrics(w->font());
+  const double wide = double(metrics.horizontalAdvance(text) + pad) / w->width();
+  const double tall = double(metrics.tightBoundingRect(text).height() + 2) / w->height();
+  return std::max(wide, tall);
+}
+
+}  // namespace
+
+std::string Environment::DataFile() const { return dataDir + std::string(kDataFileName); }
+
+Environment& Env() { return g_environment; }
+
+Environment DefaultEnvironment() {
+  Environment env;
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  const std::string userDir =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
+  env.dataDir = ChooseDataDir(exeDir, userDir);
+  env.format = LocaleDateFormat(QDate::currentDate().year());
+  env.helpFile = FindHelpFile();
+  return env;
+}
+
+QString ApplicationTitle() {
+  QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  name = name.left(name.indexOf('.'));
+  return name.left(1) + name.mid(1).toLower();
+}
+
+void ShowError(const QString& text) {
+  QString message = text;
+  if (!message.endsWith('.')) message += '.';
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+Opener& CurrentOpener() {
+  static DesktopOpener desktop;
+  return g_opener != nullptr ? *g_opener : desktop;
+}
+
+void SetOpener(Opener* opener) { g_opener = opener; }
+
+QEvent::Type SysCommandEvent::EventType() {
+  static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+QFont SansFont(int points, bool bold) {
+  static const QString family = FirstInstalled({"MS Sans Serif", "Liberation Sans", "Arial"});
+  QFont font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                                : QFont(family);
+  font.setPointSize(points);
+  font.setBold(bold);
+  return font;
+}
+
+QFont SerifFont(int points, bool bold) {
+  static const QString family = FirstInstalled({"Times New Roman", "Liberation Serif"});
+  QFont font(family.isEmpty() ? QString("serif") : family);
+  if (family.isEmpty()) font.setStyleHint(QFont::Serif);
+  font.setPointSize(points);
+  font.setBold(bold);
+  return font;
+}
+
+double ScaleWindow(QWidget* window, int clientWidth, int clientHeight) {
+  // The layout was made with a font whose characters are 11 pixels high.
+  double factor = std::max(1.0, QFontInfo(window->font()).pixelSize() / 11.0);
+  const QList<QWidget*> children = window->findChildren<QWidget*>();
+  for (const QWidget* child : children) {
+    if (child->parentWidget() && child->parentWidget()->inherits("morvisto::ui::UpDown")) continue;
+    factor = std::max(factor, FitRatio(child));
+  }
+  if (factor > 1.0) {
+    for (QWidget* child : children) {
+      if (child->parentWidget() && child->parentWidget()->inherits("morvisto::ui::UpDown")) continue;
+      const QRect g = child->geometry();
+      const int left = qRound(g.left() * factor), top = qRound(g.top() * factor);
+      child->setGeometry(left, top, qRound((g.left() + g.width()) * factor) - left,
+                         qRound((g.top() + g.height()) * factor) - top);
+    }
+  }
+  window->setFixedSize(qRound(clientWidth * factor), qRound(clientHeight * factor));
+  return factor;
+}
+
+void RepaintOnKeyUp(QWidget* window, int key) {
+  // The platform draws focus and accelerator marks on Tab and Alt; there is no system version
+  // that would make this unnecessary here.
+  if (window == nullptr || (key != Qt::Key_Tab && key != Qt::Key_Alt)) return;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w) ||
+        qobject_cast<QCheckBox*>(w)) {
+      w->update();
+    }
+  }
+}
+
+}  // namespace morvisto::ui

@@ -1,0 +1,92 @@
+// What the windows share: the running program's environment (data folder, date format, today,
+// help text), the default error report, the opener of files and links, fonts and the scaling of
+// fixed window layouts, the system commands, and the key-up repaint.
+#pragma once
+
+#include <QDate>
+#include <QEvent>
+#include <QFont>
+#include <QString>
+#include <QUrl>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "store/date_text.h"
+
+class QWidget;
+
+namespace morvisto::ui {
+
+struct Environment {
+  std::string dataDir;  // ends with "/"
+  DateFormat format = DateFormat::Iso(2000);
+  std::function<QDate()> today = [] { return QDate::currentDate(); };
+  QString helpFile;  // full path of the help text, empty when not found
+  std::string DataFile() const;
+};
+
+// The environment of the running program; set once before the windows are created.
+Environment& Env();
+
+// The environment of a normal start: the data folder beside the executable, or the user's data
+// folder when that one cannot be written; the locale's short date format; the system clock.
+Environment DefaultEnvironment();
+
+// The executable's file name up to its first ".", every character but the first in lower case.
+QString ApplicationTitle();
+
+// The default error report: a critical message box captioned with the application title, the
+// text with a full stop added when it lacks one.
+void ShowError(const QString& text);
+
+// Runs a handler's body; an error ends the body and is shown by the default error report.
+template <class Body>
+void Guard(Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    ShowError(QString::fromLocal8Bit(e.what()));
+  }
+}
+
+// Opens files and links with the desktop's default application; tests put their own in place.
+class Opener {
+ public:
+  virtual ~Opener() = default;
+  virtual void Open(const QUrl& url) = 0;
+};
+Opener& CurrentOpener();
+// nullptr restores the desktop's opener.
+void SetOpener(Opener* opener);
+
+// The system commands of the main window's added menu items.
+inline constexpr int kCommandAbout = 1025;
+inline constexpr int kCommandOptions = 1026;
+
+// A system command posted to the main window.
+class SysCommandEvent : public QEvent {
+ public:
+  explicit SysCommandEvent(int command) : QEvent(EventType()), m_command(command) {}
+  int command() const { return m_command; }
+  static QEvent::Type EventType();
+
+ private:
+  int m_command;
+};
+
+// The window font ("MS Sans Serif" where installed, else a close sans-serif) at `points`.
+QFont SansFont(int points, bool bold = false);
+// "Times New Roman" where installed, else a close serif font.
+QFont SerifFont(int points, bool bold = false);
+
+// Scales a window laid out in pixels at the design font: every child's geometry and the client
+// size grow with the height of the window font, and further where a caption would not fit.
+// Answers the factor used.
+double ScaleWindow(QWidget* window, int clientWidth, int clientHeight);
+
+// Repaints the push buttons, radio buttons and check boxes of `window` after Tab or Alt is
+// released, so that their focus and accelerator marks are drawn afresh.
+void RepaintOnKeyUp(QWidget* window, int key);
+
+}  // namespace morvisto::ui
