@@ -1,0 +1,233 @@
+// The event dialog driven end to end on real data files.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "store/data_file.h"
+#include "ui/Morvisto1.h"
+#include "ui/Morvisto2.h"
+#include "ui/forms.h"
+#include "ui/widgets.h"
+#include "ui_fixture.h"
+
+using morvisto::DataFile;
+using morvisto::test::Child;
+using morvisto::test::Click;
+using morvisto::test::Forms;
+using morvisto::test::MessageFrom;
+using morvisto::test::ReadFile;
+using morvisto::test::Spin;
+using morvisto::test::WithModal;
+using morvisto::ui::Form1;
+using morvisto::ui::Form2;
+
+namespace {
+
+QString Shown(const char* name) { return Child<QLabel>(Form2, name)->text(); }
+QPlainTextEdit* Memo() { return Child<QPlainTextEdit>(Form2, "Memo1"); }
+void Ok() { Click(Child<QPushButton>(Form2, "Button2")); }
+
+// Opens the dialog with the Events button and runs `act` while it is shown.
+void WithEvents(const std::function<void()>& act) {
+  QVERIFY(WithModal([] { Click(Child<QPushButton>(Form1, "ButtonEvents")); },
+                    [&](QWidget*) {
+                      act();
+                      if (Form2->isVisible()) Form2->close();
+                    }));
+}
+
+// Selects the day in cell `k`; runs `act` while the dialog shows when it opens.
+bool SelectDay(int k, const std::function<void()>& act) {
+  return WithModal([k] { Click(Form1->DayButton(k)); }, [&](QWidget*) {
+    act();
+    if (Form2->isVisible()) Form2->close();
+  });
+}
+
+constexpr int kCellOf1March1998 = 6;  // Monday first: 1 March 1998 is a Sunday, in column 7
+
+}  // namespace
+
+class EventDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void addsARepeatingEvent() {
+    Forms forms(QDate(1998, 3, 10));
+    WithEvents([] {
+      QCOMPARE(Form2->windowTitle(), QString(" New Event ..."));
+      QCOMPARE(Shown("Panel_Day"), QString("10"));
+      QCOMPARE(Shown("Panel_Month"), QString("3"));
+      QCOMPARE(Shown("Panel_Year"), QString("1998"));
+      QCOMPARE(Shown("Panel3"), QString("15"));
+      QCOMPARE(Shown("Panel5"), QString("day"));
+      QVERIFY(Child<QRadioButton>(Form2, "RadioButton1")->isChecked());
+      QCOMPARE(QApplication::focusWidget(), Memo());
+      QTest::keyClicks(Memo(), "Dentist");
+      Click(Child<QRadioButton>(Form2, "RadioButton2"));
+      Spin(Child<QWidget>(Form2, "UpDown4"), false, 13);  // 15 down to 2
+      Spin(Child<QWidget>(Form2, "UpDown5"), true);       // day to week
+      QCOMPARE(Shown("Panel3"), QString("2"));
+      QCOMPARE(Shown("Panel5"), QString("week"));
+      Ok();
+    });
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(QString::fromStdString(ReadFile(forms.DataFile())),
+             QString("[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=12.week\n"));
+    for (int day : {10, 24}) {
+      QCOMPARE(Form1->DayButton(kCellOf1March1998 + day - 1)->textColor(), QColor(0, 128, 0));
+    }
+    QCOMPARE(Form1->DayButton(kCellOf1March1998 + 16)->textColor(), QColor(0, 0, 0));
+
+    // The entry form on that date loads the note and the repetition; Ok rewrites the one record.
+    WithEvents([] {
+      QCOMPARE(Memo()->toPlainText(), QString("Dentist"));
+      QVERIFY(Child<QRadioButton>(Form2, "RadioButton2")->isChecked());
+      QCOMPARE(Shown("Panel3"), QString("2"));
+      QCOMPARE(Shown("Panel5"), QString("week"));
+      Memo()->setPlainText("Doctor");
+      Ok();
+    });
+    DataFile file(forms.DataFile());
+    QCOMPARE(file.ReadInteger("Records", "Quantity", 0), 1);
+    QCOMPARE(file.ReadString("Events0", "Message", ""), std::string("Doctor"));
+    QCOMPARE(file.ReadString("Events0", "Type", ""), std::string("12.week"));
+  }
+
+  void viewingFormDeletesWhenTheNoteIsCleared() {
+    Forms forms(QDate(1998, 3, 1),
+                "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=0\n");
+    const int cell = kCellOf1March1998 + 9;
+    QCOMPARE(Form1->DayButton(cell)->textColor(), QColor(0, 128, 0));
+    QVERIFY(SelectDay(cell, [] {
+      QCOMPARE(Form2->windowTitle(), QString(" See Events ..."));
+      QVERIFY(!Child<QRadioButton>(Form2, "RadioButton1")->isEnabled());
+      QVERIFY(Child<QWidget>(Form2, "UpDownDay")->isEnabled());
+      QCOMPARE(Memo()->toPlainText(), QString("Dentist"));
+      Memo()->setPlainText("\n\n");
+      Ok();
+    }));
+    QCOMPARE(ReadFile(forms.DataFile()), std::string("[Records]\nQuantity=0\n"));
+    QCOMPARE(Form1->DayButton(cell)->textColor(), QColor(0, 0, 0));
+    QVERIFY(Child<QRadioButton>(Form2, "RadioButton1")->isEnabled());
+    QCOMPARE(Form2->windowTitle(), QString(" Events ..."));
+  }
+
+  void viewingFormSavesUnderAChangedDate() {
+    Forms forms(QDate(1998, 3, 1),
+                "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=0\n");
+    QVERIFY(SelectDay(kCellOf1March1998 + 9, [] {
+      Spin(Child<QWidget>(Form2, "UpDownDay"), true);
+      QCOMPARE(Shown("Panel_Day"), QString("11"));
+      Ok();
+    }));
+    DataFile file(forms.DataFile());
+    QCOMPARE(file.ReadInteger("Records", "Quantity", 0), 2);
+    QCOMPARE(file.ReadString("Events0", "Date", ""), std::string("10/03/1998"));
+    QCOMPARE(file.ReadString("Events1", "Date", ""), std::string("11/03/1998"));
+    QCOMPARE(file.ReadString("Events1", "Message", ""), std::string("Dentist"));
+  }
+
+  void anEmptyNoteIsRefusedInTheEntryForm() {
+    Forms forms(QDate(1998, 3, 10));
+    for (const char* note : {"", " \n\t\n"}) {
+      QString message, caption;
+      WithEvents([&] {
+        Memo()->setPlainText(note);
+        message = MessageFrom(Ok, &caption);
+      });
+      QCOMPARE(message, QString("No Message ... try again :)"));
+      QCOMPARE(caption, morvisto::ui::ApplicationTitle());
+      QVERIFY(!Form2->isVisible());
+      QVERIFY(!morvisto::test::FileExists(forms.DataFile()));
+    }
+  }
+
+  void aWrappedLineIsStoredAsItsDisplayedPieces() {
+    Forms forms(QDate(1998, 3, 10));
+    WithEvents([] {
+      Memo()->setPlainText(
+          "one two three four five six seven eight nine ten eleven twelve\nlast");
+      QTest::qWait(10);
+      const QStringList lines = Form2->DisplayedLines();
+      QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
+      QCOMPARE(lines.last(), QString("last"));
+      Ok();
+    });
+    const std::string message = DataFile(forms.DataFile()).ReadString("Events0", "Message", "");
+    // Every displayed line is preceded by one blank, so each wrap point gains a blank.
+    const std::string joined = "one two three four five six seven eight nine ten eleven twelve last";
+    QVERIFY(message != joined);
+    std::string squeezed;
+    for (char c : message) {
+      if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+    }
+    QCOMPARE(squeezed, joined);
+  }
+
+  void spinButtonsWrap() {
+    Forms forms(QDate(1998, 1, 31));
+    WithEvents([] {
+      Spin(Child<QWidget>(Form2, "UpDownDay"), true);
+      QCOMPARE(Shown("Panel_Day"), QString("1"));
+      Spin(Child<QWidget>(Form2, "UpDownMonth"), false);
+      QCOMPARE(Shown("Panel_Month"), QString("12"));
+      Spin(Child<QWidget>(Form2, "UpDown5"), true, 4);
+      QCOMPARE(Shown("Panel5"), QString("day"));
+      Spin(Child<QWidget>(Form2, "UpDown5"), false);
+      QCOMPARE(Shown("Panel5"), QString("year"));
+      Spin(Child<QWidget>(Form2, "UpDown4"), true, 17);  // 15 up past 31
+      QCOMPARE(Shown("Panel3"), QString("1"));
+    });
+  }
+
+  void aLoadedRepetitionLeavesTheSpinPositions() {
+    Forms forms(QDate(1998, 3, 10),
+                "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\nType=11.month\n");
+    // Select 2 March, the record's date: the viewing form opens and is closed unchanged.
+    QVERIFY(SelectDay(kCellOf1March1998 + 1, [] {}));
+    WithEvents([] {
+      QCOMPARE(Shown("Panel3"), QString("1"));
+      QCOMPARE(Shown("Panel5"), QString("month"));
+      Spin(Child<QWidget>(Form2, "UpDown4"), true);
+      QCOMPARE(Shown("Panel3"), QString("16"));
+      Spin(Child<QWidget>(Form2, "UpDown5"), true);
+      QCOMPARE(Shown("Panel5"), QString("week"));
+    });
+  }
+
+  void anImpossibleDateShowsTheErrorAndWritesNothing() {
+    Forms forms(QDate(1998, 4, 30),
+                "[Records]\nQuantity=1\n[Events0]\nDate=29/04/1998\nMessage= x\nType=0\n");
+    const std::string before = ReadFile(forms.DataFile());
+    QString message;
+    WithEvents([&] {
+      Spin(Child<QWidget>(Form2, "UpDownDay"), true);  // 31 April
+      Memo()->setPlainText("note");
+      message = MessageFrom(Ok);
+    });
+    QCOMPARE(message, QString("Invalid argument to date encode."));
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(ReadFile(forms.DataFile()), before);
+  }
+
+  void iniAndHelpOpenFullPaths() {
+    Forms forms(QDate(1998, 3, 10));
+    morvisto::test::WriteFile(forms.Dir().File("morvisto.txt"), "help");
+    WithEvents([] {
+      Click(Child<QPushButton>(Form2, "Button1"));
+      Click(Child<QPushButton>(Form2, "ButtonHelp"));
+      QVERIFY(Form2->isVisible());  // neither ends the showing
+    });
+    QCOMPARE(forms.opener.urls.size(), 2);
+    QCOMPARE(forms.opener.urls[0], QUrl::fromLocalFile(QString::fromStdString(forms.DataFile())));
+    QCOMPARE(forms.opener.urls[1],
+             QUrl::fromLocalFile(QString::fromStdString(forms.Dir().File("morvisto.txt"))));
+  }
+};
+
+QTEST_MAIN(EventDialogTest)
+#include "event_dialog_test.moc"

@@ -1,0 +1,94 @@
+#include "ui_fixture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/Morvisto1.h"
+#include "ui/forms.h"
+
+namespace morvisto::test {
+namespace {
+
+// Owns the timers of WhenModal, so that a test never leaves one behind for the next.
+QObject& Watchers() {
+  static QObject owner;
+  return owner;
+}
+
+}  // namespace
+
+Forms::Forms(QDate today, const std::string& data, bool show) {
+  if (!data.empty()) WriteFile(DataFile(), data);
+  ui::Environment env;
+  env.dataDir = m_dir.Path();
+  env.format = *DateFormat::FromPattern("dd/MM/yyyy", 2026);
+  env.today = [today] { return today; };
+  env.helpFile = QString::fromStdString(m_dir.File("morvisto.txt"));
+  ui::Env() = env;
+  ui::SetOpener(&opener);
+  ui::CreateForms();
+  if (show) {
+    ui::Form1->show();
+    if (!QTest::qWaitForWindowActive(ui::Form1)) qWarning("the main window did not become active");
+    QTest::qWait(20);  // the first activation's handler runs from the event loop
+  }
+}
+
+Forms::~Forms() {
+  qDeleteAll(Watchers().children());
+  ui::DestroyForms();
+  ui::SetOpener(nullptr);
+}
+
+void WhenModal(std::function<void(QWidget*)> act) {
+  QWidget* before = QApplication::activeModalWidget();
+  auto* timer = new QTimer(&Watchers());
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, before, act, waited] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != before && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      act(modal);
+    } else if (++*waited > 1000) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start(5);
+}
+
+bool WithModal(const std::function<void()>& trigger, std::function<void(QWidget*)> act) {
+  bool shown = false;
+  WhenModal([&shown, act](QWidget* modal) {
+    shown = true;
+    act(modal);
+  });
+  trigger();
+  for (int i = 0; i < 200 && !shown; ++i) QTest::qWait(5);
+  return shown;
+}
+
+QString MessageFrom(const std::function<void()>& trigger, QString* caption) {
+  QString text;
+  WithModal(trigger, [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      text = box->text();
+      if (caption) *caption = box->windowTitle();
+    }
+    modal->close();
+  });
+  return text;
+}
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void Spin(QWidget* updown, bool up, int times) {
+  auto* arrow = updown->findChild<QToolButton*>(up ? "up" : "down");
+  for (int i = 0; i < times; ++i) Click(arrow);
+}
+
+}  // namespace morvisto::test
