@@ -1,6 +1,7 @@
 #include "ui/About_me1.h"
 
 #include <QKeyEvent>
+#include <cmath>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -46,6 +47,17 @@ TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::FormCreate() {
   setWindowTitle(ApplicationTitle() + VersionSuffix(kVersion));
+  // The blanks in Label5 leave room for the "donating" link; where this font's blanks are too
+  // narrow for it, they are widened.
+  const QFontMetrics metrics(m_ui->Label5->font());
+  const int gap = metrics.horizontalAdvance(QString(16, ' '));
+  const int needed = m_ui->Label8->fontMetrics().horizontalAdvance(m_ui->Label8->text()) +
+                     2 * metrics.horizontalAdvance(' ');
+  if (gap < needed) {
+    QFont wider = m_ui->Label5->font();
+    wider.setWordSpacing(std::ceil(double(needed - gap) / 16));
+    m_ui->Label5->setFont(wider);
+  }
   const QRect label9 = m_ui->Label9->geometry();
   const QRect label5 = m_ui->Label5->geometry();
   ScaleWindow(this, label5.left() + label5.width() + 7, label9.top() + label9.height() + 4);
@@ -58,10 +70,16 @@ void TFormAbout::PlaceLinks() {
   auto advance = [](const QLabel* label, const QString& text) {
     return label->fontMetrics().horizontalAdvance(text);
   };
-  const QString before = m_ui->Label5->text().left(m_ui->Label5->text().indexOf("   "));
+  const QString text = m_ui->Label5->text();
+  const qsizetype start = text.indexOf("   ");
+  qsizetype end = start;
+  while (end < text.size() && text[end] == ' ') ++end;
+  const int gapStart = advance(m_ui->Label5, text.left(start));
+  const int gapEnd = advance(m_ui->Label5, text.left(end));
+  const int width = advance(m_ui->Label8, m_ui->Label8->text()) + 1;
   QRect donate = m_ui->Label8->geometry();
-  donate.moveLeft(m_ui->Label5->x() + advance(m_ui->Label5, before + "  "));
-  donate.setWidth(advance(m_ui->Label8, m_ui->Label8->text()) + 1);
+  donate.moveLeft(m_ui->Label5->x() + gapStart + (gapEnd - gapStart - width) / 2);
+  donate.setWidth(width);
   m_ui->Label8->setGeometry(donate);
   m_ui->Label8->raise();
 

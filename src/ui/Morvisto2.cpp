@@ -47,6 +47,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
                                                     m_ui->ButtonCancel, m_ui->ButtonHelp}) {
     w->setFocusPolicy(Qt::StrongFocus);
   }
+  // The labels' accelerators: "Message" leads to the memo; the date has no control that takes
+  // the focus, so its accelerator is only shown.
+  m_ui->Label1->setBuddy(m_ui->Panel_Day);
+  m_ui->Label2->setBuddy(m_ui->Memo1);
   m_ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_ui->Memo1->document()->setDocumentMargin(1);
   auto on = [this](auto handler) { return [this, handler] { Guard([this, handler] { (this->*handler)(); }); }; };
