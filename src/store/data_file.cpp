@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 
@@ -85,6 +87,51 @@ bool WriteAll(int fd, std::string_view data) {
     data.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+// The last file read and its parse. A later read that finds the very same bytes reuses the
+// parse instead of making it again; the file itself is still read every time, so a change made
+// by hand is always seen.
+struct DocCache {
+  std::mutex mutex;
+  std::string path;
+  std::shared_ptr<const std::string> bytes;
+  std::shared_ptr<IniDoc> doc;
+
+  void Set(const std::string& p, std::shared_ptr<const std::string> b, std::shared_ptr<IniDoc> d) {
+    path = p, bytes = std::move(b), doc = std::move(d);
+  }
+  void Clear() { Set({}, nullptr, nullptr); }
+};
+
+DocCache& Cache() {
+  static DocCache cache;
+  return cache;
+}
+
+// Whether the open regular file holds exactly `known`, read in chunks without keeping a copy.
+bool HoldsExactly(int fd, const std::string& known) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<size_t>(st.st_size) != known.size()) {
+    return false;
+  }
+  static constexpr size_t kChunk = 1 << 16;
+  std::unique_ptr<char[]> chunk(new char[kChunk]);
+  size_t done = 0;
+  for (;;) {
+    ssize_t n = read(fd, chunk.get(), kChunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return done == known.size();
+    if (done + static_cast<size_t>(n) > known.size() ||
+        std::memcmp(chunk.get(), known.data() + done, static_cast<size_t>(n)) != 0) {
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
 }
 
 // Writes `data` to a new file beside `target` and renames it over `target`. Answers false,
@@ -176,7 +223,19 @@ bool ParseInteger(std::string_view text, int* value) {
 DataFile::DataFile(std::string path, Access access) : m_path(std::move(path)), m_access(access) {}
 
 DataFile::~DataFile() {
+  if (m_access == Access::Write && !m_dirty && m_loadedBytes != nullptr) {
+    // A writer that changed nothing gives the parse back for later reads.
+    DocCache& cache = Cache();
+    std::lock_guard guard(cache.mutex);
+    cache.Set(m_path, m_loadedBytes, m_doc);
+  }
   if (m_lockFd >= 0) close(m_lockFd);  // closing releases the lock
+}
+
+void DataFile::ClearCache() {
+  DocCache& cache = Cache();
+  std::lock_guard guard(cache.mutex);
+  cache.Clear();
 }
 
 void DataFile::Lock() {
@@ -190,16 +249,36 @@ void DataFile::Load() {
   if (m_loaded) return;
   m_loaded = true;
   if (m_access == Access::Write) Lock();
-  std::string bytes;
-  int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     m_unreadable = errno != ENOENT && errno != ENOTDIR;
-  } else {
-    m_unreadable = !ReadAll(fd, &bytes);
-    close(fd);
-    if (m_unreadable) bytes.clear();
+    m_doc = std::make_shared<IniDoc>();
+    return;
   }
-  m_doc = std::make_shared<IniDoc>(std::move(bytes));
+  DocCache& cache = Cache();
+  std::lock_guard guard(cache.mutex);
+  if (cache.path == m_path && cache.bytes != nullptr && HoldsExactly(fd, *cache.bytes)) {
+    close(fd);
+    m_loadedBytes = cache.bytes;
+    m_doc = cache.doc;
+    // A writer takes the parse: it is about to change it and puts its result back on Commit.
+    if (m_access == Access::Write) cache.Clear();
+    return;
+  }
+  std::string bytes;
+  m_unreadable = lseek(fd, 0, SEEK_SET) != 0 || !ReadAll(fd, &bytes);
+  close(fd);
+  if (m_unreadable) {
+    m_doc = std::make_shared<IniDoc>();
+    return;
+  }
+  m_loadedBytes = std::make_shared<const std::string>(std::move(bytes));
+  m_doc = std::make_shared<IniDoc>(m_loadedBytes);
+  if (m_access == Access::Read) {
+    cache.Set(m_path, m_loadedBytes, m_doc);
+  } else {
+    cache.Clear();
+  }
 }
 
 const IniDoc& DataFile::Doc() {
@@ -217,11 +296,10 @@ IniDoc& DataFile::Mutable() {
 
 std::string DataFile::RawValue(std::string_view section, std::string_view key, bool* found) {
   const IniDoc& doc = Doc();
-  int index = doc.FindSection(section);
-  const IniDoc::Line* line = index < 0 ? nullptr : doc.FindKey(index, key);
-  *found = line != nullptr;
-  if (line == nullptr) return {};
-  return std::string(CleanValue(line->RawValue()));
+  const int index = doc.FindSection(section);
+  const auto value = index < 0 ? std::nullopt : doc.RawValue(index, key);
+  *found = value.has_value();
+  return value ? std::string(CleanValue(*value)) : std::string();
 }
 
 std::string DataFile::ReadString(std::string_view section, std::string_view key,
@@ -248,12 +326,10 @@ void DataFile::ReadSectionValues(std::string_view section, std::vector<std::stri
   int index = doc.FindSection(section);
   if (index < 0) return;
   size_t used = 1;  // the key list's closing NUL
-  for (const IniDoc::Line& line : doc.At(index).body) {
-    if (!line.IsKey()) continue;
-    std::string_view key = line.Key();
+  for (std::string_view key : doc.Keys(index)) {
     used += key.size() + 1;
     if (used > kMaxKeyList) break;
-    list.push_back(std::string(key) + "=" + ReadString(section, key, ""));
+    list.push_back(std::string(key) + "=" + std::string(CleanValue(*doc.RawValue(index, key))));
   }
 }
 
@@ -277,10 +353,13 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
 
 void DataFile::Commit() {
   if (!m_dirty) return;
-  if (m_unreadable || !ReplaceFile(ResolveLinks(m_path), m_doc->Serialize())) {
-    ThrowUnableToWrite(m_path);
-  }
+  std::string bytes = m_doc->Serialize();
+  if (m_unreadable || !ReplaceFile(ResolveLinks(m_path), bytes)) ThrowUnableToWrite(m_path);
   m_dirty = false;
+  m_loadedBytes = std::make_shared<const std::string>(std::move(bytes));
+  DocCache& cache = Cache();
+  std::lock_guard guard(cache.mutex);
+  cache.Set(m_path, m_loadedBytes, m_doc);
 }
 
 void DataFile::RemoveStaleTemporaries(const std::string& path) {

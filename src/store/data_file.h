@@ -58,6 +58,14 @@ class DataFile {
   const std::string& Path() const { return m_path; }
   // The parsed file, for scans over many sections.
   const IniDoc& Doc();
+  // The same, shared: it stays valid after the accessor is gone.
+  std::shared_ptr<const IniDoc> SharedDoc() {
+    Load();
+    return m_doc;
+  }
+
+  // Forgets the parse kept from the last read, so that the next read parses again.
+  static void ClearCache();
 
   // Removes temporary files that an interrupted save left beside the data file.
   static void RemoveStaleTemporaries(const std::string& path);
@@ -77,6 +85,7 @@ class DataFile {
   bool m_unreadable = false;
   bool m_dirty = false;
   int m_lockFd = -1;
+  std::shared_ptr<const std::string> m_loadedBytes;  // the bytes m_doc was read from or written as
   std::shared_ptr<IniDoc> m_doc;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 #include "store/data_file.h"
@@ -44,12 +45,13 @@ struct RecordRef {
 std::vector<RecordRef> Records(const IniDoc& doc, int quantity) {
   std::vector<RecordRef> refs;
   if (quantity <= 0) return refs;
-  for (size_t i = 0; i < doc.SectionCount(); ++i) {
-    const IniDoc::Section& s = doc.At(i);
-    if (s.erased || s.header.text == nullptr) continue;
-    int n = RecordNumber(s.name);
-    if (n < 0 || n >= quantity || doc.FindSection(s.name) != static_cast<int>(i)) continue;
-    refs.push_back({n, static_cast<int>(i)});
+  for (size_t i = 1; i < doc.SectionCount(); ++i) {
+    const int section = static_cast<int>(i);
+    if (!doc.IsLive(section)) continue;
+    const std::string_view name = doc.SectionName(section);
+    const int n = RecordNumber(name);
+    if (n < 0 || n >= quantity || doc.FindSection(name) != section) continue;
+    refs.push_back({n, section});
   }
   std::sort(refs.begin(), refs.end(),
             [](const RecordRef& a, const RecordRef& b) { return a.number < b.number; });
@@ -58,8 +60,75 @@ std::vector<RecordRef> Records(const IniDoc& doc, int quantity) {
 
 std::string_view Value(const IniDoc& doc, int section, std::string_view key,
                        std::string_view def) {
-  const IniDoc::Line* line = doc.FindKey(section, key);
-  return line == nullptr ? def : CleanValue(line->RawValue());
+  const auto raw = doc.RawValue(section, key);
+  return raw ? CleanValue(*raw) : def;
+}
+
+int Quantity(const IniDoc& doc) {
+  const int section = doc.FindSection(kRecords);
+  const auto raw = section < 0 ? std::nullopt : doc.RawValue(section, kQuantity);
+  int quantity;
+  return raw && ParseInteger(CleanValue(*raw), &quantity) ? quantity : 0;
+}
+
+// What the occurrence test needs of one record, worked out once per parse of the file.
+struct Occurrence {
+  enum Kind : uint8_t { kOwnDate, kRepeating, kBadCount, kBadDate };
+  std::string_view date;
+  std::string_view count;  // the count text, for the error of kBadCount
+  Kind kind = kOwnDate;
+  int32_t serial = 0;
+  int32_t period = 0;
+};
+
+Occurrence Examine(std::string_view date, std::string_view type, const DateFormat& format) {
+  Occurrence o;
+  o.date = date;
+  if (type == "0") return o;
+  const size_t dot = type.find('.');
+  const int days = dot == std::string_view::npos ? 0 : UnitDays(type.substr(dot + 1));
+  if (days == 0) return o;
+  o.count = type.substr(1, dot - 1);
+  int count;
+  if (!ParseInteger(o.count, &count)) {
+    o.kind = Occurrence::kBadCount;
+    return o;
+  }
+  const int64_t period = int64_t{count} * days;
+  // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
+  if (period <= 0 || period > INT32_MAX) return o;
+  try {
+    const Date s = format.Parse(date);
+    o.serial = EncodeDate(s.year, s.month, s.day);
+  } catch (const ConvertError&) {
+    o.kind = Occurrence::kBadDate;
+    return o;
+  }
+  o.kind = Occurrence::kRepeating;
+  o.period = static_cast<int32_t>(period);
+  return o;
+}
+
+// The records of the last file asked about, examined. The month view asks about every day of a
+// month in a row, mostly of an unchanged file.
+struct OccurrenceIndex {
+  std::mutex mutex;
+  std::shared_ptr<const IniDoc> doc;
+  std::optional<DateFormat> format;
+  std::vector<Occurrence> records;
+};
+
+OccurrenceIndex& Index() {
+  static OccurrenceIndex index;
+  return index;
+}
+
+// Lets go of the parse the index holds, so that a writer can change it without a copy.
+void ReleaseIndex() {
+  OccurrenceIndex& index = Index();
+  std::lock_guard guard(index.mutex);
+  index.doc.reset();
+  index.records.clear();
 }
 
 }  // namespace
@@ -98,7 +167,7 @@ std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) 
   DataFile file(m_path);
   const IniDoc& doc = file.Doc();
   std::optional<EventRecord> found;
-  for (const RecordRef& r : Records(doc, file.ReadInteger(kRecords, kQuantity, 0))) {
+  for (const RecordRef& r : Records(doc, Quantity(doc))) {
     if (Value(doc, r.section, "Date", "") == target) {
       found = EventRecord{std::string(Value(doc, r.section, "Message", "")),
                           std::string(Value(doc, r.section, "Type", "0"))};
@@ -111,8 +180,9 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
                             std::string_view repeatFlag, std::string_view count,
                             std::string_view unit) const {
   const std::string target = DateText(year, month, day);
+  ReleaseIndex();
   DataFile file(m_path, DataFile::Access::Write);
-  const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
+  const int quantity = Quantity(file.Doc());
   int record = -1;
   for (const RecordRef& r : Records(file.Doc(), quantity)) {
     if (Value(file.Doc(), r.section, "Date", "") == target) record = r.number;
@@ -134,8 +204,9 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
 
 void EventStore::DeleteRecord(int year, int month, int day) const {
   const std::string target = DateText(year, month, day);
+  ReleaseIndex();
   DataFile file(m_path, DataFile::Access::Write);
-  const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
+  const int quantity = Quantity(file.Doc());
   std::vector<RecordRef> records = Records(file.Doc(), quantity);
   std::vector<bool> matches(records.size());
   int removed = 0;
@@ -163,34 +234,37 @@ void EventStore::DeleteRecord(int year, int month, int day) const {
 bool EventStore::OccursOn(int year, int month, int day) const {
   const std::string target = DateText(year, month, day);
   DataFile file(m_path);
-  const IniDoc& doc = file.Doc();
-  const std::vector<RecordRef> records = Records(doc, file.ReadInteger(kRecords, kQuantity, 0));
-  if (records.empty()) return false;
+  std::shared_ptr<const IniDoc> doc = file.SharedDoc();
+  OccurrenceIndex& index = Index();
+  std::lock_guard guard(index.mutex);
+  if (index.doc != doc || index.format != m_format) {
+    index.records.clear();
+    for (const RecordRef& r : Records(*doc, Quantity(*doc))) {
+      index.records.push_back(Examine(Value(*doc, r.section, "Date", ""),
+                                      Value(*doc, r.section, "Type", ""), m_format));
+    }
+    index.doc = std::move(doc);
+    index.format = m_format;
+  }
+  if (index.records.empty()) return false;
   const Date t = m_format.Parse(target);
   const int64_t targetSerial = EncodeDate(t.year, t.month, t.day);
   bool result = false;
-  for (const RecordRef& r : records) {
-    const std::string_view date = Value(doc, r.section, "Date", "");
-    const std::string_view type = Value(doc, r.section, "Type", "");
-    if (type != "0") {
-      const size_t dot = type.find('.');
-      const int days = dot == std::string_view::npos ? 0 : UnitDays(type.substr(dot + 1));
-      if (days > 0) {
-        const std::string_view countText = type.substr(1, dot - 1);
-        int count;
-        if (!ParseInteger(countText, &count)) {
-          throw ConvertError("'" + std::string(countText) + "' is not a valid integer value");
-        }
-        const int64_t period = int64_t{count} * days;
-        // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
-        if (period > 0 && period <= INT32_MAX) {
-          const Date s = m_format.Parse(date);
-          const int64_t diff = targetSerial - EncodeDate(s.year, s.month, s.day);
-          if (diff > 0 && diff % period == 0) result = true;
-        }
+  for (const Occurrence& o : index.records) {
+    switch (o.kind) {
+      case Occurrence::kBadCount:
+        throw ConvertError("'" + std::string(o.count) + "' is not a valid integer value");
+      case Occurrence::kBadDate:
+        throw ConvertError("'" + std::string(o.date) + "' is not a valid date");
+      case Occurrence::kRepeating: {
+        const int64_t diff = targetSerial - o.serial;
+        if (diff > 0 && diff % o.period == 0) result = true;
+        break;
       }
+      case Occurrence::kOwnDate:
+        break;
     }
-    if (date == target) result = true;
+    if (o.date == target) result = true;
   }
   return result;
 }

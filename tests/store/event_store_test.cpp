@@ -180,3 +180,32 @@ TEST_F(EventStoreTest, ImpossibleDatesWriteNothing) {
 
 }  // namespace
 }  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+TEST_F(EventStoreTest, EveryOperationSeesTheFileAsItIsNow) {
+  // Each step changes the file by hand in place, keeping its size, between two operations.
+  WriteFile(Path(), "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= a\nType=0\n");
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 10));
+  WriteFile(Path(), "[Records]\nQuantity=1\n[Events0]\nDate=11/03/1998\nMessage= a\nType=0\n");
+  EXPECT_FALSE(Store().OccursOn(1998, 3, 10));
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 11));
+  Store().SaveRecord(1998, 3, 12, {"b"}, "0", "", "");
+  WriteFile(Path(), test::ReadFile(Path()).replace(test::ReadFile(Path()).find("12/03"), 5, "13/03"));
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 13));
+  EXPECT_FALSE(Store().FindRecord(1998, 3, 12));
+  Store().DeleteRecord(1998, 3, 11);
+  EXPECT_EQ(ReadFile(Path()),
+            "[Records]\nQuantity=1\n[Events0]\nDate=13/03/1998\nMessage= b\nType=0\n");
+  // A parse kept for reading is never changed by a later write.
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 13));
+  Store().SaveRecord(1998, 3, 13, {"c"}, "1", "1", "day");
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 20));
+  DataFile::ClearCache();
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 20));
+  EXPECT_EQ(Store().FindRecord(1998, 3, 13)->type, "11.day");
+}
+
+}  // namespace
+}  // namespace morvisto
