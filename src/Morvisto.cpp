@@ -2,6 +2,7 @@
 // message loop until the main window closes.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
@@ -14,6 +15,10 @@ int main(int argc, char* argv[]) {
   morvisto::ui::Env() = morvisto::ui::DefaultEnvironment();
   morvisto::ui::CreateForms();
   morvisto::ui::Form1->show();
+#ifdef MORVISTO_QUIT_WHEN_SHOWN
+  // Benchmark build: ends as soon as the window with its filled month is on screen.
+  QTimer::singleShot(0, &app, &QCoreApplication::quit);
+#endif
   const int result = app.exec();
   morvisto::ui::DestroyForms();
   return result;

@@ -61,10 +61,11 @@ std::string ResolveLinks(const std::string& path) {
 bool ReadAll(int fd, std::string* out) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  out->resize(static_cast<size_t>(st.st_size));
+  // One byte more than the file's size: the read that finds the end needs no larger buffer.
+  out->resize(static_cast<size_t>(st.st_size) + 1);
   size_t done = 0;
   for (;;) {
-    if (done == out->size()) out->resize(out->size() + 65536);
+    if (done == out->size()) out->resize(out->size() * 2);
     ssize_t n = read(fd, out->data() + done, out->size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -116,7 +117,7 @@ bool HoldsExactly(int fd, const std::string& known) {
       static_cast<size_t>(st.st_size) != known.size()) {
     return false;
   }
-  static constexpr size_t kChunk = 1 << 16;
+  static constexpr size_t kChunk = 1 << 18;
   std::unique_ptr<char[]> chunk(new char[kChunk]);
   size_t done = 0;
   for (;;) {
@@ -349,6 +350,10 @@ void DataFile::EraseSection(std::string_view section) { Mutable().EraseSection(s
 
 void DataFile::RenameSection(std::string_view from, std::string_view to) {
   Mutable().RenameSection(from, to);
+}
+
+void DataFile::RenameSectionAt(int section, std::string_view to) {
+  Mutable().RenameSectionAt(section, to);
 }
 
 void DataFile::Commit() {

@@ -50,6 +50,7 @@ class DataFile {
   void EraseSection(std::string_view section);
   // Renames a section, keeping its lines byte for byte.
   void RenameSection(std::string_view from, std::string_view to);
+  void RenameSectionAt(int section, std::string_view to);
 
   // Writes the file if anything changed. Raises WriteError("Unable to write to <path>") when the
   // system refuses; the data file is then exactly as it was and no temporary file is left.

@@ -50,11 +50,16 @@ std::vector<RecordRef> Records(const IniDoc& doc, int quantity) {
     if (!doc.IsLive(section)) continue;
     const std::string_view name = doc.SectionName(section);
     const int n = RecordNumber(name);
-    if (n < 0 || n >= quantity || doc.FindSection(name) != section) continue;
+    if (n < 0 || n >= quantity) continue;
+    // Of sections sharing a name, only the first is read.
+    if (doc.HasDuplicateSections() && doc.FindSection(name) != section) continue;
     refs.push_back({n, section});
   }
-  std::sort(refs.begin(), refs.end(),
-            [](const RecordRef& a, const RecordRef& b) { return a.number < b.number; });
+  auto byNumber = [](const RecordRef& a, const RecordRef& b) { return a.number < b.number; };
+  // Records mostly stand in number order already.
+  if (!std::is_sorted(refs.begin(), refs.end(), byNumber)) {
+    std::sort(refs.begin(), refs.end(), byNumber);
+  }
   return refs;
 }
 
@@ -71,27 +76,26 @@ int Quantity(const IniDoc& doc) {
   return raw && ParseInteger(CleanValue(*raw), &quantity) ? quantity : 0;
 }
 
-// What the occurrence test needs of one record, worked out once per parse of the file.
+// What the occurrence test needs of one record.
 struct Occurrence {
   enum Kind : uint8_t { kOwnDate, kRepeating, kBadCount, kBadDate };
-  std::string_view date;
-  std::string_view count;  // the count text, for the error of kBadCount
   Kind kind = kOwnDate;
   int32_t serial = 0;
   int32_t period = 0;
+  std::string error;  // the message of kBadCount and kBadDate
 };
 
 Occurrence Examine(std::string_view date, std::string_view type, const DateFormat& format) {
   Occurrence o;
-  o.date = date;
   if (type == "0") return o;
   const size_t dot = type.find('.');
   const int days = dot == std::string_view::npos ? 0 : UnitDays(type.substr(dot + 1));
   if (days == 0) return o;
-  o.count = type.substr(1, dot - 1);
+  const std::string_view countText = type.substr(1, dot - 1);
   int count;
-  if (!ParseInteger(o.count, &count)) {
+  if (!ParseInteger(countText, &count)) {
     o.kind = Occurrence::kBadCount;
+    o.error = "'" + std::string(countText) + "' is not a valid integer value";
     return o;
   }
   const int64_t period = int64_t{count} * days;
@@ -100,8 +104,9 @@ Occurrence Examine(std::string_view date, std::string_view type, const DateForma
   try {
     const Date s = format.Parse(date);
     o.serial = EncodeDate(s.year, s.month, s.day);
-  } catch (const ConvertError&) {
+  } catch (const ConvertError& e) {
     o.kind = Occurrence::kBadDate;
+    o.error = e.what();
     return o;
   }
   o.kind = Occurrence::kRepeating;
@@ -109,13 +114,37 @@ Occurrence Examine(std::string_view date, std::string_view type, const DateForma
   return o;
 }
 
-// The records of the last file asked about, examined. The month view asks about every day of a
-// month in a row, mostly of an unchanged file.
+// The records of the last file asked about, examined once for every question about it: the
+// month view asks about each day of a month in a row, mostly of an unchanged file.
+// Every record is examined for each question, so the answer is: the first record (in number
+// order) that cannot be read raises its error; otherwise a day carries an event when a record
+// is dated that day or lies a whole number of periods before it.
 struct OccurrenceIndex {
   std::mutex mutex;
   std::shared_ptr<const IniDoc> doc;
   std::optional<DateFormat> format;
-  std::vector<Occurrence> records;
+  bool any = false;                    // at least one record
+  std::string firstError;              // empty when every record can be read
+  std::vector<std::string_view> dates; // every record's Date, sorted
+  std::vector<std::pair<int32_t, int32_t>> repeats;  // serial and period of repeating records
+
+  void Build(std::shared_ptr<const IniDoc> parsed, const DateFormat& dateFormat) {
+    dates.clear();
+    repeats.clear();
+    firstError.clear();
+    const std::vector<RecordRef> records = Records(*parsed, Quantity(*parsed));
+    any = !records.empty();
+    for (const RecordRef& r : records) {
+      const std::string_view date = Value(*parsed, r.section, "Date", "");
+      Occurrence o = Examine(date, Value(*parsed, r.section, "Type", ""), dateFormat);
+      if (!o.error.empty() && firstError.empty()) firstError = std::move(o.error);
+      if (o.kind == Occurrence::kRepeating) repeats.emplace_back(o.serial, o.period);
+      dates.push_back(date);
+    }
+    std::sort(dates.begin(), dates.end());
+    doc = std::move(parsed);
+    format = dateFormat;
+  }
 };
 
 OccurrenceIndex& Index() {
@@ -128,7 +157,7 @@ void ReleaseIndex() {
   OccurrenceIndex& index = Index();
   std::lock_guard guard(index.mutex);
   index.doc.reset();
-  index.records.clear();
+  index.dates.clear();
 }
 
 }  // namespace
@@ -219,12 +248,11 @@ void EventStore::DeleteRecord(int year, int month, int day) const {
   // unchanged, so no value is trimmed or cut on the way.
   int before = 0;
   for (size_t i = 0; i < records.size(); ++i) {
-    const std::string name = SectionName(records[i].number);
     if (matches[i]) {
-      file.EraseSection(name);
+      file.EraseSection(SectionName(records[i].number));
       ++before;
     } else if (before > 0) {
-      file.RenameSection(name, SectionName(records[i].number - before));
+      file.RenameSectionAt(records[i].section, SectionName(records[i].number - before));
     }
   }
   file.WriteInteger(kRecords, kQuantity, quantity - removed);
@@ -237,36 +265,19 @@ bool EventStore::OccursOn(int year, int month, int day) const {
   std::shared_ptr<const IniDoc> doc = file.SharedDoc();
   OccurrenceIndex& index = Index();
   std::lock_guard guard(index.mutex);
-  if (index.doc != doc || index.format != m_format) {
-    index.records.clear();
-    for (const RecordRef& r : Records(*doc, Quantity(*doc))) {
-      index.records.push_back(Examine(Value(*doc, r.section, "Date", ""),
-                                      Value(*doc, r.section, "Type", ""), m_format));
-    }
-    index.doc = std::move(doc);
-    index.format = m_format;
-  }
-  if (index.records.empty()) return false;
+  if (index.doc != doc || index.format != m_format) index.Build(std::move(doc), m_format);
+  if (!index.any) return false;
   const Date t = m_format.Parse(target);
   const int64_t targetSerial = EncodeDate(t.year, t.month, t.day);
-  bool result = false;
-  for (const Occurrence& o : index.records) {
-    switch (o.kind) {
-      case Occurrence::kBadCount:
-        throw ConvertError("'" + std::string(o.count) + "' is not a valid integer value");
-      case Occurrence::kBadDate:
-        throw ConvertError("'" + std::string(o.date) + "' is not a valid date");
-      case Occurrence::kRepeating: {
-        const int64_t diff = targetSerial - o.serial;
-        if (diff > 0 && diff % o.period == 0) result = true;
-        break;
-      }
-      case Occurrence::kOwnDate:
-        break;
-    }
-    if (o.date == target) result = true;
+  if (!index.firstError.empty()) throw ConvertError(index.firstError);
+  if (std::binary_search(index.dates.begin(), index.dates.end(), std::string_view(target))) {
+    return true;
   }
-  return result;
+  for (const auto& [serial, period] : index.repeats) {
+    const int64_t diff = targetSerial - serial;
+    if (diff > 0 && diff % period == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace morvisto

@@ -18,13 +18,19 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// FNV-1a over the lower-cased bytes.
+// FNV-1a over the lower-cased bytes, with a final mix: the table uses the low bits, which
+// FNV alone leaves weak for names that differ only in their last digits.
 uint32_t NameHash(std::string_view s) {
   uint32_t h = 2166136261u;
   for (char c : s) {
     h ^= static_cast<unsigned char>(Lower(c));
     h *= 16777619u;
   }
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
   return h;
 }
 
@@ -73,7 +79,9 @@ void IniDoc::Parse() {
   const char* end = base + data.size();
   const bool hasCr = std::memchr(p, '\r', end - p) != nullptr;
   bool newlineKnown = false;
-  m_lines.reserve(static_cast<size_t>(end - p) / 24 + 1);
+  // Generous guesses (untouched reserve costs no memory): a growing copy of 400,000 lines does.
+  m_lines.reserve(static_cast<size_t>(end - p) / 12 + 1);
+  m_sections.reserve(static_cast<size_t>(end - p) / 48 + 2);
   m_sections.push_back(Section{});  // the lines before the first section
   while (p < end) {
     const char* eol;
@@ -282,12 +290,18 @@ bool IniDoc::EraseSection(std::string_view name) {
 
 void IniDoc::RenameSection(std::string_view from, std::string_view to) {
   const int index = FindSection(from);
-  if (index < 0) return;
+  if (index >= 0) RenameSectionAt(index, to);
+}
+
+void IniDoc::RenameSectionAt(int index, std::string_view to) {
   TableRemove(index);
-  const Line header = ArenaLine("[" + std::string(to) + "]", kNone, 0);
+  const std::string from(Name(m_sections[index]));
+  const uint32_t offset = static_cast<uint32_t>(m_arena.size());
+  m_arena.append("[").append(to).append("]");
   auto rename = [&](Section& s) {
-    m_lines[s.header] = Line{header.offset, header.size, kNone, m_lines[s.header].term, true};
-    SetName(s, to, header.offset + 1, true);
+    m_lines[s.header] = Line{offset, static_cast<uint32_t>(to.size() + 2), kNone,
+                             m_lines[s.header].term, true};
+    SetName(s, to, offset + 1, true);
   };
   if (m_duplicateSections) {
     for (size_t i = index + 1; i < m_sections.size(); ++i) {

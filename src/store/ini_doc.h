@@ -50,6 +50,10 @@ class IniDoc {
   // Gives the section called `from` the name `to`, keeping its lines. Later sections of the
   // same name are renamed too, so that the first stays the one that is read.
   void RenameSection(std::string_view from, std::string_view to);
+  // The same for a live section found before, without looking its name up again.
+  void RenameSectionAt(int section, std::string_view to);
+  // Whether some section name occurs more than once (the first of them is the one read).
+  bool HasDuplicateSections() const { return m_duplicateSections; }
 
   std::string Serialize() const;
 

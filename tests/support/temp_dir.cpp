@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -56,8 +57,12 @@ std::string ListFolder(const std::string& dir) {
   return out;
 }
 
-int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&),
-                          std::string* why) {
+namespace {
+
+// Runs `body` in a child process with a private mount namespace in which `mountIt` has changed
+// what `dir` is; answers the child's exit status, or -1 with `why` set when the mount was refused.
+int RunWithMount(const std::string& dir, const std::function<const char*()>& mountIt,
+                 int (*body)(const std::string&), std::string* why) {
   int pipeFd[2];
   if (pipe(pipeFd) != 0) {
     *why = "pipe failed";
@@ -66,17 +71,13 @@ int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&
   pid_t child = fork();
   if (child == 0) {
     close(pipeFd[0]);
-    // A private mount namespace in which the folder is bound read-only: a refusal that holds
-    // for root too, where a chmod would not.
     const char* failed = nullptr;
     if (unshare(CLONE_NEWNS) != 0) {
       failed = "unshare(CLONE_NEWNS) refused";
     } else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
       failed = "making / private refused";
-    } else if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-               mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
-                   0) {
-      failed = "read-only bind mount refused";
+    } else {
+      failed = mountIt();
     }
     char status = failed ? 'n' : 'y';
     (void)!write(pipeFd[1], &status, 1);
@@ -98,6 +99,36 @@ int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&
     return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+}  // namespace
+
+int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&),
+                          std::string* why) {
+  // A read-only bind mount: a refusal that holds for root too, where a chmod would not.
+  return RunWithMount(
+      dir,
+      [&dir]() -> const char* {
+        if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+          return "read-only bind mount refused";
+        }
+        return nullptr;
+      },
+      body, why);
+}
+
+int RunWithSmallDisk(const std::string& dir, int kibibytes, int (*body)(const std::string&),
+                     std::string* why) {
+  return RunWithMount(
+      dir,
+      [&]() -> const char* {
+        const std::string options = "size=" + std::to_string(kibibytes) + "k";
+        return mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0
+                   ? nullptr
+                   : "mounting a tmpfs refused";
+      },
+      body, why);
 }
 
 int RunAsUnprivileged(const std::string& dir, int (*body)(const std::string&),

@@ -30,6 +30,11 @@ std::string ListFolder(const std::string& dir);
 // exit status; answers -1 (with `why` set) when no such mount can be made on this machine.
 int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&), std::string* why);
 
+// Runs `body` in a child process that sees `dir` as an empty tmpfs of that size; answers as
+// RunWithReadOnlyFolder.
+int RunWithSmallDisk(const std::string& dir, int kibibytes, int (*body)(const std::string&),
+                     std::string* why);
+
 // Runs `body` in a child process under an unprivileged user that owns `dir` (so that the
 // permission bits of its files bind the child, as they would not bind root), and answers the
 // child's exit status; answers -1 (with `why` set) when the user cannot be switched.
