@@ -31,10 +31,11 @@ std::string DataDirOf(std::string_view executablePath) {
 
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir) {
   const std::string dir = executableDir.empty() ? "./" : executableDir;
-  if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName)) ||
-      access(dir.c_str(), W_OK) == 0) {
+  if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName))) {
     return executableDir;
   }
+  const bool installed = Exists(dir + "../share/morvisto/morvisto.txt");
+  if (!installed && access(dir.c_str(), W_OK) == 0) return executableDir;
   std::error_code ignored;
   std::filesystem::create_directories(userDataDir, ignored);
   return userDataDir;

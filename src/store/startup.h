@@ -12,9 +12,10 @@ inline constexpr std::string_view kLegacyFileName = "3D_MORVI.INI";
 // The folder part of an executable's path, up to and including its last "/" ("" when none).
 std::string DataDirOf(std::string_view executablePath);
 
-// The folder that holds the data: the executable's folder when a data or legacy file is already
-// there or when the user can write to it; otherwise `userDataDir`, created when missing.
-// Both folders end with "/".
+// The folder that holds the data. A data or legacy file beside the executable always wins.
+// Otherwise an installed copy (its folder followed by "../share/morvisto/" holds the help text)
+// or one whose folder the user cannot write uses `userDataDir`, created when missing; any
+// other copy keeps its data beside itself. Both folders end with "/".
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir);
 
 // Renames the legacy file to the data file name when the legacy file exists and the data file

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 
@@ -48,6 +49,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
   connect(m_ui->ButtonExit, &QPushButton::clicked, this, [this] { Guard([this] { ButtonExitClick(); }); });
   connect(m_ui->UpDownMonth, &UpDown::Click, this, [this] { Guard([this] { UpDownMonthClick(); }); });
   connect(m_ui->UpDownYear, &UpDown::Click, this, [this] { Guard([this] { UpDownYearClick(); }); });
+  m_ui->UpDownMonth->SetAccessibleTexts("month");
+  m_ui->UpDownYear->SetAccessibleTexts("year");
+  m_ui->Panel_Month->setAccessibleName("Month");
+  m_ui->Panel_Year->setAccessibleName("Year");
+  m_ui->Panel3->setAccessibleName("Selected date");
+  m_ui->Shape1->setAccessibleName("Event indicator");
   move(194, 108);
   Guard([this] { FormCreate(); });
 }
@@ -88,6 +95,7 @@ void TForm1::CreateMonthButtons() {
     b->setObjectName(QString("SpeedButtonM%1").arg(m));
     b->setGeometry(28 * ((m - 1) % 6), 16 * ((m - 1) / 6), m == 1 ? 33 : 29, 18);
     b->setText(kMonthCaptions[m - 1]);
+    b->setAccessibleName(QString::fromLatin1(MonthNames[m - 1].data(), MonthNames[m - 1].size()));
     b->setCheckable(true);
     m_monthGroup->addButton(b, m - 1);
     connect(b, &SpeedButton::clicked, this, [this] { Guard([this] { SpeedButtonMonthClick(); }); });
@@ -118,6 +126,8 @@ void TForm1::FormCreate() {
   for (int i = 0; i < 7; ++i) {
     m_header[i]->setText(QString::fromLatin1(captions[i].text.data(), captions[i].text.size()));
     m_header[i]->setTextColor(ToColor(captions[i].color));
+    m_header[i]->setAccessibleName(QLocale::c().dayName(
+        (m_grid.SundayFirst ? i + 6 : i) % 7 + 1, QLocale::LongFormat));
   }
   ButtonTodayClick();
 }
@@ -130,10 +140,22 @@ void TForm1::ShowMonthAndYear() {
 
 void TForm1::ShowGrid() {
   const auto& cells = m_grid.Cells();
+  // The month the first cell belongs to: the shown one, or the one before when it is disabled.
+  QDate month(m_grid.SelYear, m_grid.SelMonth, 1);
+  if (!cells[0].enabled) month = month.addMonths(-1);
   for (int k = 0; k < 42; ++k) {
-    m_days[k]->setText(QString::fromStdString(cells[k].text));
-    m_days[k]->setEnabled(cells[k].enabled);
-    m_days[k]->setTextColor(ToColor(cells[k].color));
+    const Cell& cell = cells[k];
+    SpeedButton* b = m_days[k];
+    b->setText(QString::fromStdString(cell.text));
+    b->setEnabled(cell.enabled);
+    b->setTextColor(ToColor(cell.color));
+    const int day = b->text().toInt();
+    if (k > 0 && day < m_days[k - 1]->text().toInt()) month = month.addMonths(1);
+    const QDate date(month.year(), month.month(), day);
+    b->setAccessibleName(date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : b->text());
+    b->setAccessibleDescription(!cell.enabled            ? QString("Another month")
+                                : cell.color == kGreen ? QString("Has an event")
+                                                       : QString("No event"));
   }
   m_days[m_grid.SelectedCell()]->setChecked(true);
   m_months[m_grid.MarkedMonth()]->setChecked(true);

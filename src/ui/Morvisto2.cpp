@@ -51,6 +51,18 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   // the focus, so its accelerator is only shown.
   m_ui->Label1->setBuddy(m_ui->Panel_Day);
   m_ui->Label2->setBuddy(m_ui->Memo1);
+  m_ui->UpDownDay->SetAccessibleTexts("day");
+  m_ui->UpDownMonth->SetAccessibleTexts("month");
+  m_ui->UpDownYear->SetAccessibleTexts("year");
+  m_ui->UpDown4->SetAccessibleTexts("repeat count");
+  m_ui->UpDown5->SetAccessibleTexts("repeat unit");
+  m_ui->Panel_Day->setAccessibleName("Day");
+  m_ui->Panel_Month->setAccessibleName("Month");
+  m_ui->Panel_Year->setAccessibleName("Year");
+  m_ui->Panel3->setAccessibleName("Repeat count");
+  m_ui->Panel5->setAccessibleName("Repeat unit");
+  m_ui->Memo1->setAccessibleName("Message");
+  m_ui->Button1->setAccessibleName("Open the data file");
   m_ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_ui->Memo1->document()->setDocumentMargin(1);
   auto on = [this](auto handler) { return [this, handler] { Guard([this, handler] { (this->*handler)(); }); }; };

@@ -75,6 +75,12 @@ UpDown::UpDown(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+void UpDown::SetAccessibleTexts(const QString& what) {
+  setAccessibleName(what);
+  m_up->setAccessibleName("Next " + what);
+  m_down->setAccessibleName("Previous " + what);
+}
+
 void UpDown::setPosition(int value) { m_position = std::clamp(value, m_min, m_max); }
 
 void UpDown::step(int delta) {

@@ -63,6 +63,10 @@ class UpDown : public QWidget {
   int position() const { return m_position; }
   void setPosition(int value);
 
+  // Names the spin button and its arrows for assistive technology: "<what>", "Next <what>",
+  // "Previous <what>".
+  void SetAccessibleTexts(const QString& what);
+
   QToolButton* upButton() const { return m_up; }
   QToolButton* downButton() const { return m_down; }
 

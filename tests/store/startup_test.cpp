@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -57,12 +60,38 @@ TEST(StartupTest, SundayFirstSetting) {
   EXPECT_EQ(ReadFile(path), "[General]\nSunday=0\n");
 }
 
-TEST(StartupTest, ChooseDataDir) {
+// In a child that cannot write to `dir`: answers 0 when the rule held.
+int DataFolderRule(const std::string& dir) {
+  const std::string user = "/tmp/morvisto-user-" + std::to_string(getpid()) + "/";
+  const bool userChosen = ChooseDataDir(dir + "bin/", user) == user;
+  const bool created = test::FileExists(user);
+  std::filesystem::remove_all(user);
+  const bool besideWins = ChooseDataDir(dir + "with-data/", user) == dir + "with-data/";
+  return userChosen && created ? (besideWins ? 0 : 2) : 1;
+}
+
+TEST(StartupTest, DataFolderRule) {
   test::TempDir dir;
-  const std::string user = dir.File("user/share/morvisto/");
-  // A writable executable folder keeps the data beside the program.
+  const std::string user = dir.File("home/.local/share/morvisto/");
+  // A folder the user can write keeps the data beside the program.
   EXPECT_EQ(ChooseDataDir(dir.Path(), user), dir.Path());
   EXPECT_FALSE(FileExists(user));
+  // An installed copy keeps it in the user's data folder, unless a data file is beside it.
+  std::filesystem::create_directories(dir.File("usr/bin"));
+  std::filesystem::create_directories(dir.File("usr/share/morvisto"));
+  WriteFile(dir.File("usr/share/morvisto/morvisto.txt"), "help");
+  EXPECT_EQ(ChooseDataDir(dir.File("usr/bin/"), user), user);
+  EXPECT_TRUE(FileExists(user));
+  WriteFile(dir.File("usr/bin/3D_MORVI.INI"), "");
+  EXPECT_EQ(ChooseDataDir(dir.File("usr/bin/"), user), dir.File("usr/bin/"));
+  // A folder the user cannot write: the user's data folder, unless a data file is beside it.
+  std::filesystem::create_directories(dir.File("bin"));
+  std::filesystem::create_directories(dir.File("with-data"));
+  WriteFile(dir.File("with-data/MORVISTO.INI"), "");
+  std::string why;
+  const int result = test::RunWithReadOnlyFolder(dir.Path(), DataFolderRule, &why);
+  if (result < 0) GTEST_SKIP() << "no read-only folder could be made here: " << why;
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

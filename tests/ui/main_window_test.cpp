@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
@@ -226,6 +227,22 @@ class MainWindowTest : public QObject {
           box->close();
         }));
     QCOMPARE(about, QString("TFormAbout"));
+  }
+
+  void controlsHaveAccessibleNames() {
+    Forms forms(QDate(1998, 3, 1), kWeeklyFrom10March1998);
+    // March 1998, Monday first: the first cell is 23 February.
+    QCOMPARE(Form1->DayButton(0)->accessibleName(), QString("Monday, 23 February 1998"));
+    QCOMPARE(Form1->DayButton(0)->accessibleDescription(), QString("Another month"));
+    QCOMPARE(Form1->DayButton(15)->accessibleName(), QString("Tuesday, 10 March 1998"));
+    QCOMPARE(Form1->DayButton(15)->accessibleDescription(), QString("Has an event"));
+    QCOMPARE(Form1->DayButton(16)->accessibleDescription(), QString("No event"));
+    QCOMPARE(Form1->DayButton(41)->accessibleName(), QString("Sunday, 5 April 1998"));
+    QCOMPARE(Form1->HeaderButton(0)->accessibleName(), QString("Monday"));
+    QCOMPARE(Form1->MonthButton(8)->accessibleName(), QString("September"));
+    auto* spin = Child<UpDown>(Form1, "UpDownYear");
+    QCOMPARE(spin->upButton()->accessibleName(), QString("Next year"));
+    QCOMPARE(spin->downButton()->accessibleName(), QString("Previous year"));
   }
 
   void exitClosesTheWindow() {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, validates the desktop entry and the metadata, and
+# starts the installed program with a temporary HOME: it must come up and keep running.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+for f in bin/morvisto share/morvisto/morvisto.txt share/applications/morvisto.desktop \
+         share/icons/hicolor/32x32/apps/morvisto.png share/icons/hicolor/scalable/apps/morvisto.svg \
+         share/man/man1/morvisto.1; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/morvisto.desktop"
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+grep -q 'release version="1.0.4.2"' "$prefix"/share/metainfo/*.metainfo.xml
+
+mkdir -p "$work/home"
+HOME=$work/home XDG_DATA_HOME= XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/morvisto" > "$work/out.txt" 2>&1 &
+pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "the installed program did not keep running:"; cat "$work/out.txt"; exit 1
+fi
+# An installed copy keeps its data in the user's data folder, not beside the program.
+[ -d "$work/home/.local/share/morvisto" ] || { echo "no user data folder"; exit 1; }
+[ ! -e "$prefix/bin/MORVISTO.INI" ] || { echo "data beside the installed program"; exit 1; }
+echo "installed program running with pid $pid; data folder $work/home/.local/share/morvisto"
