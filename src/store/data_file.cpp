@@ -117,8 +117,10 @@ bool HoldsExactly(int fd, const std::string& known) {
       static_cast<size_t>(st.st_size) != known.size()) {
     return false;
   }
+  // One buffer for the thread, kept: a fresh one for each of the month's 31 questions would cost
+  // a mapping and its page faults every time.
   static constexpr size_t kChunk = 1 << 18;
-  std::unique_ptr<char[]> chunk(new char[kChunk]);
+  thread_local const std::unique_ptr<char[]> chunk(new char[kChunk]);
   size_t done = 0;
   for (;;) {
     ssize_t n = read(fd, chunk.get(), kChunk);
