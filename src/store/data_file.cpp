@@ -260,7 +260,8 @@ void DataFile::Load() {
   }
   DocCache& cache = Cache();
   std::lock_guard guard(cache.mutex);
-  if (cache.path == m_path && cache.bytes != nullptr && HoldsExactly(fd, *cache.bytes)) {
+  const bool compared = cache.path == m_path && cache.bytes != nullptr;
+  if (compared && HoldsExactly(fd, *cache.bytes)) {
     close(fd);
     m_loadedBytes = cache.bytes;
     m_doc = cache.doc;
@@ -269,7 +270,7 @@ void DataFile::Load() {
     return;
   }
   std::string bytes;
-  m_unreadable = lseek(fd, 0, SEEK_SET) != 0 || !ReadAll(fd, &bytes);
+  m_unreadable = (compared && lseek(fd, 0, SEEK_SET) != 0) || !ReadAll(fd, &bytes);
   close(fd);
   if (m_unreadable) {
     m_doc = std::make_shared<IniDoc>();
@@ -299,7 +300,13 @@ IniDoc& DataFile::Mutable() {
 
 std::string DataFile::RawValue(std::string_view section, std::string_view key, bool* found) {
   const IniDoc& doc = Doc();
-  const int index = doc.FindSection(section);
+  // Reads mostly ask for several keys of one section in a row.
+  if (m_dirty || !m_memo || m_lastSection != section) {
+    m_memo = true;
+    m_lastSection = section;
+    m_lastIndex = doc.FindSection(section);
+  }
+  const int index = m_lastIndex;
   const auto value = index < 0 ? std::nullopt : doc.RawValue(index, key);
   *found = value.has_value();
   return value ? std::string(CleanValue(*value)) : std::string();
@@ -309,7 +316,8 @@ std::string DataFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) {
   bool found;
   std::string value = RawValue(section, key, &found);
-  return found ? value : std::string(def);
+  if (!found) value = def;
+  return value;
 }
 
 int DataFile::ReadInteger(std::string_view section, std::string_view key, int def) {
