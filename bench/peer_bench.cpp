@@ -92,11 +92,6 @@ void LoadInih(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (int n : {100, 1000, 10000, 100000}) b->Arg(n);
-  b->Unit(benchmark::kMicrosecond);
-}
-
 BENCHMARK(LoadDataFile)->Apply(Sizes);
 BENCHMARK(LoadQSettings)->Apply(Sizes);
 BENCHMARK(LoadInih)->Apply(Sizes);

@@ -120,11 +120,6 @@ void ReadSundayFirstSetting(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSundayFirst(file.path));
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (int n : {100, 1000, 10000, 100000}) b->Arg(n);
-  b->Unit(benchmark::kMicrosecond);
-}
-
 BENCHMARK(FloorRead)->Apply(Sizes);
 BENCHMARK(FloorWrite)->Apply(Sizes);
 BENCHMARK(OccursOnOneDay)->Apply(Sizes);
