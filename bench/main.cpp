@@ -11,8 +11,14 @@ namespace {
 // Keeps each run's time (in microseconds) and counters by name, medians preferred.
 class Collector : public benchmark::ConsoleReporter {
  public:
+  // Shows each benchmark once: its median when it was repeated.
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
+    for (const Run& run : runs) {
+      const bool aggregate = run.run_type == Run::RT_Aggregate;
+      if (!aggregate || run.aggregate_name == "median") shown.push_back(run);
+    }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     for (const Run& run : runs) {
       std::string name = run.benchmark_name();
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -70,15 +76,15 @@ void Targets(const Collector& c) {
     const std::string b(name);
     Check((b + "/100000 vs 12 x at 10000").c_str(), c.Time(b + "/100000"), 12 * c.Time(b + "/10000"), "us");
   }
-  const double peak = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/manual_time:peak_KiB");
-  const double base = c.Counter("PeakMemoryOfAMonth/0/iterations:3/manual_time:peak_KiB");
-  const double file = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/manual_time:file_KiB");
+  const double peak = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/real_time:peak_KiB");
+  const double base = c.Counter("PeakMemoryOfAMonth/0/iterations:3/real_time:peak_KiB");
+  const double file = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/real_time:file_KiB");
   Check("Peak memory above empty at 100000 vs 4 x file (KiB)", peak - base, 4 * file, "KiB");
   Check("Month change in the window at 10000 vs one frame", c.Time("MonthChangeInTheWindow/10000"),
         16000, "us");
   Check("Startup/100000 vs 1.5 x bare Qt window",
-        c.Time("Startup/100000/iterations:10/manual_time"),
-        1.5 * c.Time("StartupBareQtWindow/iterations:10/manual_time"), "us");
+        c.Time("Startup/100000/iterations:10/real_time"),
+        1.5 * c.Time("StartupBareQtWindow/iterations:10/real_time"), "us");
 }
 
 }  // namespace

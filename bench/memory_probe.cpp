@@ -1,5 +1,9 @@
-// Fills one month from the data file named on the command line, then ends; the benchmark reads
-// the peak memory of this process.
+// Fills one month from the data file named on the command line, then prints this process's peak
+// resident size in KiB (the rusage of a forked child would count its parent's memory too).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "data_gen.h"
 #include "month/month_grid.h"
 #include "store/event_store.h"
@@ -12,5 +16,12 @@ int main(int argc, char* argv[]) {
   grid.SelMonth = morvisto::bench::kMonth;
   grid.SelDay = 15;
   grid.RefreshGrid(store);
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::strncmp(line, "VmHWM:", 6) == 0) std::printf("%ld\n", std::atol(line + 6));
+    }
+    std::fclose(status);
+  }
   return grid.StatusText().empty() ? 1 : 0;
 }

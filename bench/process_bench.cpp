@@ -1,11 +1,12 @@
 // Whole processes: the program's start until its window shows a filled month, beside a bare Qt
 // window, and the peak memory of a process that fills a month.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bench_files.h"
@@ -13,10 +14,17 @@
 namespace morvisto::bench {
 namespace {
 
-// Runs a program with the offscreen platform and answers its peak resident size in KiB.
-long RunChild(const std::string& exe, const std::string& arg, const std::string& dir) {
+// Runs a program with the offscreen platform in `dir`; answers what it printed, or nothing when
+// it failed.
+std::optional<std::string> RunChild(const std::string& exe, const std::string& arg,
+                                    const std::string& dir) {
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("LC_ALL", "en_GB.UTF-8", 1);  // dd/MM/yyyy, the format the data is written in
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
@@ -24,11 +32,16 @@ long RunChild(const std::string& exe, const std::string& arg, const std::string&
     execl(exe.c_str(), exe.c_str(), arg.empty() ? nullptr : arg.c_str(), nullptr);
     _exit(127);
   }
+  close(out[1]);
+  std::string printed;
+  char buffer[256];
+  ssize_t n;
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0) printed.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
   int status = 0;
-  struct rusage usage {};
-  wait4(child, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return printed;
 }
 
 // A copy of the program beside the data file, so that it finds the data there.
@@ -43,21 +56,25 @@ void Startup(benchmark::State& state) {
   const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
   const std::string exe = ProgramBeside(file);
   for (auto _ : state) {
-    if (RunChild(exe, "", file.dir) < 0) state.SkipWithError("the program did not start");
+    if (!RunChild(exe, "", file.dir)) state.SkipWithError("the program did not start");
   }
 }
 
 void StartupBareQtWindow(benchmark::State& state) {
   const BenchFile& file = Fresh(0);
   for (auto _ : state) {
-    if (RunChild(MORVISTO_BARE_EXE, "", file.dir) < 0) state.SkipWithError("no bare window");
+    if (!RunChild(MORVISTO_BARE_EXE, "", file.dir)) state.SkipWithError("no bare window");
   }
 }
 
 void PeakMemoryOfAMonth(benchmark::State& state) {
   const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
   long peak = 0;
-  for (auto _ : state) peak = std::max(peak, RunChild(MORVISTO_MEMORY_EXE, file.path, file.dir));
+  for (auto _ : state) {
+    const auto printed = RunChild(MORVISTO_MEMORY_EXE, file.path, file.dir);
+    if (!printed) state.SkipWithError("the probe failed");
+    peak = std::max(peak, printed ? std::atol(printed->c_str()) : 0L);
+  }
   state.counters["peak_KiB"] = static_cast<double>(peak);
   state.counters["file_KiB"] = static_cast<double>(file.bytes.size()) / 1024;
 }
