@@ -24,8 +24,8 @@ const BenchFile& Fresh(int records) {
     file.path = file.dir + std::string(kDataFileName);
     file.bytes = MakeDataFile(records);
     const size_t at = file.bytes.find("Date=");
-    file.firstDate = at == std::string::npos ? Date{2000, 1, 1}
-                                             : Format().Parse(file.bytes.substr(at + 5, 10));
+    file.firstDate =
+        at == std::string::npos ? Date{2000, 1, 1} : Format().Parse(file.bytes.substr(at + 5, 10));
     it = files.emplace(records, std::move(file)).first;
   }
   Restore(it->second);

@@ -50,7 +50,9 @@ class Collector : public benchmark::ConsoleReporter {
 void Check(const char* what, double value, double limit, const char* unit) {
   const bool known = value >= 0 && limit >= 0;
   std::printf("%-58s %12.1f %-3s  limit %12.1f  %s\n", what, value, unit, limit,
-              !known ? "NOT MEASURED" : value <= limit ? "holds" : "MISSED");
+              !known           ? "NOT MEASURED"
+              : value <= limit ? "holds"
+                               : "MISSED");
 }
 
 void Targets(const Collector& c) {
@@ -60,8 +62,8 @@ void Targets(const Collector& c) {
     Check(("RefreshGrid/" + s + " vs 3 x 31 x FloorRead").c_str(), c.Time("RefreshGrid/" + s),
           3 * 31 * c.Time("FloorRead/" + s), "us");
     for (const char* op : {"SaveNewDate", "SaveExistingDate", "DeleteRecord0"}) {
-      Check((std::string(op) + "/" + s + " vs 3 x FloorWrite").c_str(), c.Time(std::string(op) + "/" + s),
-            3 * c.Time("FloorWrite/" + s), "us");
+      Check((std::string(op) + "/" + s + " vs 3 x FloorWrite").c_str(),
+            c.Time(std::string(op) + "/" + s), 3 * c.Time("FloorWrite/" + s), "us");
     }
   }
   for (const char* n : {"100", "1000", "10000", "100000"}) {
@@ -70,11 +72,12 @@ void Targets(const Collector& c) {
     Check(("LoadDataFile/" + s + " vs fastest peer / 5").c_str(), c.Time("LoadDataFile/" + s),
           std::min(q, i) / 5, "us");
   }
-  for (const char* name : {"FloorRead", "FloorWrite", "OccursOnOneDay", "RefreshGrid", "FindRecord",
-                           "SaveNewDate", "SaveExistingDate", "DeleteRecord0",
-                           "ReadSundayFirstSetting", "LoadDataFile"}) {
+  for (const char* name :
+       {"FloorRead", "FloorWrite", "OccursOnOneDay", "RefreshGrid", "FindRecord", "SaveNewDate",
+        "SaveExistingDate", "DeleteRecord0", "ReadSundayFirstSetting", "LoadDataFile"}) {
     const std::string b(name);
-    Check((b + "/100000 vs 12 x at 10000").c_str(), c.Time(b + "/100000"), 12 * c.Time(b + "/10000"), "us");
+    Check((b + "/100000 vs 12 x at 10000").c_str(), c.Time(b + "/100000"),
+          12 * c.Time(b + "/10000"), "us");
   }
   const double peak = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/real_time:peak_KiB");
   const double base = c.Counter("PeakMemoryOfAMonth/0/iterations:3/real_time:peak_KiB");
@@ -82,8 +85,7 @@ void Targets(const Collector& c) {
   Check("Peak memory above empty at 100000 vs 4 x file (KiB)", peak - base, 4 * file, "KiB");
   Check("Month change in the window at 10000 vs one frame", c.Time("MonthChangeInTheWindow/10000"),
         16000, "us");
-  Check("Startup/100000 vs 1.5 x bare Qt window",
-        c.Time("Startup/100000/iterations:10/real_time"),
+  Check("Startup/100000 vs 1.5 x bare Qt window", c.Time("Startup/100000/iterations:10/real_time"),
         1.5 * c.Time("StartupBareQtWindow/iterations:10/real_time"), "us");
 }
 

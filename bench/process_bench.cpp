@@ -36,7 +36,8 @@ std::optional<std::string> RunChild(const std::string& exe, const std::string& a
   std::string printed;
   char buffer[256];
   ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0) printed.append(buffer, static_cast<size_t>(n));
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+    printed.append(buffer, static_cast<size_t>(n));
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -79,9 +80,19 @@ void PeakMemoryOfAMonth(benchmark::State& state) {
   state.counters["file_KiB"] = static_cast<double>(file.bytes.size()) / 1024;
 }
 
-BENCHMARK(Startup)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(Startup)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 BENCHMARK(StartupBareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(PeakMemoryOfAMonth)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(PeakMemoryOfAMonth)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace morvisto::bench

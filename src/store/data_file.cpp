@@ -155,8 +155,8 @@ bool ReplaceFile(const std::string& target, std::string_view data) {
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, data) && (!existed || fchmod(fd, old.st_mode & 07777) == 0) &&
-            fsync(fd) == 0;
+  bool ok =
+      WriteAll(fd, data) && (!existed || fchmod(fd, old.st_mode & 07777) == 0) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {

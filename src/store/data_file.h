@@ -88,7 +88,7 @@ class DataFile {
   int m_lockFd = -1;
   std::shared_ptr<const std::string> m_loadedBytes;  // the bytes m_doc was read from or written as
   std::shared_ptr<IniDoc> m_doc;
-  bool m_memo = false;        // m_lastSection and m_lastIndex hold the last section looked up
+  bool m_memo = false;  // m_lastSection and m_lastIndex hold the last section looked up
   std::string m_lastSection;
   int m_lastIndex = -1;
 };

@@ -86,7 +86,7 @@ int DayOfWeek(int year, int month, int day) {
 std::optional<DateFormat> DateFormat::FromPattern(std::string_view pattern, int currentYear) {
   DateFormat f;
   f.m_currentYear = currentYear;
-  std::string order;  // letters of the fields in the order they appear
+  std::string order;           // letters of the fields in the order they appear
   std::array<int, 3> width{};  // d, M, y run lengths
   char separator = 0;
   for (size_t i = 0; i < pattern.size();) {

@@ -21,8 +21,8 @@ std::string SectionName(int record) { return std::string(kEventsPrefix) + std::t
 // The record number a section name stands for, or -1. Only the canonical spelling counts
 // ("Events7", not "Events07"), as names are compared as text.
 int RecordNumber(std::string_view name) {
-  if (name.size() <= kEventsPrefix.size() || !SameName(name.substr(0, kEventsPrefix.size()),
-                                                       kEventsPrefix)) {
+  if (name.size() <= kEventsPrefix.size() ||
+      !SameName(name.substr(0, kEventsPrefix.size()), kEventsPrefix)) {
     return -1;
   }
   std::string_view digits = name.substr(kEventsPrefix.size());
@@ -63,8 +63,7 @@ std::vector<RecordRef> Records(const IniDoc& doc, int quantity) {
   return refs;
 }
 
-std::string_view Value(const IniDoc& doc, int section, std::string_view key,
-                       std::string_view def) {
+std::string_view Value(const IniDoc& doc, int section, std::string_view key, std::string_view def) {
   const auto raw = doc.RawValue(section, key);
   return raw ? CleanValue(*raw) : def;
 }
@@ -123,9 +122,9 @@ struct OccurrenceIndex {
   std::mutex mutex;
   std::shared_ptr<const IniDoc> doc;
   std::optional<DateFormat> format;
-  bool any = false;                    // at least one record
-  std::string firstError;              // empty when every record can be read
-  std::vector<std::string_view> dates; // every record's Date, sorted
+  bool any = false;                                  // at least one record
+  std::string firstError;                            // empty when every record can be read
+  std::vector<std::string_view> dates;               // every record's Date, sorted
   std::vector<std::pair<int32_t, int32_t>> repeats;  // serial and period of repeating records
 
   void Build(std::shared_ptr<const IniDoc> parsed, const DateFormat& dateFormat) {

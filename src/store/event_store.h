@@ -46,8 +46,7 @@ class EventStore {
   // Throws ConvertError for a date that does not exist, WriteError when the file cannot be
   // written or when its Quantity leaves no room for a new record; nothing is written then.
   void SaveRecord(int year, int month, int day, const std::vector<std::string>& lines,
-                  std::string_view repeatFlag, std::string_view count,
-                  std::string_view unit) const;
+                  std::string_view repeatFlag, std::string_view count, std::string_view unit) const;
 
   // Removes every record of the date and renumbers the records behind them, so that records
   // stay numbered 0 to Quantity-1 in their former order. A date without a record changes

@@ -299,8 +299,8 @@ void IniDoc::RenameSectionAt(int index, std::string_view to) {
   const uint32_t offset = static_cast<uint32_t>(m_arena.size());
   m_arena.append("[").append(to).append("]");
   auto rename = [&](Section& s) {
-    m_lines[s.header] = Line{offset, static_cast<uint32_t>(to.size() + 2), kNone,
-                             m_lines[s.header].term, true};
+    m_lines[s.header] =
+        Line{offset, static_cast<uint32_t>(to.size() + 2), kNone, m_lines[s.header].term, true};
     SetName(s, to, offset + 1, true);
   };
   if (m_duplicateSections) {

@@ -1,9 +1,9 @@
 #include "ui/About_me1.h"
 
 #include <QKeyEvent>
-#include <cmath>
 #include <QMouseEvent>
 #include <QUrl>
+#include <cmath>
 
 #include "ui/app.h"
 #include "ui/ui_About_me1.h"
@@ -95,8 +95,8 @@ void TFormAbout::PlaceLinks() {
 }
 
 void TFormAbout::Label7Click() {
-  CurrentOpener().Open(QUrl("mailto:" + QString(kMakerMail) +
-                            "?subject=from 'Morvisto' freeware..."));
+  CurrentOpener().Open(
+      QUrl("mailto:" + QString(kMakerMail) + "?subject=from 'Morvisto' freeware..."));
 }
 
 void TFormAbout::Label8Click() {

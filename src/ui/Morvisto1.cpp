@@ -44,10 +44,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
   }
   setTabOrder(m_ui->ButtonToday, m_ui->ButtonEvents);
   setTabOrder(m_ui->ButtonEvents, m_ui->ButtonExit);
-  connect(m_ui->ButtonToday, &QPushButton::clicked, this, [this] { Guard([this] { ButtonTodayClick(); }); });
-  connect(m_ui->ButtonEvents, &QPushButton::clicked, this, [this] { Guard([this] { ButtonEventsClick(); }); });
-  connect(m_ui->ButtonExit, &QPushButton::clicked, this, [this] { Guard([this] { ButtonExitClick(); }); });
-  connect(m_ui->UpDownMonth, &UpDown::Click, this, [this] { Guard([this] { UpDownMonthClick(); }); });
+  connect(m_ui->ButtonToday, &QPushButton::clicked, this,
+          [this] { Guard([this] { ButtonTodayClick(); }); });
+  connect(m_ui->ButtonEvents, &QPushButton::clicked, this,
+          [this] { Guard([this] { ButtonEventsClick(); }); });
+  connect(m_ui->ButtonExit, &QPushButton::clicked, this,
+          [this] { Guard([this] { ButtonExitClick(); }); });
+  connect(m_ui->UpDownMonth, &UpDown::Click, this,
+          [this] { Guard([this] { UpDownMonthClick(); }); });
   connect(m_ui->UpDownYear, &UpDown::Click, this, [this] { Guard([this] { UpDownYearClick(); }); });
   m_ui->UpDownMonth->SetAccessibleTexts("month");
   m_ui->UpDownYear->SetAccessibleTexts("year");
@@ -126,8 +130,8 @@ void TForm1::FormCreate() {
   for (int i = 0; i < 7; ++i) {
     m_header[i]->setText(QString::fromLatin1(captions[i].text.data(), captions[i].text.size()));
     m_header[i]->setTextColor(ToColor(captions[i].color));
-    m_header[i]->setAccessibleName(QLocale::c().dayName(
-        (m_grid.SundayFirst ? i + 6 : i) % 7 + 1, QLocale::LongFormat));
+    m_header[i]->setAccessibleName(
+        QLocale::c().dayName((m_grid.SundayFirst ? i + 6 : i) % 7 + 1, QLocale::LongFormat));
   }
   ButtonTodayClick();
 }
@@ -152,8 +156,9 @@ void TForm1::ShowGrid() {
     const int day = b->text().toInt();
     if (k > 0 && day < m_days[k - 1]->text().toInt()) month = month.addMonths(1);
     const QDate date(month.year(), month.month(), day);
-    b->setAccessibleName(date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : b->text());
-    b->setAccessibleDescription(!cell.enabled            ? QString("Another month")
+    b->setAccessibleName(date.isValid() ? QLocale().toString(date, QLocale::LongFormat)
+                                        : b->text());
+    b->setAccessibleDescription(!cell.enabled          ? QString("Another month")
                                 : cell.color == kGreen ? QString("Has an event")
                                                        : QString("No event"));
   }

@@ -65,7 +65,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   m_ui->Button1->setAccessibleName("Open the data file");
   m_ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_ui->Memo1->document()->setDocumentMargin(1);
-  auto on = [this](auto handler) { return [this, handler] { Guard([this, handler] { (this->*handler)(); }); }; };
+  auto on = [this](auto handler) {
+    return [this, handler] { Guard([this, handler] { (this->*handler)(); }); };
+  };
   connect(m_ui->UpDownDay, &UpDown::Click, this, on(&TForm2::UpDownDayClick));
   connect(m_ui->UpDownMonth, &UpDown::Click, this, on(&TForm2::UpDownMonthClick));
   connect(m_ui->UpDownYear, &UpDown::Click, this, on(&TForm2::UpDownYearClick));
@@ -139,7 +141,8 @@ void TForm2::FindEvents() {
   }
   m_ui->RadioButton2->setChecked(true);
   const size_t dot = type.find('.');
-  const std::string count = type.size() > 1 ? type.substr(1, dot == std::string::npos ? std::string::npos : dot - 1) : "";
+  const std::string count =
+      type.size() > 1 ? type.substr(1, dot == std::string::npos ? std::string::npos : dot - 1) : "";
   const std::string unit = dot == std::string::npos ? "" : type.substr(dot + 1);
   m_ui->Panel3->setText(QString::fromLocal8Bit(count));
   m_ui->Panel5->setText(QString::fromLocal8Bit(unit));
@@ -218,7 +221,8 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::ButtonHelpClick() {
-  if (Env().helpFile.isEmpty()) throw std::runtime_error("The help text morvisto.txt was not found");
+  if (Env().helpFile.isEmpty())
+    throw std::runtime_error("The help text morvisto.txt was not found");
   CurrentOpener().Open(QUrl::fromLocalFile(Env().helpFile));
 }
 

@@ -120,8 +120,8 @@ QEvent::Type SysCommandEvent::EventType() {
 
 QFont SansFont(int points, bool bold) {
   static const QString family = FirstInstalled({"MS Sans Serif", "Liberation Sans", "Arial"});
-  QFont font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                : QFont(family);
+  QFont font =
+      family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
   font.setPointSize(points);
   font.setBold(bold);
   return font;
@@ -146,7 +146,8 @@ double ScaleWindow(QWidget* window, int clientWidth, int clientHeight) {
   }
   if (factor > 1.0) {
     for (QWidget* child : children) {
-      if (child->parentWidget() && child->parentWidget()->inherits("morvisto::ui::UpDown")) continue;
+      if (child->parentWidget() && child->parentWidget()->inherits("morvisto::ui::UpDown"))
+        continue;
       const QRect g = child->geometry();
       const int left = qRound(g.left() * factor), top = qRound(g.top() * factor);
       child->setGeometry(left, top, qRound((g.left() + g.width()) * factor) - left,

@@ -189,11 +189,11 @@ void PaintPicture(QPainter& painter, const QRectF& rect) {
     painter.setBrush(color);
     painter.drawPolygon(QPolygonF(points));
   };
-  polygon(QColor(64, 64, 64), {{14, 14}, {66, 10}, {70, 52}, {18, 56}});     // shadow
-  polygon(QColor(0, 0, 128), {{10, 10}, {62, 6}, {66, 48}, {14, 52}});       // cover
-  polygon(Qt::white, {{13, 20}, {61, 16}, {64, 46}, {16, 49}});              // page
-  polygon(QColor(128, 0, 0), {{10, 10}, {62, 6}, {63, 15}, {11, 19}});       // header band
-  polygon(QColor(192, 192, 192), {{20, 4}, {24, 4}, {24, 13}, {20, 13}});    // rings
+  polygon(QColor(64, 64, 64), {{14, 14}, {66, 10}, {70, 52}, {18, 56}});   // shadow
+  polygon(QColor(0, 0, 128), {{10, 10}, {62, 6}, {66, 48}, {14, 52}});     // cover
+  polygon(Qt::white, {{13, 20}, {61, 16}, {64, 46}, {16, 49}});            // page
+  polygon(QColor(128, 0, 0), {{10, 10}, {62, 6}, {63, 15}, {11, 19}});     // header band
+  polygon(QColor(192, 192, 192), {{20, 4}, {24, 4}, {24, 13}, {20, 13}});  // rings
   polygon(QColor(192, 192, 192), {{48, 2}, {52, 2}, {52, 11}, {48, 11}});
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 5; ++col) {

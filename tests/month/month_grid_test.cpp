@@ -11,7 +11,8 @@ namespace {
 
 class MonthGridTest : public ::testing::Test {
  protected:
-  MonthGridTest() : m_store(m_dir.File("MORVISTO.INI"), *DateFormat::FromPattern("dd/MM/yyyy", 2026)) {}
+  MonthGridTest()
+      : m_store(m_dir.File("MORVISTO.INI"), *DateFormat::FromPattern("dd/MM/yyyy", 2026)) {}
 
   MonthGrid Grid(int year, int month, int day, bool sundayFirst) {
     MonthGrid grid;
@@ -23,7 +24,8 @@ class MonthGridTest : public ::testing::Test {
   // "t" for an enabled cell, "-" for a disabled one, with its number: "-23 -24 ... 1 2 ...".
   static std::string Texts(const MonthGrid& grid) {
     std::string out;
-    for (const Cell& c : grid.Cells()) out += (out.empty() ? "" : " ") + (c.enabled ? "" : std::string("-")) + c.text;
+    for (const Cell& c : grid.Cells())
+      out += (out.empty() ? "" : " ") + (c.enabled ? "" : std::string("-")) + c.text;
     return out;
   }
 
@@ -33,7 +35,8 @@ class MonthGridTest : public ::testing::Test {
 
 std::string Range(int from, int to, bool enabled) {
   std::string out;
-  for (int i = from; i <= to; ++i) out += (out.empty() ? "" : " ") + std::string(enabled ? "" : "-") + std::to_string(i);
+  for (int i = from; i <= to; ++i)
+    out += (out.empty() ? "" : " ") + std::string(enabled ? "" : "-") + std::to_string(i);
   return out;
 }
 

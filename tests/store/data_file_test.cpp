@@ -69,15 +69,37 @@ TEST(DataFileReadTest, ReadIntegerGrammar) {
     const char* text;
     int expected;  // -7 is the default
   } cases[] = {
-      {"0", 0},           {"12", 12},          {"+12", 12},        {"-12", -12},
-      {"  12", 12},       {"12  ", 12},        {"$1", 1},          {"x1F", 31},
-      {"X1f", 31},        {"0x10", 16},        {"0X10", 16},       {"-$10", -16},
-      {"$7FFFFFFF", 2147483647},               {"$80000000", -2147483647 - 1},
-      {"$FFFFFFFF", -1},  {"$123456789", -7},  {"$", -7},          {"0x", -7},
-      {"2147483647", 2147483647},              {"2147483648", -7}, {"-2147483648", -2147483647 - 1},
-      {"-2147483649", -7}, {"99999999999999999999", -7},           {"", -7},
-      {"yes", -7},        {"1a", -7},          {"1 2", -7},        {"- 1", -7},
-      {"+", -7},          {"$G", -7},          {"1.5", -7},
+      {"0", 0},
+      {"12", 12},
+      {"+12", 12},
+      {"-12", -12},
+      {"  12", 12},
+      {"12  ", 12},
+      {"$1", 1},
+      {"x1F", 31},
+      {"X1f", 31},
+      {"0x10", 16},
+      {"0X10", 16},
+      {"-$10", -16},
+      {"$7FFFFFFF", 2147483647},
+      {"$80000000", -2147483647 - 1},
+      {"$FFFFFFFF", -1},
+      {"$123456789", -7},
+      {"$", -7},
+      {"0x", -7},
+      {"2147483647", 2147483647},
+      {"2147483648", -7},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", -7},
+      {"99999999999999999999", -7},
+      {"", -7},
+      {"yes", -7},
+      {"1a", -7},
+      {"1 2", -7},
+      {"- 1", -7},
+      {"+", -7},
+      {"$G", -7},
+      {"1.5", -7},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -90,8 +112,8 @@ TEST(DataFileReadTest, ReadBoolReadsTheIntegerGrammar) {
   struct Case {
     const char* text;
     bool expected;
-  } cases[] = {{"yes", false}, {"0x1", true}, {"$1", true}, {"1", true}, {"0", false},
-               {"-1", true},   {"", false}};
+  } cases[] = {{"yes", false}, {"0x1", true}, {"$1", true}, {"1", true},
+               {"0", false},   {"-1", true},  {"", false}};
   for (const auto& c : cases) {
     TempDir dir;
     WriteFile(dir.File("f.ini"), std::string("[General]\nSunday=") + c.text + "\n");
@@ -135,8 +157,8 @@ TEST(DataFileReadTest, UnreadableInputAnswersDefaults) {
   EXPECT_EQ(DataFile(dir.File("folder.ini")).ReadInteger("Records", "Quantity", 5), 5);
   EXPECT_EQ(DataFile(dir.File("no/such/folder/f.ini")).ReadString("A", "B", "d"), "d");
   // A single 5 MB line and a run of blank lines are read without trouble.
-  WriteFile(dir.File("big.ini"), "[S]\nK=" + std::string(5 << 20, 'z') + "\n" +
-                                     std::string(100000, '\n') + "[T]\nK=1");
+  WriteFile(dir.File("big.ini"),
+            "[S]\nK=" + std::string(5 << 20, 'z') + "\n" + std::string(100000, '\n') + "[T]\nK=1");
   DataFile big(dir.File("big.ini"));
   EXPECT_EQ(big.ReadString("S", "K", "").size(), 2047u);
   EXPECT_EQ(big.ReadInteger("T", "K", 0), 1);
@@ -172,11 +194,14 @@ TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
        "; my notes\n\n[Records]\nQuantity=2\nNew=x\n\n[Mine]\nA=1\n# hash\n[Events1]\nNew=x\n"},
       {"CRLF lines", "[Records]\r\nQuantity=1\r\n",
        "[Records]\r\nQuantity=2\r\nNew=x\r\n[Events1]\r\nNew=x\r\n"},
-      {"CR-only lines", "[Records]\rQuantity=1\r", "[Records]\rQuantity=2\rNew=x\r[Events1]\rNew=x\r"},
-      {"no final line end", "[Records]\nQuantity=1", "[Records]\nQuantity=2\nNew=x\n[Events1]\nNew=x\n"},
+      {"CR-only lines", "[Records]\rQuantity=1\r",
+       "[Records]\rQuantity=2\rNew=x\r[Events1]\rNew=x\r"},
+      {"no final line end", "[Records]\nQuantity=1",
+       "[Records]\nQuantity=2\nNew=x\n[Events1]\nNew=x\n"},
       {"byte-order mark and 8-bit bytes", "\xEF\xBB\xBF[Records]\nQuantity=1\n[X]\nv=\xE9\xFF\n",
        "\xEF\xBB\xBF[Records]\nQuantity=2\nNew=x\n[X]\nv=\xE9\xFF\n[Events1]\nNew=x\n"},
-      {"duplicates: the first is written", "[Records]\nQuantity=1\nQuantity=9\n[Records]\nQuantity=8\n",
+      {"duplicates: the first is written",
+       "[Records]\nQuantity=1\nQuantity=9\n[Records]\nQuantity=8\n",
        "[Records]\nQuantity=2\nQuantity=9\nNew=x\n[Records]\nQuantity=8\n[Events1]\nNew=x\n"},
       {"keys before any section", "Quantity=7\n[Records]\nQuantity=1\n",
        "Quantity=7\n[Records]\nQuantity=2\nNew=x\n[Events1]\nNew=x\n"},
@@ -197,8 +222,7 @@ TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
 
 TEST(DataFileWriteTest, EraseAndRenameSections) {
   TempDir dir;
-  WriteFile(dir.File("f.ini"),
-            "[A]\nk=1\n[Events1]\n; kept\nDate=x\n[B]\nk=2\n[a]\nk=3\n[C]\n");
+  WriteFile(dir.File("f.ini"), "[A]\nk=1\n[Events1]\n; kept\nDate=x\n[B]\nk=2\n[a]\nk=3\n[C]\n");
   DataFile file(dir.File("f.ini"), DataFile::Access::Write);
   file.EraseSection("A");  // both spellings go
   file.RenameSection("Events1", "Events0");

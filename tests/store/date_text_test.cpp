@@ -13,8 +13,8 @@ TEST(DateTest, EncodeDecodeAndWeekday) {
     int serial;
     int weekday;  // 1 = Sunday
   } cases[] = {
-      {{1899, 12, 30}, 0, 7},     {{1900, 1, 1}, 2, 2},      {{1998, 3, 1}, 35855, 1},
-      {{1998, 3, 10}, 35864, 3},  {{2000, 2, 29}, 36585, 3}, {{1, 1, 1}, -693593, 2},
+      {{1899, 12, 30}, 0, 7},       {{1900, 1, 1}, 2, 2},       {{1998, 3, 1}, 35855, 1},
+      {{1998, 3, 10}, 35864, 3},    {{2000, 2, 29}, 36585, 3},  {{1, 1, 1}, -693593, 2},
       {{9999, 12, 31}, 2958465, 6}, {{2026, 12, 15}, 46371, 3},
   };
   for (const Case& c : cases) {
@@ -26,7 +26,7 @@ TEST(DateTest, EncodeDecodeAndWeekday) {
 }
 
 TEST(DateTest, EncodeRefusesDatesThatDoNotExist) {
-  const Date bad[] = {{0, 1, 1},    {10000, 1, 1}, {1998, 0, 1}, {1998, 13, 1}, {1998, 4, 31},
+  const Date bad[] = {{0, 1, 1},     {10000, 1, 1}, {1998, 0, 1}, {1998, 13, 1}, {1998, 4, 31},
                       {1900, 2, 29}, {1999, 2, 29}, {1998, 1, 0}, {-5, 1, 1}};
   for (const Date& d : bad) {
     try {
@@ -68,7 +68,7 @@ TEST(DateFormatTest, TwoDigitYearsLieInAWindowAroundTheCurrentYear) {
   struct Case {
     const char* text;
     int year;
-  } cases[] = {{"1/1/76", 1976}, {"1/1/75", 2075}, {"1/1/00", 2000}, {"1/1/26", 2026},
+  } cases[] = {{"1/1/76", 1976}, {"1/1/75", 2075}, {"1/1/00", 2000},   {"1/1/26", 2026},
                {"1/1/99", 1999}, {"1/1/5", 2005},  {"1/1/1998", 1998}, {"1/1/0098", 98}};
   for (const Case& c : cases) EXPECT_EQ(format->Parse(c.text).year, c.year) << c.text;
   // Dates a hundred years apart share one text.
@@ -97,8 +97,8 @@ TEST(DateFormatTest, RefusesTextsThatAreNoDate) {
 }
 
 TEST(DateFormatTest, PatternsWithoutNumericFieldsAreRefused) {
-  for (const char* pattern : {"d MMM yyyy", "dd/MM", "dd/MM/yyy", "yyyy/dd/MM", "dd/MM-yyyy",
-                              "dddd, d MMMM yyyy", ""}) {
+  for (const char* pattern :
+       {"d MMM yyyy", "dd/MM", "dd/MM/yyy", "yyyy/dd/MM", "dd/MM-yyyy", "dddd, d MMMM yyyy", ""}) {
     EXPECT_FALSE(DateFormat::FromPattern(pattern, 2026).has_value()) << pattern;
   }
   EXPECT_EQ(DateFormat::Iso(2026).Format(1998, 3, 15), "1998-03-15");

@@ -17,7 +17,9 @@ using test::WriteFile;
 class EventStoreTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
-  EventStore Store() const { return EventStore(Path(), *DateFormat::FromPattern("dd/MM/yyyy", 2026)); }
+  EventStore Store() const {
+    return EventStore(Path(), *DateFormat::FromPattern("dd/MM/yyyy", 2026));
+  }
   // A file of records dated 1 to n March 1998, messages "m<day>".
   void WriteRecords(int n) {
     std::string content = "[Records]\nQuantity=" + std::to_string(n) + "\n";
@@ -135,11 +137,13 @@ TEST_F(EventStoreTest, RenumberingKeepsValuesWhole) {
   WriteFile(Path(),
             "[Records]\nQuantity=3\n[Events0]\nDate=01/03/1998\nType=0\n"
             "[Events1]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
-            "[Events2]\nDate=03/03/1998\nMessage= \"quoted\" " + longNote + "\nType=0\n");
+            "[Events2]\nDate=03/03/1998\nMessage= \"quoted\" " +
+                longNote + "\nType=0\n");
   Store().DeleteRecord(1998, 3, 1);
   EXPECT_EQ(ReadFile(Path()),
             "[Records]\nQuantity=2\n[Events0]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
-            "[Events1]\nDate=03/03/1998\nMessage= \"quoted\" " + longNote + "\nType=0\n");
+            "[Events1]\nDate=03/03/1998\nMessage= \"quoted\" " +
+                longNote + "\nType=0\n");
 }
 
 TEST_F(EventStoreTest, DeleteRemovesEveryRecordOfTheDateWithoutGaps) {
@@ -192,7 +196,8 @@ TEST_F(EventStoreTest, EveryOperationSeesTheFileAsItIsNow) {
   EXPECT_FALSE(Store().OccursOn(1998, 3, 10));
   EXPECT_TRUE(Store().OccursOn(1998, 3, 11));
   Store().SaveRecord(1998, 3, 12, {"b"}, "0", "", "");
-  WriteFile(Path(), test::ReadFile(Path()).replace(test::ReadFile(Path()).find("12/03"), 5, "13/03"));
+  WriteFile(Path(),
+            test::ReadFile(Path()).replace(test::ReadFile(Path()).find("12/03"), 5, "13/03"));
   EXPECT_TRUE(Store().OccursOn(1998, 3, 13));
   EXPECT_FALSE(Store().FindRecord(1998, 3, 12));
   Store().DeleteRecord(1998, 3, 11);

@@ -49,10 +49,10 @@ TEST_F(OccursOnTest, RepetitionExamples) {
       {"15/03/1998", "0", {1999, 3, 15}, false},
       {"10/03/1998", "11.day", {1998, 3, 9}, false},
       {"10/03/1998", "11.day", {2030, 7, 1}, true},
-      {"10/03/1998", "1$2.day", {1998, 3, 12}, true},  // the count reads hexadecimal too
-      {"10/03/1998", "1 3.day", {1998, 3, 13}, true},  // and skips leading blanks
-      {"10/03/1998", "12.Week", {1998, 3, 24}, false}, // units compare exactly
-      {"10/03/1998", "12.week ", {1998, 3, 24}, true}, // the stored value is trimmed
+      {"10/03/1998", "1$2.day", {1998, 3, 12}, true},   // the count reads hexadecimal too
+      {"10/03/1998", "1 3.day", {1998, 3, 13}, true},   // and skips leading blanks
+      {"10/03/1998", "12.Week", {1998, 3, 24}, false},  // units compare exactly
+      {"10/03/1998", "12.week ", {1998, 3, 24}, true},  // the stored value is trimmed
       // No usable period: the record's own date still counts, nothing else does.
       {"10/03/1998", "", {1998, 3, 10}, true},
       {"10/03/1998", "", {1998, 3, 11}, false},
@@ -88,9 +88,10 @@ TEST_F(OccursOnTest, EveryRecordIsExamined) {
 
 TEST_F(OccursOnTest, MatchesDayByDayWalk) {
   // Each repeating record checked against walking its period forward from its date.
-  const std::pair<Date, std::pair<int, const char*>> records[] = {
-      {{1998, 1, 31}, {1, "month"}}, {{1999, 2, 28}, {3, "week"}},
-      {{1996, 2, 29}, {1, "year"}},  {{1998, 12, 30}, {17, "day"}}};
+  const std::pair<Date, std::pair<int, const char*>> records[] = {{{1998, 1, 31}, {1, "month"}},
+                                                                  {{1999, 2, 28}, {3, "week"}},
+                                                                  {{1996, 2, 29}, {1, "year"}},
+                                                                  {{1998, 12, 30}, {17, "day"}}};
   for (const auto& [start, repeat] : records) {
     const auto [count, unit] = repeat;
     char date[16];

@@ -189,10 +189,13 @@ int SaveOnAFullDisk(const std::string& dir) {
   // Fill the disk to the last byte, then give back less than a new copy of the file needs.
   FILE* filler = std::fopen((dir + "filler").c_str(), "w");
   const std::string block(4096, 'f');
-  while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+  while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+         std::fflush(filler) == 0) {
   }
   std::fclose(filler);
-  if (truncate((dir + "filler").c_str(), static_cast<off_t>(test::ReadFile(dir + "filler").size() - 4096)) != 0) return 10;
+  if (truncate((dir + "filler").c_str(),
+               static_cast<off_t>(test::ReadFile(dir + "filler").size() - 4096)) != 0)
+    return 10;
   try {
     Save(store, 1000);
     return 1;

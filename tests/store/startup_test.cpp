@@ -26,7 +26,9 @@ TEST(StartupTest, LegacyFileTakeOver) {
     const char* name;
     bool legacy;
     bool data;
-  } cases[] = {{"only legacy", true, false}, {"both", true, true}, {"only data", false, true},
+  } cases[] = {{"only legacy", true, false},
+               {"both", true, true},
+               {"only data", false, true},
                {"none", false, false}};
   for (const Case& c : cases) {
     test::TempDir dir;

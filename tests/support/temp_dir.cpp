@@ -131,8 +131,7 @@ int RunWithSmallDisk(const std::string& dir, int kibibytes, int (*body)(const st
       body, why);
 }
 
-int RunAsUnprivileged(const std::string& dir, int (*body)(const std::string&),
-                      std::string* why) {
+int RunAsUnprivileged(const std::string& dir, int (*body)(const std::string&), std::string* why) {
   constexpr uid_t kNobody = 65534;
   if (geteuid() != 0) {
     // Already unprivileged: the permission bits bind this process itself.

@@ -28,7 +28,8 @@ std::string ListFolder(const std::string& dir);
 
 // Runs `body` in a child process that sees `dir` as a read-only mount, and answers the child's
 // exit status; answers -1 (with `why` set) when no such mount can be made on this machine.
-int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&), std::string* why);
+int RunWithReadOnlyFolder(const std::string& dir, int (*body)(const std::string&),
+                          std::string* why);
 
 // Runs `body` in a child process that sees `dir` as an empty tmpfs of that size; answers as
 // RunWithReadOnlyFolder.

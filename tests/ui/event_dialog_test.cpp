@@ -41,10 +41,11 @@ void WithEvents(const std::function<void()>& act) {
 
 // Selects the day in cell `k`; runs `act` while the dialog shows when it opens.
 bool SelectDay(int k, const std::function<void()>& act) {
-  return WithModal([k] { Click(Form1->DayButton(k)); }, [&](QWidget*) {
-    act();
-    if (Form2->isVisible()) Form2->close();
-  });
+  return WithModal([k] { Click(Form1->DayButton(k)); },
+                   [&](QWidget*) {
+                     act();
+                     if (Form2->isVisible()) Form2->close();
+                   });
 }
 
 constexpr int kCellOf1March1998 = 6;  // Monday first: 1 March 1998 is a Sunday, in column 7
@@ -75,8 +76,10 @@ class EventDialogTest : public QObject {
       Ok();
     });
     QVERIFY(!Form2->isVisible());
-    QCOMPARE(QString::fromStdString(ReadFile(forms.DataFile())),
-             QString("[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=12.week\n"));
+    QCOMPARE(
+        QString::fromStdString(ReadFile(forms.DataFile())),
+        QString(
+            "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=12.week\n"));
     for (int day : {10, 24}) {
       QCOMPARE(Form1->DayButton(kCellOf1March1998 + day - 1)->textColor(), QColor(0, 128, 0));
     }
@@ -149,8 +152,7 @@ class EventDialogTest : public QObject {
   void aWrappedLineIsStoredAsItsDisplayedPieces() {
     Forms forms(QDate(1998, 3, 10));
     WithEvents([] {
-      Memo()->setPlainText(
-          "one two three four five six seven eight nine ten eleven twelve\nlast");
+      Memo()->setPlainText("one two three four five six seven eight nine ten eleven twelve\nlast");
       QTest::qWait(10);
       const QStringList lines = Form2->DisplayedLines();
       QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
@@ -159,7 +161,8 @@ class EventDialogTest : public QObject {
     });
     const std::string message = DataFile(forms.DataFile()).ReadString("Events0", "Message", "");
     // Every displayed line is preceded by one blank, so each wrap point gains a blank.
-    const std::string joined = "one two three four five six seven eight nine ten eleven twelve last";
+    const std::string joined =
+        "one two three four five six seven eight nine ten eleven twelve last";
     QVERIFY(message != joined);
     std::string squeezed;
     for (char c : message) {
@@ -185,8 +188,9 @@ class EventDialogTest : public QObject {
   }
 
   void aLoadedRepetitionLeavesTheSpinPositions() {
-    Forms forms(QDate(1998, 3, 10),
-                "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\nType=11.month\n");
+    Forms forms(
+        QDate(1998, 3, 10),
+        "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\nType=11.month\n");
     // Select 2 March, the record's date: the viewing form opens and is closed unchanged.
     QVERIFY(SelectDay(kCellOf1March1998 + 1, [] {}));
     WithEvents([] {

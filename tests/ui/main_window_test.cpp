@@ -156,13 +156,16 @@ class MainWindowTest : public QObject {
     QColor whileShown;
     QString caption;
     bool repetitionEnabled = true;
-    QVERIFY(WithModal([] { Click(Form1->DayButton(29)); },  // 24 March, a repetition (March 1998 starts in column 7)
-                      [&](QWidget* dialog) {
-                        whileShown = shape->brushColor();
-                        caption = dialog->windowTitle();
-                        repetitionEnabled = Child<QWidget>(dialog, "UpDown4")->isEnabled();
-                        dialog->close();
-                      }));
+    QVERIFY(WithModal(
+        [] {
+          Click(Form1->DayButton(29));
+        },  // 24 March, a repetition (March 1998 starts in column 7)
+        [&](QWidget* dialog) {
+          whileShown = shape->brushColor();
+          caption = dialog->windowTitle();
+          repetitionEnabled = Child<QWidget>(dialog, "UpDown4")->isEnabled();
+          dialog->close();
+        }));
     QCOMPARE(whileShown, QColor(0, 128, 0));
     QCOMPARE(caption, QString(" See Events ..."));
     QVERIFY(!repetitionEnabled);
@@ -207,7 +210,8 @@ class MainWindowTest : public QObject {
                         WithModal(
                             [] {
                               QCoreApplication::postEvent(
-                                  Form1, new morvisto::ui::SysCommandEvent(morvisto::ui::kCommandOptions));
+                                  Form1,
+                                  new morvisto::ui::SysCommandEvent(morvisto::ui::kCommandOptions));
                             },
                             [&](QWidget* options) {
                               nested = options->windowTitle();
@@ -219,8 +223,8 @@ class MainWindowTest : public QObject {
     QString about;
     QVERIFY(WithModal(
         [] {
-          QCoreApplication::postEvent(Form1,
-                                      new morvisto::ui::SysCommandEvent(morvisto::ui::kCommandAbout));
+          QCoreApplication::postEvent(
+              Form1, new morvisto::ui::SysCommandEvent(morvisto::ui::kCommandAbout));
         },
         [&](QWidget* box) {
           about = box->objectName();

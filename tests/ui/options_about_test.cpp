@@ -1,7 +1,7 @@
 // The options dialog and the about box.
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,7 +34,6 @@ bool WithOptions(const std::function<void(QWidget*)>& act) {
 bool WithAbout(const std::function<void(QWidget*)>& act) {
   return WithModal([] { FormAbout->exec(); }, act);
 }
-
 
 }  // namespace
 
@@ -139,7 +138,9 @@ class OptionsAboutTest : public QObject {
         box->close();
       }));
     }
-    QVERIFY(WithAbout([](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() - 2)); }));
+    QVERIFY(WithAbout([](QWidget* box) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() - 2));
+    }));
     QVERIFY(!FormAbout->isVisible());
   }
 };

@@ -26,8 +26,7 @@ class Forms {
  public:
   // Writes `data` (when not empty) as the data file, then creates the windows with today set to
   // `today` and the date format dd/MM/yyyy, and shows the main window.
-  explicit Forms(QDate today = QDate(1998, 3, 15), const std::string& data = "",
-                 bool show = true);
+  explicit Forms(QDate today = QDate(1998, 3, 15), const std::string& data = "", bool show = true);
   ~Forms();
 
   std::string DataFile() const { return m_dir.File("MORVISTO.INI"); }
