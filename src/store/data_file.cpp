@@ -61,6 +61,7 @@ std::string ResolveLinks(const std::string& path) {
 bool ReadAll(int fd, std::string* out) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (static_cast<uint64_t>(st.st_size) > DataFile::kMaxFileSize) return false;
   // One byte more than the file's size: the read that finds the end needs no larger buffer.
   out->resize(static_cast<size_t>(st.st_size) + 1);
   size_t done = 0;

@@ -1,6 +1,7 @@
 // The accessor of the data file: a profile (INI) file read and written as a whole.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ class DataFile {
   static void RemoveStaleTemporaries(const std::string& path);
 
   static constexpr size_t kMaxValue = 2047;
+  // A larger file is taken as one that cannot be read (the parse addresses it with 32 bits).
+  static constexpr uint64_t kMaxFileSize = uint64_t{1} << 30;
   static constexpr size_t kMaxKeyList = 16384;
 
  private:

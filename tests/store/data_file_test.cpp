@@ -355,6 +355,20 @@ TEST(DataFileWriteTest, AnUnreadableFileAnswersDefaultsAndRefusesWrites) {
   EXPECT_EQ(result, 0);
 }
 
+TEST(DataFileWriteTest, AFileTooLargeToParseIsNeitherReadNorReplaced) {
+  TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[Records]\nQuantity=3\n");
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(DataFile::kMaxFileSize) + 1), 0);  // sparse
+  DataFile file(path, DataFile::Access::Write);
+  EXPECT_EQ(file.ReadInteger("Records", "Quantity", -1), -1);
+  file.WriteBool("General", "Sunday", true);
+  EXPECT_THROW(file.Commit(), WriteError);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(static_cast<uint64_t>(st.st_size), DataFile::kMaxFileSize + 1);
+}
+
 TEST(DataFileWriteTest, RemovesStaleTemporaries) {
   TempDir dir;
   WriteFile(dir.File("MORVISTO.INI"), "[General]\n");
