@@ -373,6 +373,11 @@ void DataFile::Commit() {
   if (m_unreadable || !ReplaceFile(ResolveLinks(m_path), bytes)) ThrowUnableToWrite(m_path);
   m_dirty = false;
   m_loadedBytes = std::make_shared<const std::string>(std::move(bytes));
+  // The changed parse is kept for the next operation; once its edits outweigh the file (many
+  // renumberings in one run), the file as written is parsed afresh so memory stays bounded.
+  if (m_doc->EditedBytes() > m_loadedBytes->size() / 2) {
+    m_doc = std::make_shared<IniDoc>(m_loadedBytes);
+  }
   DocCache& cache = Cache();
   std::lock_guard guard(cache.mutex);
   cache.Set(m_path, m_loadedBytes, m_doc);

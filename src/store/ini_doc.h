@@ -56,6 +56,8 @@ class IniDoc {
   bool HasDuplicateSections() const { return m_duplicateSections; }
 
   std::string Serialize() const;
+  // Bytes of text written since the file was parsed (renamed headers, changed lines).
+  size_t EditedBytes() const { return m_arena.size(); }
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
