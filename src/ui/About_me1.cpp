@@ -37,9 +37,9 @@ TFormAbout::TFormAbout(QWidget* parent)
     connect(closing, &ClickLabel::clicked, this, &TFormAbout::FormClick);
   }
   connect(m_ui->Image1, &Picture::clicked, this, &TFormAbout::FormClick);
-  connect(m_ui->Label7, &ClickLabel::clicked, this, [this] { Guard([this] { Label7Click(); }); });
-  connect(m_ui->Label8, &ClickLabel::clicked, this, [this] { Guard([this] { Label8Click(); }); });
-  connect(m_ui->Label10, &ClickLabel::clicked, this, [this] { Guard([this] { Label10Click(); }); });
+  connect(m_ui->Label7, &ClickLabel::clicked, this, Guarded(this, &TFormAbout::Label7Click));
+  connect(m_ui->Label8, &ClickLabel::clicked, this, Guarded(this, &TFormAbout::Label8Click));
+  connect(m_ui->Label10, &ClickLabel::clicked, this, Guarded(this, &TFormAbout::Label10Click));
   Guard([this] { FormCreate(); });
 }
 

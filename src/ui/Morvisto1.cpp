@@ -44,15 +44,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
   }
   setTabOrder(m_ui->ButtonToday, m_ui->ButtonEvents);
   setTabOrder(m_ui->ButtonEvents, m_ui->ButtonExit);
-  connect(m_ui->ButtonToday, &QPushButton::clicked, this,
-          [this] { Guard([this] { ButtonTodayClick(); }); });
+  connect(m_ui->ButtonToday, &QPushButton::clicked, this, Guarded(this, &TForm1::ButtonTodayClick));
   connect(m_ui->ButtonEvents, &QPushButton::clicked, this,
-          [this] { Guard([this] { ButtonEventsClick(); }); });
-  connect(m_ui->ButtonExit, &QPushButton::clicked, this,
-          [this] { Guard([this] { ButtonExitClick(); }); });
-  connect(m_ui->UpDownMonth, &UpDown::Click, this,
-          [this] { Guard([this] { UpDownMonthClick(); }); });
-  connect(m_ui->UpDownYear, &UpDown::Click, this, [this] { Guard([this] { UpDownYearClick(); }); });
+          Guarded(this, &TForm1::ButtonEventsClick));
+  connect(m_ui->ButtonExit, &QPushButton::clicked, this, Guarded(this, &TForm1::ButtonExitClick));
+  connect(m_ui->UpDownMonth, &UpDown::Click, this, Guarded(this, &TForm1::UpDownMonthClick));
+  connect(m_ui->UpDownYear, &UpDown::Click, this, Guarded(this, &TForm1::UpDownYearClick));
   m_ui->UpDownMonth->SetAccessibleTexts("month");
   m_ui->UpDownYear->SetAccessibleTexts("year");
   m_ui->Panel_Month->setAccessibleName("Month");
@@ -86,7 +83,7 @@ void TForm1::CreateDayButtons() {
     b->setFont(SansFont(8, true));
     b->setCheckable(true);
     m_dayGroup->addButton(b, k);
-    connect(b, &SpeedButton::clicked, this, [this] { Guard([this] { SpeedButtonDayClick(); }); });
+    connect(b, &SpeedButton::clicked, this, Guarded(this, &TForm1::SpeedButtonDayClick));
     m_days[k] = b;
   }
 }
@@ -102,7 +99,7 @@ void TForm1::CreateMonthButtons() {
     b->setAccessibleName(QString::fromLatin1(MonthNames[m - 1].data(), MonthNames[m - 1].size()));
     b->setCheckable(true);
     m_monthGroup->addButton(b, m - 1);
-    connect(b, &SpeedButton::clicked, this, [this] { Guard([this] { SpeedButtonMonthClick(); }); });
+    connect(b, &SpeedButton::clicked, this, Guarded(this, &TForm1::SpeedButtonMonthClick));
     m_months[m - 1] = b;
   }
 }

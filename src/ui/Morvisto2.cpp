@@ -65,14 +65,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   m_ui->Button1->setAccessibleName("Open the data file");
   m_ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_ui->Memo1->document()->setDocumentMargin(1);
-  auto on = [this](auto handler) {
-    return [this, handler] { Guard([this, handler] { (this->*handler)(); }); };
-  };
-  connect(m_ui->UpDownDay, &UpDown::Click, this, on(&TForm2::UpDownDayClick));
-  connect(m_ui->UpDownMonth, &UpDown::Click, this, on(&TForm2::UpDownMonthClick));
-  connect(m_ui->UpDownYear, &UpDown::Click, this, on(&TForm2::UpDownYearClick));
-  connect(m_ui->UpDown4, &UpDown::Click, this, on(&TForm2::UpDown4Click));
-  connect(m_ui->UpDown5, &UpDown::Click, this, on(&TForm2::UpDown5Click));
+  connect(m_ui->UpDownDay, &UpDown::Click, this, Guarded(this, &TForm2::UpDownDayClick));
+  connect(m_ui->UpDownMonth, &UpDown::Click, this, Guarded(this, &TForm2::UpDownMonthClick));
+  connect(m_ui->UpDownYear, &UpDown::Click, this, Guarded(this, &TForm2::UpDownYearClick));
+  connect(m_ui->UpDown4, &UpDown::Click, this, Guarded(this, &TForm2::UpDown4Click));
+  connect(m_ui->UpDown5, &UpDown::Click, this, Guarded(this, &TForm2::UpDown5Click));
   connect(m_ui->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RadioButton1Click();
   });
@@ -88,8 +85,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
     Guard([this] { ButtonCancelClick(); });
     if (isVisible()) reject();
   });
-  connect(m_ui->ButtonHelp, &QPushButton::clicked, this, on(&TForm2::ButtonHelpClick));
-  connect(m_ui->Button1, &QPushButton::clicked, this, on(&TForm2::Button1Click));
+  connect(m_ui->ButtonHelp, &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonHelpClick));
+  connect(m_ui->Button1, &QPushButton::clicked, this, Guarded(this, &TForm2::Button1Click));
   Guard([this] { FormCreate(); });
 }
 

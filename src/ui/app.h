@@ -50,6 +50,12 @@ void Guard(Body&& body) {
   }
 }
 
+// A slot that runs one of a window's handlers through Guard.
+template <class Form>
+auto Guarded(Form* form, void (Form::*handler)()) {
+  return [form, handler] { Guard([form, handler] { (form->*handler)(); }); };
+}
+
 // Opens files and links with the desktop's default application; tests put their own in place.
 class Opener {
  public:
