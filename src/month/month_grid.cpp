@@ -1,6 +1,7 @@
 #include "month/month_grid.h"
 
 #include "store/date_text.h"
+#include "store/errors.h"
 #include "store/event_store.h"
 
 namespace morvisto {
@@ -12,6 +13,7 @@ int DaysInMonth(int year, int month) {
 void MonthGrid::RefreshGrid(const EventStore& store) {
   const int year = SelYear;
   const int month = SelMonth;
+  if (month < 1 || month > 12) throw ConvertError("Invalid argument to date encode");
   const int days = DaysInMonth(year, month);
   const int previous = month == 1 ? 31 : DaysInMonth(year, month - 1);
   const int firstWeekday = DayOfWeek(year, month, 1);  // throws before any cell changes

@@ -50,7 +50,8 @@ class MonthGrid {
   // Recomputes the 42 cells for SelYear and SelMonth and, when SelDay exists in that month,
   // the selected cell, the marked month and the status text (else those three stay as they
   // were). Asks store.OccursOn once per day of the month, in rising order.
-  // Throws ConvertError for a year that cannot be encoded, before any cell changes. An error of
+  // Throws ConvertError("Invalid argument to date encode") for a SelMonth outside 1 to 12 or a
+  // SelYear outside 1 to 9999, before any cell changes. An error of
   // OccursOn on day d leaves day d showing its number, enabled, in its previous colour, the
   // later cells as they were and the selection unchanged, and is passed on.
   void RefreshGrid(const EventStore& store);

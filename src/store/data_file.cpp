@@ -4,44 +4,59 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdint>
+#include <chrono>
 #include <cstring>
+#include <condition_variable>
 #include <mutex>
-#include <random>
-#include <stdexcept>
+#include <thread>
+#include <unordered_map>
 
 #include "store/errors.h"
+#include "store/ini_doc.h"
 
 namespace morvisto {
+
+struct Snapshot::Content {
+  explicit Content(std::string bytes) : doc(std::move(bytes)) {}
+  IniDoc doc;
+  std::shared_ptr<void> derived;
+};
+
 namespace {
 
-constexpr std::string_view kTempTag = ".tmp-";
+constexpr int64_t kRacyNs = 2'000'000'000;
+constexpr int kLockStepMs = 20;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+int64_t Ns(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+int64_t NowNs() {
+  timespec t;
+  clock_gettime(CLOCK_REALTIME, &t);
+  return Ns(t);
+}
+
 std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
+  const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
 
 std::string NameOf(const std::string& path) {
-  size_t slash = path.rfind('/');
+  const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Hidden temporary files beside the data file share this prefix.
-std::string TempPrefix(const std::string& path) {
-  return "." + NameOf(path) + std::string(kTempTag);
-}
-
-[[noreturn]] void ThrowUnableToWrite(const std::string& path) {
-  throw WriteError("Unable to write to " + path);
-}
+// Temporary files of a save: hidden, short (the data file's own name, never the name of a
+// file a link points to, which may be long), beside the real file.
+std::string TempPrefix(const std::string& path) { return "." + NameOf(path) + ".tmp-"; }
 
 // Follows symbolic links so that a save replaces the file a link points to.
 std::string ResolveLinks(const std::string& path) {
@@ -50,7 +65,7 @@ std::string ResolveLinks(const std::string& path) {
     struct stat st;
     if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
-    ssize_t n = readlink(current.c_str(), target.data(), target.size());
+    const ssize_t n = readlink(current.c_str(), target.data(), target.size());
     if (n < 0) return current;
     target.resize(static_cast<size_t>(n));
     current = target.starts_with('/') ? target : FolderOf(current) + "/" + target;
@@ -58,16 +73,35 @@ std::string ResolveLinks(const std::string& path) {
   return current;
 }
 
-bool ReadAll(int fd, std::string* out) {
+FileStamp StampOf(const struct stat& st) {
+  FileStamp s;
+  s.exists = true;
+  s.device = st.st_dev;
+  s.inode = st.st_ino;
+  s.size = st.st_size;
+  s.mtime = st.st_mtim;
+  s.ctime = st.st_ctim;
+  return s;
+}
+
+// Whether the file at `path` is still the one `stamp` describes (device, inode, size, mtime).
+bool StillTheSame(const std::string& path, const FileStamp& stamp) {
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (static_cast<uint64_t>(st.st_size) > DataFile::kMaxFileSize) return false;
-  // One byte more than the file's size: the read that finds the end needs no larger buffer.
-  out->resize(static_cast<size_t>(st.st_size) + 1);
+  if (stat(path.c_str(), &st) != 0) return !stamp.exists && (errno == ENOENT || errno == ENOTDIR);
+  return stamp.exists && st.st_dev == stamp.device && st.st_ino == stamp.inode &&
+         st.st_size == stamp.size && Ns(st.st_mtim) == Ns(stamp.mtime);
+}
+
+// Reads at most `limit` + 1 bytes: what is decided about the size is decided on what was read.
+bool ReadLimited(int fd, size_t sizeHint, size_t limit, std::string* out) {
+  out->resize(std::min(sizeHint, limit) + 1);
   size_t done = 0;
   for (;;) {
-    if (done == out->size()) out->resize(out->size() * 2);
-    ssize_t n = read(fd, out->data() + done, out->size() - done);
+    if (done == out->size()) {
+      if (done > limit) break;
+      out->resize(std::min(out->size() * 2, limit + 1));
+    }
+    const ssize_t n = read(fd, out->data() + done, out->size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -81,7 +115,7 @@ bool ReadAll(int fd, std::string* out) {
 
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
-    ssize_t n = write(fd, data.data(), data.size());
+    const ssize_t n = write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -91,96 +125,180 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// The last file read and its parse. A later read that finds the very same bytes reuses the
-// parse instead of making it again; the file itself is still read every time, so a change made
-// by hand is always seen.
-struct DocCache {
-  std::mutex mutex;
-  std::string path;
-  std::shared_ptr<const std::string> bytes;
-  std::shared_ptr<IniDoc> doc;
-
-  void Set(const std::string& p, std::shared_ptr<const std::string> b, std::shared_ptr<IniDoc> d) {
-    path = p, bytes = std::move(b), doc = std::move(d);
-  }
-  void Clear() { Set({}, nullptr, nullptr); }
-};
-
-DocCache& Cache() {
-  static DocCache cache;
-  return cache;
-}
-
-// Whether the open regular file holds exactly `known`, read in chunks without keeping a copy.
-bool HoldsExactly(int fd, const std::string& known) {
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<size_t>(st.st_size) != known.size()) {
-    return false;
-  }
-  // One buffer for the thread, kept: a fresh one for each of the month's 31 questions would cost
-  // a mapping and its page faults every time.
-  static constexpr size_t kChunk = 1 << 18;
-  thread_local const std::unique_ptr<char[]> chunk(new char[kChunk]);
-  size_t done = 0;
-  for (;;) {
-    ssize_t n = read(fd, chunk.get(), kChunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return done == known.size();
-    if (done + static_cast<size_t>(n) > known.size() ||
-        std::memcmp(chunk.get(), known.data() + done, static_cast<size_t>(n)) != 0) {
-      return false;
-    }
-    done += static_cast<size_t>(n);
+// Extended attributes hold access lists among others; a save keeps them where it may.
+void CopyAttributes(const std::string& from, int to) {
+  const ssize_t size = listxattr(from.c_str(), nullptr, 0);
+  if (size <= 0) return;
+  std::string names(static_cast<size_t>(size), '\0');
+  const ssize_t got = listxattr(from.c_str(), names.data(), names.size());
+  if (got <= 0) return;
+  names.resize(static_cast<size_t>(got));
+  for (size_t at = 0; at < names.size();) {
+    const char* name = names.c_str() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t length = getxattr(from.c_str(), name, nullptr, 0);
+    if (length < 0) continue;
+    std::string value(static_cast<size_t>(length), '\0');
+    const ssize_t read = getxattr(from.c_str(), name, value.data(), value.size());
+    if (read >= 0) fsetxattr(to, name, value.data(), static_cast<size_t>(read), 0);
   }
 }
 
-// Writes `data` to a new file beside `target` and renames it over `target`. Answers false,
-// leaving `target` untouched and no temporary file behind, when any step fails.
-bool ReplaceFile(const std::string& target, std::string_view data) {
+enum class Outcome { Replaced, Moved, Failed };
+
+// Writes `data` to a new file beside `target` and renames it over `target`, unless `target`
+// is no longer the file `expected` describes (Moved). On Moved and Failed the target is
+// untouched and no temporary file is left.
+Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::string_view data,
+                    const FileStamp& expected, std::string* why) {
   const std::string folder = FolderOf(target);
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
   // A file the user may not write is left alone, although the folder would allow replacing it.
-  if (existed && access(target.c_str(), W_OK) != 0) return false;
-  std::random_device entropy;
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = folder + "/" + TempPrefix(target) + std::to_string(getpid()) + "-" +
-           std::to_string(entropy());
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+  if (existed && access(target.c_str(), W_OK) != 0) return Outcome::Failed;
+  if (existed && old.st_nlink > 1) {
+    *why = "it has other hard links, which a save would separate from it";
+    return Outcome::Failed;
   }
-  if (fd < 0) return false;
-  bool ok =
-      WriteAll(fd, data) && (!existed || fchmod(fd, old.st_mode & 07777) == 0) && fsync(fd) == 0;
+  std::string temp = folder + "/" + prefix + "XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return Outcome::Failed;
+  bool ok = WriteAll(fd, data);
+  if (existed) {
+    // Owner and group where the system allows (root keeps the user's file the user's; anyone
+    // keeps a shared file's group), then the permission bits without setuid, setgid and sticky.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    ok = ok && fchmod(fd, old.st_mode & 0777) == 0;
+    CopyAttributes(target, fd);
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    ok = ok && fchmod(fd, 0666 & ~mask) == 0;
+  }
+  ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
+  if (ok && !StillTheSame(target, expected)) {
+    unlink(temp.c_str());
+    return Outcome::Moved;
+  }
   if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
-    return false;
+    return Outcome::Failed;
   }
-  int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     fsync(dir);
     close(dir);
   }
-  return true;
+  return Outcome::Replaced;
+}
+
+// The advisory lock of a folder, held while the object lives.
+class FolderLock {
+ public:
+  // Waits at most `waitMs` (calling `hook` about every 20 ms). Raises WriteError when the lock
+  // is held by someone else all that time or cannot be taken at all.
+  FolderLock(const std::string& folder, const std::string& path, int waitMs,
+             const std::function<void()>& hook) {
+    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) {
+      if (errno == ENOENT || errno == ENOTDIR) throw WriteError("Unable to write to " + path);
+      throw WriteError("Unable to write to " + path +
+                       ": its folder cannot be opened to lock it against other copies");
+    }
+    int result;
+    while ((result = flock(m_fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (result == 0) return;
+    if (errno != EWOULDBLOCK) {
+      close(m_fd);
+      throw WriteError("Unable to write to " + path);
+    }
+    if (!Wait(waitMs, hook)) {
+      close(m_fd);
+      throw WriteError("The data file is in use by another program: " + path);
+    }
+  }
+  ~FolderLock() { close(m_fd); }  // closing releases the lock
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  // A second thread waits in a blocking flock, where the system queues it with the other
+  // waiters (trying again and again would lose to a copy that saves in a tight loop); this
+  // thread checks back every 20 ms so that the window stays painted. When this side gives up,
+  // the waiter lets the lock go as soon as it gets it.
+  bool Wait(int waitMs, const std::function<void()>& hook) {
+    struct Waiter {
+      std::mutex mutex;
+      std::condition_variable done;
+      bool locked = false;
+      bool gaveUp = false;
+    };
+    const int fd = dup(m_fd);  // the same open file: a lock taken through it is ours
+    if (fd < 0) return false;
+    auto waiter = std::make_shared<Waiter>();
+    std::thread([waiter, fd] {
+      while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      std::lock_guard hold(waiter->mutex);
+      if (waiter->gaveUp) flock(fd, LOCK_UN);
+      waiter->locked = true;
+      waiter->done.notify_one();
+      close(fd);
+    }).detach();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    std::unique_lock hold(waiter->mutex);
+    while (!waiter->locked) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        waiter->gaveUp = true;
+        return false;
+      }
+      waiter->done.wait_for(hold, std::chrono::milliseconds(kLockStepMs));
+      if (!waiter->locked && hook) {
+        hold.unlock();
+        hook();
+        hold.lock();
+      }
+    }
+    return true;
+  }
+
+  int m_fd = -1;
+};
+
+std::string Lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return out;
+}
+
+std::string OneLine(std::string_view value) {
+  std::string out(value);
+  std::replace_if(out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return out;
+}
+
+bool EndsLine(const std::string& out) {
+  return out.empty() || out.back() == '\n' || out.back() == '\r';
 }
 
 }  // namespace
 
+bool FileStamp::operator==(const FileStamp& o) const {
+  return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+         Ns(mtime) == Ns(o.mtime) && Ns(ctime) == Ns(o.ctime);
+}
+
 std::string_view CleanValue(std::string_view v) {
-  while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
-  while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+  v = TrimBlanks(v);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
     v = v.substr(1, v.size() - 2);
   }
-  return v.substr(0, DataFile::kMaxValue);
+  return v.substr(0, Snapshot::kMaxValue);
 }
 
 bool ParseInteger(std::string_view text, int* value) {
@@ -188,9 +306,8 @@ bool ParseInteger(std::string_view text, int* value) {
   while (i < text.size() && IsBlank(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  std::string_view rest = text.substr(i);
+  const std::string_view rest = text.substr(i);
   if (rest.empty()) return false;
-  int64_t result = 0;
   size_t prefix = 0;
   if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X') {
     prefix = 1;
@@ -198,21 +315,21 @@ bool ParseInteger(std::string_view text, int* value) {
     prefix = 2;
   }
   if (prefix > 0) {
-    std::string_view digits = rest.substr(prefix);
+    const std::string_view digits = rest.substr(prefix);
     if (digits.empty() || digits.size() > 8) return false;
     uint32_t bits = 0;
     for (char c : digits) {
-      int d = (c >= '0' && c <= '9')   ? c - '0'
-              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                       : -1;
+      const int d = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
       if (d < 0) return false;
       bits = (bits << 4) | static_cast<uint32_t>(d);
     }
-    int32_t signedBits = static_cast<int32_t>(bits);
-    *value = negative ? static_cast<int>(0u - bits) : signedBits;
+    *value = negative ? static_cast<int>(0u - bits) : static_cast<int32_t>(bits);
     return true;
   }
+  int64_t result = 0;
   for (char c : rest) {
     if (c < '0' || c > '9') return false;
     result = result * 10 + (c - '0');
@@ -224,129 +341,211 @@ bool ParseInteger(std::string_view text, int* value) {
   return true;
 }
 
-DataFile::DataFile(std::string path, Access access) : m_path(std::move(path)), m_access(access) {}
+// --- Snapshot ---------------------------------------------------------------------------
 
-DataFile::~DataFile() {
-  if (m_access == Access::Write && !m_dirty && m_loadedBytes != nullptr) {
-    // A writer that changed nothing gives the parse back for later reads.
-    DocCache& cache = Cache();
-    std::lock_guard guard(cache.mutex);
-    cache.Set(m_path, m_loadedBytes, m_doc);
-  }
-  if (m_lockFd >= 0) close(m_lockFd);  // closing releases the lock
+Snapshot::Snapshot() : m_content(std::make_shared<Content>(std::string())) {}
+Snapshot::~Snapshot() = default;
+
+const std::string& Snapshot::Bytes() const { return m_content->doc.Bytes(); }
+const std::shared_ptr<void>& Snapshot::Derived() const { return m_content->derived; }
+void Snapshot::SetDerived(std::shared_ptr<void> derived) const {
+  m_content->derived = std::move(derived);
 }
 
-void DataFile::ClearCache() {
-  DocCache& cache = Cache();
-  std::lock_guard guard(cache.mutex);
-  cache.Clear();
+std::optional<std::string_view> Snapshot::Value(std::string_view section,
+                                                std::string_view key) const {
+  const int index = m_content->doc.FindSection(section);
+  return index < 0 ? std::nullopt : Value(SectionRef{static_cast<size_t>(index)}, key);
 }
 
-void DataFile::Lock() {
-  m_lockFd = open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (m_lockFd < 0) return;  // no folder: the write will fail and say so
-  while (flock(m_lockFd, LOCK_EX) != 0 && errno == EINTR) {
-  }
+bool Snapshot::HasSection(std::string_view section) const {
+  return m_content->doc.FindSection(section) >= 0;
 }
 
-void DataFile::Load() {
-  if (m_loaded) return;
-  m_loaded = true;
-  if (m_access == Access::Write) Lock();
-  const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    m_unreadable = errno != ENOENT && errno != ENOTDIR;
-    m_doc = std::make_shared<IniDoc>();
-    return;
-  }
-  DocCache& cache = Cache();
-  std::lock_guard guard(cache.mutex);
-  const bool compared = cache.path == m_path && cache.bytes != nullptr;
-  if (compared && HoldsExactly(fd, *cache.bytes)) {
-    close(fd);
-    m_loadedBytes = cache.bytes;
-    m_doc = cache.doc;
-    // A writer takes the parse: it is about to change it and puts its result back on Commit.
-    if (m_access == Access::Write) cache.Clear();
-    return;
-  }
-  std::string bytes;
-  m_unreadable = (compared && lseek(fd, 0, SEEK_SET) != 0) || !ReadAll(fd, &bytes);
-  close(fd);
-  if (m_unreadable) {
-    m_doc = std::make_shared<IniDoc>();
-    return;
-  }
-  m_loadedBytes = std::make_shared<const std::string>(std::move(bytes));
-  m_doc = std::make_shared<IniDoc>(m_loadedBytes);
-  if (m_access == Access::Read) {
-    cache.Set(m_path, m_loadedBytes, m_doc);
-  } else {
-    cache.Clear();
-  }
+std::string Snapshot::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  return std::string(Value(section, key).value_or(def));
 }
 
-const IniDoc& DataFile::Doc() {
-  Load();
-  return *m_doc;
-}
-
-IniDoc& DataFile::Mutable() {
-  if (m_access != Access::Write) throw std::logic_error("write through a read-only accessor");
-  Load();
-  if (m_doc.use_count() > 1) m_doc = std::make_shared<IniDoc>(*m_doc);
-  m_dirty = true;
-  return *m_doc;
-}
-
-std::string DataFile::RawValue(std::string_view section, std::string_view key, bool* found) {
-  const IniDoc& doc = Doc();
-  // Reads mostly ask for several keys of one section in a row.
-  if (m_dirty || !m_memo || m_lastSection != section) {
-    m_memo = true;
-    m_lastSection = section;
-    m_lastIndex = doc.FindSection(section);
-  }
-  const int index = m_lastIndex;
-  const auto value = index < 0 ? std::nullopt : doc.RawValue(index, key);
-  *found = value.has_value();
-  return value ? std::string(CleanValue(*value)) : std::string();
-}
-
-std::string DataFile::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view def) {
-  bool found;
-  std::string value = RawValue(section, key, &found);
-  if (!found) value = def;
-  return value;
-}
-
-int DataFile::ReadInteger(std::string_view section, std::string_view key, int def) {
-  bool found;
-  std::string text = RawValue(section, key, &found);
+int Snapshot::ReadInteger(std::string_view section, std::string_view key, int def) const {
+  const auto text = Value(section, key);
   int value;
-  return found && ParseInteger(text, &value) ? value : def;
+  return text && ParseInteger(*text, &value) ? value : def;
 }
 
-bool DataFile::ReadBool(std::string_view section, std::string_view key, bool def) {
+bool Snapshot::ReadBool(std::string_view section, std::string_view key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void DataFile::ReadSectionValues(std::string_view section, std::vector<std::string>& list) {
+void Snapshot::ReadSectionValues(std::string_view section, std::vector<std::string>& list) const {
   list.clear();
-  const IniDoc& doc = Doc();
-  int index = doc.FindSection(section);
+  const IniDoc& doc = m_content->doc;
+  const int index = doc.FindSection(section);
   if (index < 0) return;
   size_t used = 1;  // the key list's closing NUL
-  for (std::string_view key : doc.Keys(index)) {
+  std::vector<std::string_view> seen;
+  doc.ForEachLine(doc.BodyBegin(index), doc.End(index), [&](const IniDoc::Line& line) {
+    if (!line.isKey) return true;
+    // A key held twice is listed once, with the value of its first line.
+    for (std::string_view s : seen) {
+      if (SameName(s, line.key)) return true;
+    }
+    used += line.key.size() + 1;
+    if (used > kMaxKeyList) return false;
+    seen.push_back(line.key);
+    list.push_back(std::string(line.key) + "=" + std::string(CleanValue(line.value)));
+    return true;
+  });
+}
+
+void Snapshot::ForEachSection(const std::function<void(std::string_view, SectionRef)>& visit) const {
+  const IniDoc& doc = m_content->doc;
+  for (size_t i = 1; i < doc.SectionCount(); ++i) {
+    if (!doc.IsHidden(i)) visit(doc.SectionName(i), SectionRef{i});
+  }
+}
+
+std::optional<std::string_view> Snapshot::Value(SectionRef section, std::string_view key) const {
+  const auto raw = m_content->doc.RawValue(section.index, key);
+  return raw ? std::optional(CleanValue(*raw)) : std::nullopt;
+}
+
+// --- DataFile ---------------------------------------------------------------------------
+
+struct DataFile::Staged {
+  std::string name;  // the name written
+  int base = -1;     // the section of the snapshot it changes, -1 for one added at the end
+  bool erased = false;
+  bool renamed = false;
+  std::vector<std::pair<std::string, std::string>> values;  // written over or after the base's
+};
+
+struct DataFile::Leads {
+  // Lower-cased names whose section changed in this operation: the staged section each leads
+  // to now, -1 for none.
+  std::unordered_map<std::string, int> to;
+  // Sections hidden behind an earlier one of the same name, by that first section; they are
+  // erased and renamed with it so that they stay hidden.
+  std::unordered_multimap<uint32_t, uint32_t> hiddenBehind;
+  bool hiddenKnown = false;
+};
+
+DataFile::DataFile(std::shared_ptr<const Snapshot> base)
+    : m_base(std::move(base)), m_doc(m_base->m_content->doc), m_leads(std::make_unique<Leads>()) {}
+
+DataFile::~DataFile() = default;
+
+int DataFile::Find(std::string_view name, int* baseSection) const {
+  *baseSection = -1;
+  if (!m_leads->to.empty()) {
+    const auto it = m_leads->to.find(Lowered(name));
+    if (it != m_leads->to.end()) return it->second;
+  }
+  const int b = m_doc.FindSection(name);
+  if (b < 0) return -1;
+  if (!m_stagedOf.empty() && m_stagedOf[b] != 0) return static_cast<int>(m_stagedOf[b] - 1);
+  *baseSection = b;
+  return -1;
+}
+
+DataFile::Staged& DataFile::StageBase(size_t section) {
+  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
+  if (m_stagedOf[section] == 0) {
+    Staged st;
+    st.name = m_doc.SectionName(section);
+    st.base = static_cast<int>(section);
+    m_staged.push_back(std::move(st));
+    m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
+  }
+  return m_staged[m_stagedOf[section] - 1];
+}
+
+DataFile::Staged& DataFile::StageFor(std::string_view name) {
+  int b;
+  const int s = Find(name, &b);
+  if (s >= 0) return m_staged[s];
+  if (b >= 0) return StageBase(static_cast<size_t>(b));
+  Staged added;
+  added.name = name;
+  m_staged.push_back(std::move(added));
+  Lead(name, static_cast<int>(m_staged.size() - 1));
+  return m_staged.back();
+}
+
+void DataFile::Lead(std::string_view name, int staged) { m_leads->to[Lowered(name)] = staged; }
+
+std::optional<std::string> DataFile::Value(std::string_view section, std::string_view key) const {
+  int b;
+  const int s = Find(section, &b);
+  if (s >= 0) {
+    const Staged& st = m_staged[s];
+    for (const auto& [k, v] : st.values) {
+      if (SameName(k, key)) return std::string(CleanValue(v));
+    }
+    b = st.base;
+  }
+  if (b < 0) return std::nullopt;
+  const auto raw = m_doc.RawValue(static_cast<size_t>(b), key);
+  return raw ? std::optional(std::string(CleanValue(*raw))) : std::nullopt;
+}
+
+std::string DataFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  return Value(section, key).value_or(std::string(def));
+}
+
+int DataFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+  const auto text = Value(section, key);
+  int value;
+  return text && ParseInteger(*text, &value) ? value : def;
+}
+
+bool DataFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void DataFile::ReadSectionValues(std::string_view section, std::vector<std::string>& list) const {
+  list.clear();
+  int b;
+  const int s = Find(section, &b);
+  if (s < 0 && b < 0) return;
+  const Staged* st = s >= 0 ? &m_staged[s] : nullptr;
+  if (st != nullptr) b = st->base;
+  std::vector<std::string> keys;
+  if (b >= 0) {
+    m_doc.ForEachLine(m_doc.BodyBegin(b), m_doc.End(b), [&](const IniDoc::Line& line) {
+      if (line.isKey &&
+          std::none_of(keys.begin(), keys.end(), [&](auto& k) { return SameName(k, line.key); })) {
+        keys.emplace_back(line.key);
+      }
+      return true;
+    });
+  }
+  if (st != nullptr) {
+    for (const auto& kv : st->values) {
+      if (std::none_of(keys.begin(), keys.end(), [&](auto& k) { return SameName(k, kv.first); })) {
+        keys.push_back(kv.first);
+      }
+    }
+  }
+  size_t used = 1;
+  for (const std::string& key : keys) {
     used += key.size() + 1;
-    if (used > kMaxKeyList) break;
-    list.push_back(std::string(key) + "=" + std::string(CleanValue(*doc.RawValue(index, key))));
+    if (used > Snapshot::kMaxKeyList) break;
+    list.push_back(key + "=" + Value(section, key).value_or(""));
   }
 }
 
 void DataFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  Mutable().SetValue(section, key, value);
+  Staged& st = StageFor(section);
+  m_changed = true;
+  for (auto& [k, v] : st.values) {
+    if (SameName(k, key)) {
+      v = OneLine(value);
+      return;
+    }
+  }
+  st.values.emplace_back(std::string(key), OneLine(value));
 }
 
 void DataFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -357,45 +556,233 @@ void DataFile::WriteBool(std::string_view section, std::string_view key, bool va
   WriteString(section, key, value ? "1" : "0");
 }
 
-void DataFile::EraseSection(std::string_view section) { Mutable().EraseSection(section); }
+void DataFile::EraseSection(std::string_view section) {
+  int b;
+  int s = Find(section, &b);
+  if (s < 0 && b < 0) return;
+  if (s < 0) s = static_cast<int>(m_stagedOf[StageBase(b).base] - 1);
+  m_staged[s].erased = true;
+  m_changed = true;
+  Lead(section, -1);
+  ForHidden(m_staged[s].base, [](Staged& hidden) { hidden.erased = true; });
+}
+
+void DataFile::ForHidden(int first, const std::function<void(Staged&)>& apply) {
+  if (first < 0) return;
+  Leads& leads = *m_leads;
+  if (!leads.hiddenKnown) {
+    leads.hiddenKnown = true;
+    for (size_t i = 1; i < m_doc.SectionCount(); ++i) {
+      if (m_doc.IsHidden(i)) {
+        leads.hiddenBehind.emplace(m_doc.FindSection(m_doc.SectionName(i)), static_cast<uint32_t>(i));
+      }
+    }
+  }
+  const auto [from, to] = leads.hiddenBehind.equal_range(static_cast<uint32_t>(first));
+  for (auto it = from; it != to; ++it) apply(StageBase(it->second));
+}
 
 void DataFile::RenameSection(std::string_view from, std::string_view to) {
-  Mutable().RenameSection(from, to);
-}
-
-void DataFile::RenameSectionAt(int section, std::string_view to) {
-  Mutable().RenameSectionAt(section, to);
-}
-
-void DataFile::Commit() {
-  if (!m_dirty) return;
-  std::string bytes = m_doc->Serialize();
-  if (m_unreadable || !ReplaceFile(ResolveLinks(m_path), bytes)) ThrowUnableToWrite(m_path);
-  m_dirty = false;
-  m_loadedBytes = std::make_shared<const std::string>(std::move(bytes));
-  // The changed parse is kept for the next operation; once its edits outweigh the file (many
-  // renumberings in one run), the file as written is parsed afresh so memory stays bounded.
-  if (m_doc->EditedBytes() > m_loadedBytes->size() / 2) {
-    m_doc = std::make_shared<IniDoc>(m_loadedBytes);
+  int b;
+  int s = Find(from, &b);
+  if (s < 0 && b < 0) return;
+  if (!SameName(from, to)) {
+    int tb;
+    if (Find(to, &tb) >= 0 || tb >= 0) EraseSection(to);
   }
-  DocCache& cache = Cache();
-  std::lock_guard guard(cache.mutex);
-  cache.Set(m_path, m_loadedBytes, m_doc);
+  if (s < 0) s = static_cast<int>(m_stagedOf[StageBase(b).base] - 1);
+  m_changed = true;
+  m_staged[s].name = std::string(to);
+  m_staged[s].renamed = true;
+  Lead(from, -1);
+  Lead(to, s);
+  const std::string name(to);
+  ForHidden(m_staged[s].base, [&](Staged& hidden) {
+    hidden.name = name;
+    hidden.renamed = true;
+  });
 }
 
-void DataFile::RemoveStaleTemporaries(const std::string& path) {
-  DataFile lock(path, Access::Write);
-  lock.Lock();  // a running copy's save in progress holds this lock
-  lock.m_loaded = true;
-  const std::string folder = FolderOf(path);
-  const std::string prefix = TempPrefix(path);
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (dirent* entry = readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name.starts_with(prefix)) unlinkat(dirfd(dir), entry->d_name, 0);
+std::string DataFile::Serialize() const {
+  const std::string& in = m_doc.Bytes();
+  const std::string_view nl = m_doc.Newline();
+  size_t extra = 64;
+  for (const Staged& st : m_staged) {
+    extra += st.name.size() + 4;
+    for (const auto& [k, v] : st.values) extra += k.size() + v.size() + 3;
   }
-  closedir(dir);
+  std::string out;
+  out.reserve(in.size() + extra);
+
+  auto emitValues = [&](const Staged& st, const std::vector<bool>& used, size_t at) {
+    std::string added;
+    for (size_t i = 0; i < st.values.size(); ++i) {
+      if (!used[i]) added.append(st.values[i].first).append("=").append(st.values[i].second).append(nl);
+    }
+    if (added.empty()) return;
+    if (at > 0 && out[at - 1] != '\n' && out[at - 1] != '\r') added.insert(0, nl);
+    out.insert(at, added);
+  };
+
+  size_t copied = 0;
+  for (size_t b = 1; b < m_stagedOf.size(); ++b) {
+    if (m_stagedOf[b] == 0) continue;
+    out.append(in, copied, m_doc.HeaderBegin(b) - copied);
+    copied = m_doc.End(b);
+    const Staged& st = m_staged[m_stagedOf[b] - 1];
+    if (st.erased) continue;
+    const std::string_view header(in.data() + m_doc.HeaderBegin(b),
+                                  m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
+    if (st.renamed) {
+      const size_t text = header.find_last_not_of("\r\n");
+      out.append("[").append(st.name).append("]").append(header.substr(text + 1));
+    } else {
+      out.append(header);
+    }
+    size_t insertAt = out.size();
+    std::vector<bool> used(st.values.size(), false);
+    m_doc.ForEachLine(m_doc.BodyBegin(b), m_doc.End(b), [&](const IniDoc::Line& line) {
+      bool replaced = false;
+      if (line.isKey) {
+        for (size_t i = 0; i < st.values.size(); ++i) {
+          if (!used[i] && SameName(st.values[i].first, line.key)) {
+            out.append(line.key).append("=").append(st.values[i].second).append(line.end);
+            used[i] = replaced = true;
+            break;
+          }
+        }
+      }
+      if (!replaced) out.append(line.text).append(line.end);
+      if (!TrimBlanks(line.text).empty()) insertAt = out.size();
+      return true;
+    });
+    emitValues(st, used, insertAt);
+  }
+  out.append(in, copied, std::string::npos);
+
+  for (const Staged& st : m_staged) {
+    if (st.base >= 0 || st.erased) continue;
+    if (!EndsLine(out)) out.append(nl);
+    out.append("[").append(st.name).append("]").append(nl);
+    emitValues(st, std::vector<bool>(st.values.size(), false), out.size());
+  }
+  return out;
+}
+
+// --- DataStore --------------------------------------------------------------------------
+
+DataStore::DataStore(std::string path) : m_path(std::move(path)) {}
+
+std::shared_ptr<const Snapshot> DataStore::Take() {
+  auto fresh = std::make_shared<Snapshot>();
+  // Without blocking: a pipe in the file's place must not hang the program.
+  const int fd = open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      if (m_last != nullptr && !m_last->m_stamp.exists && !m_last->Unreadable()) return m_last;
+      return m_last = fresh;
+    }
+    fresh->m_unreadable = std::strerror(errno);
+    fresh->m_stamp.exists = true;
+    return m_last = fresh;
+  }
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    fresh->m_unreadable = "it is not a regular file";
+    fresh->m_stamp.exists = true;
+    return m_last = fresh;
+  }
+  fresh->m_stamp = StampOf(st);
+  if (m_last != nullptr && m_last->m_stamp == fresh->m_stamp && !m_last->Unreadable() &&
+      Ns(st.st_mtim) < m_last->m_readAtNs - kRacyNs) {
+    close(fd);
+    return m_last;
+  }
+  fresh->m_readAtNs = NowNs();
+  std::string bytes;
+  const bool read = ReadLimited(fd, static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
+  close(fd);
+  if (!read) {
+    fresh->m_unreadable = "it cannot be read";
+    return m_last = fresh;
+  }
+  if (bytes.size() > Snapshot::kMaxFileSize) {
+    fresh->m_unreadable = "it is larger than " + std::to_string(Snapshot::kMaxFileSize >> 20) +
+                          " MiB, the most this program reads";
+    return m_last = fresh;
+  }
+  if (m_last != nullptr && m_last->Bytes() == bytes) {
+    fresh->m_content = m_last->m_content;  // same bytes: keep the parse and what came of it
+  } else {
+    m_last.reset();  // before the parse: the old one is not needed any more
+    fresh->m_content = std::make_shared<Snapshot::Content>(std::move(bytes));
+  }
+  return m_last = fresh;
+}
+
+std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataFile&)>& change) {
+  const std::string real = ResolveLinks(m_path);
+  const FolderLock lock(FolderOf(real), m_path, kLockWaitMs, m_waitHook);
+  std::string why;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::shared_ptr<const Snapshot> base = Take();
+    if (base->Unreadable()) {
+      // The size limit is worth saying; otherwise the plain message, as for any refused write.
+      const bool tooLarge = base->Stamp().size > static_cast<off_t>(Snapshot::kMaxFileSize);
+      throw WriteError("Unable to write to " + m_path +
+                       (tooLarge ? ": " + base->UnreadableReason() : std::string()));
+    }
+    std::string bytes;
+    {
+      DataFile file(base);
+      change(file);
+      if (!file.Changed()) return base;
+      bytes = file.Serialize();
+    }
+    if (bytes.size() > Snapshot::kMaxFileSize) {
+      throw WriteError("Unable to write to " + m_path + ": it would grow past " +
+                       std::to_string(Snapshot::kMaxFileSize >> 20) + " MiB");
+    }
+    const int64_t began = NowNs();
+    switch (ReplaceFile(real, TempPrefix(m_path), bytes, base->m_stamp, &why)) {
+      case Outcome::Moved:
+        continue;  // replaced by someone else meanwhile: run the change on the new content
+      case Outcome::Failed:
+        throw WriteError("Unable to write to " + m_path + (why.empty() ? "" : ": " + why));
+      case Outcome::Replaced:
+        break;
+    }
+    base.reset();
+    m_last.reset();
+    auto next = std::make_shared<Snapshot>();
+    next->m_content = std::make_shared<Snapshot::Content>(std::move(bytes));
+    struct stat st;
+    if (stat(real.c_str(), &st) == 0) next->m_stamp = StampOf(st);
+    next->m_readAtNs = began;
+    return m_last = next;
+  }
+  throw WriteError("Unable to write to " + m_path + ": it kept changing while it was saved");
+}
+
+void DataStore::RemoveStaleTemporaries() {
+  const std::string real = ResolveLinks(m_path);
+  const std::string folder = FolderOf(real);
+  try {
+    const FolderLock lock(folder, m_path, 0, nullptr);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string prefixes[] = {TempPrefix(m_path), TempPrefix(real)};
+    while (dirent* entry = readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name.starts_with(prefixes[0]) || name.starts_with(prefixes[1])) {
+        unlinkat(dirfd(dir), entry->d_name, 0);
+      }
+    }
+    closedir(dir);
+  } catch (const WriteError&) {
+    // Another copy is saving, or the folder cannot be locked: leave its files alone.
+  }
 }
 
 }  // namespace morvisto

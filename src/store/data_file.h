@@ -1,104 +1,212 @@
-// The accessor of the data file: a profile (INI) file read and written as a whole.
+// The data file: a profile (INI) file read as a whole into snapshots and written as a whole.
+//
+// DataStore owns "the file as the current user action sees it". Each user action (a click, a
+// key, a dialog's Ok, the start-up) takes one Snapshot with DataStore::Take() and asks every
+// question of that action of it; a writing operation runs through DataStore::Change(), which
+// hands a DataFile (the accessor with the read and write operations) to the operation and
+// writes the file once. The file written is the next snapshot.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "store/ini_doc.h"
-
 namespace morvisto {
 
-// One accessor serves one operation. Its first use reads the whole file once; reads answer
-// from that copy and writes change it. Commit() writes the file once, atomically (a temporary
-// file in the same folder, synced, renamed over the data file), when anything changed; an
-// accessor released without Commit() writes nothing.
+class IniDoc;
+
+// What the system reports of a file's identity and last change (open + fstat).
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec mtime{};
+  timespec ctime{};
+  bool operator==(const FileStamp& o) const;
+};
+
+// A handle on one section of a snapshot, valid while the snapshot lives.
+struct SectionRef {
+  size_t index = 0;
+};
+
+// The data file's content at one moment, parsed once. Immutable; reads answer from memory.
 //
 // A missing file reads as empty. A file that exists but cannot be read (no permission, an I/O
-// error, a folder in its place) also answers every read with its default, but is never
-// overwritten: Commit() then raises WriteError.
-//
-// An accessor made with Access::Write holds an advisory lock on the data file's folder from its
-// first read until it is destroyed, so that two running copies never interleave their
-// read-modify-write cycles. Readers take no lock: they see the old file or the new one, whole.
+// error, a folder, a pipe or a device in its place, larger than kMaxFileSize) also answers
+// every read with its default, but is never overwritten: DataStore::Change() refuses.
+class Snapshot {
+ public:
+  // The snapshot of a missing file.
+  Snapshot();
+  ~Snapshot();
+
+  // The stored value without surrounding blanks and without one pair of single or double
+  // quotes around the whole of it, cut to kMaxValue characters; `def` when absent.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+  // The stored value read by ParseInteger; `def` when absent or not a number.
+  int ReadInteger(std::string_view section, std::string_view key, int def) const;
+  // ReadInteger with the default 1 or 0; true when not zero.
+  bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+  // Fills `list` with "key=value" for each key of the section in file order, values as read by
+  // ReadString; empty for a missing section. Keys past kMaxKeyList characters are left out.
+  void ReadSectionValues(std::string_view section, std::vector<std::string>& list) const;
+
+  // The value of the key as ReadString answers it, nothing when absent.
+  std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const;
+
+  // Scans over many sections without looking each up by name: calls visit(name, ref) for each
+  // section that is read (the first of its name), in file order.
+  void ForEachSection(const std::function<void(std::string_view, SectionRef)>& visit) const;
+  // The value of a key of a section found by ForEachSection, cleaned as ReadString does.
+  std::optional<std::string_view> Value(SectionRef section, std::string_view key) const;
+
+  // Exists but cannot be read; UnreadableReason() says why.
+  bool Unreadable() const { return !m_unreadable.empty(); }
+  const std::string& UnreadableReason() const { return m_unreadable; }
+  const FileStamp& Stamp() const { return m_stamp; }
+  const std::string& Bytes() const;
+
+  // Something made from the content once and kept with it, also by later snapshots of the same
+  // bytes (the index of the event records). Set and read by one owner only.
+  const std::shared_ptr<void>& Derived() const;
+  void SetDerived(std::shared_ptr<void> derived) const;
+
+  static constexpr size_t kMaxValue = 2047;
+  // A larger file is taken as unreadable: memory stays within a small multiple of this.
+  static constexpr uint64_t kMaxFileSize = uint64_t{256} << 20;
+  static constexpr size_t kMaxKeyList = 16384;
+
+ private:
+  friend class DataStore;
+  friend class DataFile;
+  struct Content;
+
+  std::shared_ptr<Content> m_content;
+  FileStamp m_stamp;
+  int64_t m_readAtNs = 0;  // wall clock when the read began
+  std::string m_unreadable;
+};
+
+// The accessor of one writing operation: the snapshot it started from with the operation's
+// changes staged on top. Reads see the staged changes. Made by DataStore::Change() only.
 class DataFile {
  public:
-  enum class Access { Read, Write };
-
-  // Touches nothing on disk.
-  explicit DataFile(std::string path, Access access = Access::Read);
   ~DataFile();
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
 
-  // The stored value without surrounding blanks and without one pair of single or double
-  // quotes around the whole of it, cut to kMaxValue characters; `def` when absent.
-  std::string ReadString(std::string_view section, std::string_view key, std::string_view def);
-  // The stored value read by ParseInteger; `def` when absent or not a number.
-  int ReadInteger(std::string_view section, std::string_view key, int def);
-  // ReadInteger with the default 1 or 0; true when not zero.
-  bool ReadBool(std::string_view section, std::string_view key, bool def);
-  // Fills `list` with "key=value" for each key of the section in file order, values as read by
-  // ReadString; empty for a missing section. Keys past kMaxKeyList characters are left out.
-  void ReadSectionValues(std::string_view section, std::vector<std::string>& list);
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+  int ReadInteger(std::string_view section, std::string_view key, int def) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+  void ReadSectionValues(std::string_view section, std::vector<std::string>& list) const;
 
-  // Writes are staged in memory until Commit(). They raise logic_error on a Read accessor.
+  // Creates the section (at the end of the file) and the key (after the last non-blank line of
+  // its section) as needed. Line breaks in the value become blanks: a value is one line.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
+  // Removes the section (and every later section of the same name) with all its lines.
   void EraseSection(std::string_view section);
-  // Renames a section, keeping its lines byte for byte.
+  // Gives the section `from` (and every later section of that name) the name `to`, keeping its
+  // lines byte for byte. A section already called `to` is erased first, so that the renamed
+  // one is the one read and written. Renaming a missing section does nothing.
   void RenameSection(std::string_view from, std::string_view to);
-  void RenameSectionAt(int section, std::string_view to);
 
-  // Writes the file if anything changed. Raises WriteError("Unable to write to <path>") when the
-  // system refuses; the data file is then exactly as it was and no temporary file is left.
-  void Commit();
-
-  const std::string& Path() const { return m_path; }
-  // The parsed file, for scans over many sections.
-  const IniDoc& Doc();
-  // The same, shared: it stays valid after the accessor is gone.
-  std::shared_ptr<const IniDoc> SharedDoc() {
-    Load();
-    return m_doc;
-  }
-
-  // Forgets the parse kept from the last read, so that the next read parses again.
-  static void ClearCache();
-
-  // Removes temporary files that an interrupted save left beside the data file.
-  static void RemoveStaleTemporaries(const std::string& path);
-
-  static constexpr size_t kMaxValue = 2047;
-  // A larger file is taken as one that cannot be read (the parse addresses it with 32 bits).
-  static constexpr uint64_t kMaxFileSize = uint64_t{1} << 30;
-  static constexpr size_t kMaxKeyList = 16384;
+  // Whether the operation staged any change.
+  bool Changed() const { return m_changed; }
+  // The snapshot the operation started from, without the staged changes.
+  const Snapshot& Base() const { return *m_base; }
 
  private:
-  void Load();
-  IniDoc& Mutable();
-  void Lock();
-  std::string RawValue(std::string_view section, std::string_view key, bool* found);
+  friend class DataStore;
+  struct Staged;
 
+  explicit DataFile(std::shared_ptr<const Snapshot> base);
+  // The staged section that `name` leads to now, or -1; *baseSection gets the base section
+  // it leads to when it has no staged changes (else -1).
+  int Find(std::string_view name, int* baseSection) const;
+  Staged& StageBase(size_t section);
+  Staged& StageFor(std::string_view name);
+  void Lead(std::string_view name, int staged);
+  // Applies `apply` to the sections hidden behind the base section `first` (same name, later).
+  void ForHidden(int first, const std::function<void(Staged&)>& apply);
+  std::string Serialize() const;
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+  std::shared_ptr<const Snapshot> m_base;
+  const IniDoc& m_doc;
+  std::vector<Staged> m_staged;
+  std::vector<uint32_t> m_stagedOf;  // per base section: 1 + index into m_staged, 0 if none
+  struct Leads;
+  std::unique_ptr<Leads> m_leads;  // names whose section changed: where they lead now
+  bool m_changed = false;
+};
+
+// The data file of the program, as the user actions see it.
+//
+// Reuse rule: Take() answers the last snapshot again without reading the file when the file's
+// stamp (device, inode, size, mtime and ctime to the nanosecond, from open + fstat) is the one
+// the snapshot was read with AND the file's mtime lies more than 2 seconds before the moment
+// that snapshot's read began. Otherwise it reads the file; when the bytes are those of the last
+// snapshot, the parse (and whatever was derived from it) is kept. Timestamps are coarse: an
+// edit made in the same tick as a read keeps size and mtime, so a file changed that recently is
+// always read again. A save by this program counts as a read that began before the write.
+//
+// Change() holds an advisory lock on the folder of the real file (symbolic links followed) for
+// its whole read-modify-write, so that two running copies never interleave their saves; it
+// waits for the lock at most kLockWait (calling the wait hook in between) and otherwise refuses.
+// Readers never wait.
+class DataStore {
+ public:
+  explicit DataStore(std::string path);
+
+  const std::string& Path() const { return m_path; }
+
+  // The file as the user action that asks sees it.
+  std::shared_ptr<const Snapshot> Take();
+
+  // Runs `change` on the file as it is now and, when it staged anything, writes the file once,
+  // atomically (a temporary file in the same folder, synced, renamed over the file; owner,
+  // group, permission bits without setuid/setgid, and extended attributes kept). When the file
+  // was replaced by someone else meanwhile, `change` runs again on the new content (a few times
+  // at most), so that nobody's change is lost. Answers the snapshot after the change.
+  // Raises WriteError ("Unable to write to <path>", or "The data file is in use by another
+  // program: <path>") when the file cannot be written; the file is then exactly as it was.
+  // An exception from `change` ends the operation with nothing written.
+  std::shared_ptr<const Snapshot> Change(const std::function<void(DataFile&)>& change);
+
+  // Called about every 20 ms while Change() waits for the lock (the window repaints there).
+  void SetWaitHook(std::function<void()> hook) { m_waitHook = std::move(hook); }
+
+  // Removes temporary files that an interrupted save left beside the real file. Takes the lock
+  // (a running copy's save in progress holds it); does nothing when the lock cannot be had.
+  void RemoveStaleTemporaries();
+
+  static constexpr int kLockWaitMs = 2000;
+
+ private:
   std::string m_path;
-  Access m_access;
-  bool m_loaded = false;
-  bool m_unreadable = false;
-  bool m_dirty = false;
-  int m_lockFd = -1;
-  std::shared_ptr<const std::string> m_loadedBytes;  // the bytes m_doc was read from or written as
-  std::shared_ptr<IniDoc> m_doc;
-  bool m_memo = false;  // m_lastSection and m_lastIndex hold the last section looked up
-  std::string m_lastSection;
-  int m_lastIndex = -1;
+  std::shared_ptr<const Snapshot> m_last;
+  std::function<void()> m_waitHook;
 };
 
 // A stored value as ReadString answers it: without surrounding blanks and without one pair of
-// single or double quotes around the whole of it, cut to DataFile::kMaxValue characters.
+// single or double quotes around the whole of it, cut to Snapshot::kMaxValue characters.
 std::string_view CleanValue(std::string_view raw);
+
+// Section and key names are compared this way: ASCII letters without regard to case.
+bool SameName(std::string_view a, std::string_view b);
 
 // The integer grammar of the data file: blanks at the start, an optional "-" or "+", then
 // decimal digits, or "$", "x", "X", "0x" or "0X" and one to eight hexadecimal digits (eight

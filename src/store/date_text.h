@@ -54,6 +54,12 @@ class DateFormat {
   Date Parse(std::string_view text) const;
 
   std::string Pattern() const;
+  // The same format writing four-digit years (it reads one- and two-digit years all the same).
+  DateFormat WithFullYear() const {
+    DateFormat f = *this;
+    f.m_fullYear = true;
+    return f;
+  }
   int CurrentYear() const { return m_currentYear; }
   bool operator==(const DateFormat&) const = default;
 

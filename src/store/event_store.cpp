@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <mutex>
+#include <unordered_map>
 #include <utility>
 
-#include "store/data_file.h"
 #include "store/errors.h"
 
 namespace morvisto {
 namespace {
 
+constexpr std::string_view kGeneral = "General";
+constexpr std::string_view kSunday = "Sunday";
+constexpr std::string_view kDateFormat = "DateFormat";
 constexpr std::string_view kRecords = "Records";
 constexpr std::string_view kQuantity = "Quantity";
 constexpr std::string_view kEventsPrefix = "Events";
@@ -25,7 +27,7 @@ int RecordNumber(std::string_view name) {
       !SameName(name.substr(0, kEventsPrefix.size()), kEventsPrefix)) {
     return -1;
   }
-  std::string_view digits = name.substr(kEventsPrefix.size());
+  const std::string_view digits = name.substr(kEventsPrefix.size());
   if (digits.size() > 10 || (digits.size() > 1 && digits[0] == '0')) return -1;
   int64_t n = 0;
   for (char c : digits) {
@@ -35,131 +37,27 @@ int RecordNumber(std::string_view name) {
   return n > INT32_MAX ? -1 : static_cast<int>(n);
 }
 
-struct RecordRef {
-  int number;
-  int section;
-};
-
-// The records numbered below `quantity` that have a section, in rising order. Walking the
-// sections that exist, not the numbers below Quantity, keeps a huge hand-edited Quantity cheap.
-std::vector<RecordRef> Records(const IniDoc& doc, int quantity) {
-  std::vector<RecordRef> refs;
-  if (quantity <= 0) return refs;
-  for (size_t i = 1; i < doc.SectionCount(); ++i) {
-    const int section = static_cast<int>(i);
-    if (!doc.IsLive(section)) continue;
-    const std::string_view name = doc.SectionName(section);
-    const int n = RecordNumber(name);
-    if (n < 0 || n >= quantity) continue;
-    // Of sections sharing a name, only the first is read.
-    if (doc.HasDuplicateSections() && doc.FindSection(name) != section) continue;
-    refs.push_back({n, section});
-  }
-  auto byNumber = [](const RecordRef& a, const RecordRef& b) { return a.number < b.number; };
-  // Records mostly stand in number order already.
-  if (!std::is_sorted(refs.begin(), refs.end(), byNumber)) {
-    std::sort(refs.begin(), refs.end(), byNumber);
-  }
-  return refs;
+int64_t Key(int32_t period, int32_t residue) {
+  return (int64_t{period} << 32) | static_cast<uint32_t>(residue);
 }
 
-std::string_view Value(const IniDoc& doc, int section, std::string_view key, std::string_view def) {
-  const auto raw = doc.RawValue(section, key);
-  return raw ? CleanValue(*raw) : def;
-}
-
-int Quantity(const IniDoc& doc) {
-  const int section = doc.FindSection(kRecords);
-  const auto raw = section < 0 ? std::nullopt : doc.RawValue(section, kQuantity);
-  int quantity;
-  return raw && ParseInteger(CleanValue(*raw), &quantity) ? quantity : 0;
-}
-
-// What the occurrence test needs of one record.
-struct Occurrence {
-  enum Kind : uint8_t { kOwnDate, kRepeating, kBadCount, kBadDate };
-  Kind kind = kOwnDate;
-  int32_t serial = 0;
-  int32_t period = 0;
-  std::string error;  // the message of kBadCount and kBadDate
-};
-
-Occurrence Examine(std::string_view date, std::string_view type, const DateFormat& format) {
-  Occurrence o;
-  if (type == "0") return o;
-  const size_t dot = type.find('.');
-  const int days = dot == std::string_view::npos ? 0 : UnitDays(type.substr(dot + 1));
-  if (days == 0) return o;
-  const std::string_view countText = type.substr(1, dot - 1);
-  int count;
-  if (!ParseInteger(countText, &count)) {
-    o.kind = Occurrence::kBadCount;
-    o.error = "'" + std::string(countText) + "' is not a valid integer value";
-    return o;
-  }
-  const int64_t period = int64_t{count} * days;
-  // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
-  if (period <= 0 || period > INT32_MAX) return o;
-  try {
-    const Date s = format.Parse(date);
-    o.serial = EncodeDate(s.year, s.month, s.day);
-  } catch (const ConvertError& e) {
-    o.kind = Occurrence::kBadDate;
-    o.error = e.what();
-    return o;
-  }
-  o.kind = Occurrence::kRepeating;
-  o.period = static_cast<int32_t>(period);
-  return o;
-}
-
-// The records of the last file asked about, examined once for every question about it: the
-// month view asks about each day of a month in a row, mostly of an unchanged file.
-// Every record is examined for each question, so the answer is: the first record (in number
-// order) that cannot be read raises its error; otherwise a day carries an event when a record
-// is dated that day or lies a whole number of periods before it.
-struct OccurrenceIndex {
-  std::mutex mutex;
-  std::shared_ptr<const IniDoc> doc;
-  std::optional<DateFormat> format;
-  bool any = false;                                  // at least one record
-  std::string firstError;                            // empty when every record can be read
-  std::vector<std::string_view> dates;               // every record's Date, sorted
-  std::vector<std::pair<int32_t, int32_t>> repeats;  // serial and period of repeating records
-
-  void Build(std::shared_ptr<const IniDoc> parsed, const DateFormat& dateFormat) {
-    dates.clear();
-    repeats.clear();
-    firstError.clear();
-    const std::vector<RecordRef> records = Records(*parsed, Quantity(*parsed));
-    any = !records.empty();
-    for (const RecordRef& r : records) {
-      const std::string_view date = Value(*parsed, r.section, "Date", "");
-      Occurrence o = Examine(date, Value(*parsed, r.section, "Type", ""), dateFormat);
-      if (!o.error.empty() && firstError.empty()) firstError = std::move(o.error);
-      if (o.kind == Occurrence::kRepeating) repeats.emplace_back(o.serial, o.period);
-      dates.push_back(date);
-    }
-    std::sort(dates.begin(), dates.end());
-    doc = std::move(parsed);
-    format = dateFormat;
-  }
-};
-
-OccurrenceIndex& Index() {
-  static OccurrenceIndex index;
-  return index;
-}
-
-// Lets go of the parse the index holds, so that a writer can change it without a copy.
-void ReleaseIndex() {
-  OccurrenceIndex& index = Index();
-  std::lock_guard guard(index.mutex);
-  index.doc.reset();
-  index.dates.clear();
+int32_t Residue(int64_t day, int32_t period) {
+  return static_cast<int32_t>(((day % period) + period) % period);
 }
 
 }  // namespace
+
+// The records of one snapshot read in one format, made once per snapshot: own days sorted for
+// a binary search, and the repeating records as the first day of each class of days modulo
+// each period, so that a question about a day costs one lookup per distinct period.
+struct EventStore::Index {
+  DateFormat format;
+  std::vector<RecordView> records;
+  std::vector<int32_t> ownDays;
+  std::string firstError;  // of the first record in number order that cannot be read
+  std::vector<int32_t> periods;
+  std::unordered_map<int64_t, int32_t> firstDay;  // (period, day mod period) -> earliest day
+};
 
 std::string BuildMessage(const std::vector<std::string>& lines) {
   size_t count = lines.size();
@@ -175,6 +73,17 @@ std::string BuildType(std::string_view repeatFlag, std::string_view count, std::
   return type;
 }
 
+Repetition SplitType(std::string_view type) {
+  Repetition r;
+  if (type == "0") return r;
+  r.repeats = true;
+  const size_t dot = type.find('.');
+  if (dot == std::string_view::npos) return r;
+  r.count = dot >= 1 ? type.substr(1, dot - 1) : std::string_view();
+  r.unit = type.substr(dot + 1);
+  return r;
+}
+
 int UnitDays(std::string_view unit) {
   if (unit == "day") return 1;
   if (unit == "week") return 7;
@@ -183,100 +92,205 @@ int UnitDays(std::string_view unit) {
   return 0;
 }
 
-EventStore::EventStore(std::string dataFile, DateFormat format)
-    : m_path(std::move(dataFile)), m_format(format) {}
+EventStore::EventStore(std::shared_ptr<DataStore> data, const DateFormat& localeFormat)
+    : m_data(std::move(data)), m_localeFormat(localeFormat.WithFullYear()) {
+  Use(m_data->Take());
+}
+
+EventStore::EventStore(std::string dataFile, const DateFormat& localeFormat)
+    : EventStore(std::make_shared<DataStore>(std::move(dataFile)), localeFormat) {}
+
+DateFormat EventStore::FormatOf(const Snapshot& snapshot) const {
+  const std::string pattern = snapshot.ReadString(kRecords, kDateFormat, "");
+  if (!pattern.empty()) {
+    if (auto recorded = DateFormat::FromPattern(pattern, m_localeFormat.CurrentYear())) {
+      return recorded->WithFullYear();
+    }
+  }
+  return m_localeFormat;
+}
+
+void EventStore::Use(std::shared_ptr<const Snapshot> snapshot) {
+  m_snapshot = std::move(snapshot);
+  m_format = FormatOf(*m_snapshot);
+  m_index.reset();
+}
+
+std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& snapshot,
+                                                             const DateFormat& format) const {
+  if (auto kept = std::static_pointer_cast<const Index>(snapshot.Derived())) {
+    if (kept->format == format) return kept;
+  }
+  auto index = std::make_shared<Index>();
+  index->format = format;
+  const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
+  std::vector<std::pair<int, SectionRef>> sections;
+  // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
+  // Quantity cheap.
+  if (quantity > 0) {
+    snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
+      const int n = RecordNumber(name);
+      if (n >= 0 && n < quantity) sections.emplace_back(n, ref);
+    });
+  }
+  auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(sections.begin(), sections.end(), byNumber)) {
+    std::sort(sections.begin(), sections.end(), byNumber);
+  }
+  index->records.reserve(sections.size());
+  index->ownDays.reserve(sections.size());
+  for (const auto& [number, ref] : sections) {
+    RecordView r;
+    r.number = number;
+    r.date = snapshot.Value(ref, "Date").value_or("");
+    r.message = snapshot.Value(ref, "Message").value_or("");
+    const auto type = snapshot.Value(ref, "Type");
+    r.hasType = type.has_value();
+    r.type = type.value_or("");
+    try {
+      const Date d = format.Parse(r.date);
+      r.day = EncodeDate(d.year, d.month, d.day);
+      index->ownDays.push_back(*r.day);
+    } catch (const ConvertError&) {
+      // A Date that reads as no day dates the record nowhere.
+    }
+    const Repetition rep = SplitType(r.type);
+    const int unitDays = UnitDays(rep.unit);
+    if (rep.repeats && unitDays > 0) {
+      int count;
+      if (!ParseInteger(rep.count, &count)) {
+        r.error = "'" + std::string(rep.count) + "' is not a valid integer value";
+      } else if (const int64_t period = int64_t{count} * unitDays; period > 0 && period <= INT32_MAX) {
+        // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
+        if (!r.day) {
+          r.error = "'" + std::string(r.date) + "' is not a valid date";
+        } else {
+          r.period = static_cast<int>(period);
+          const auto [it, added] =
+              index->firstDay.try_emplace(Key(r.period, Residue(*r.day, r.period)), *r.day);
+          if (!added) it->second = std::min(it->second, *r.day);
+          if (std::find(index->periods.begin(), index->periods.end(), r.period) ==
+              index->periods.end()) {
+            index->periods.push_back(r.period);
+          }
+        }
+      }
+    }
+    if (!r.error.empty() && index->firstError.empty()) index->firstError = r.error;
+    index->records.push_back(std::move(r));
+  }
+  std::sort(index->ownDays.begin(), index->ownDays.end());
+  snapshot.SetDerived(index);
+  return index;
+}
+
+const std::vector<RecordView>& EventStore::Records() const {
+  if (!m_index) m_index = IndexOf(*m_snapshot, m_format);
+  return m_index->records;
+}
 
 std::string EventStore::DateText(int year, int month, int day) const {
   return m_format.Format(year, month, day);
 }
 
 std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) const {
-  const std::string target = DateText(year, month, day);
-  DataFile file(m_path);
-  const IniDoc& doc = file.Doc();
-  std::optional<EventRecord> found;
-  for (const RecordRef& r : Records(doc, Quantity(doc))) {
-    if (Value(doc, r.section, "Date", "") == target) {
-      found = EventRecord{std::string(Value(doc, r.section, "Message", "")),
-                          std::string(Value(doc, r.section, "Type", "0"))};
+  const int target = EncodeDate(year, month, day);
+  const auto& records = Records();
+  for (auto it = records.rbegin(); it != records.rend(); ++it) {
+    if (it->day == target) {
+      return EventRecord{std::string(it->message), it->hasType ? std::string(it->type) : "0"};
     }
   }
-  return found;
+  return std::nullopt;
+}
+
+bool EventStore::OccursOn(int year, int month, int day) const {
+  const int target = EncodeDate(year, month, day);
+  Records();
+  const Index& index = *m_index;
+  if (!index.firstError.empty()) throw ConvertError(index.firstError);
+  if (std::binary_search(index.ownDays.begin(), index.ownDays.end(), target)) return true;
+  for (const int32_t period : index.periods) {
+    const auto it = index.firstDay.find(Key(period, Residue(target, period)));
+    if (it != index.firstDay.end() && it->second < target) return true;
+  }
+  return false;
+}
+
+void EventStore::Change(const std::function<void(DataFile&, const Index&)>& change,
+                        bool recordsDates) {
+  Use(m_data->Change([&](DataFile& file) {
+    const Snapshot& base = file.Base();
+    const DateFormat format = FormatOf(base);
+    const std::shared_ptr<const Index> index = IndexOf(base, format);
+    change(file, *index);
+    if (recordsDates && file.Changed() && !base.Value(kRecords, kDateFormat)) {
+      file.WriteString(kRecords, kDateFormat, format.Pattern());
+    }
+  }));
 }
 
 void EventStore::SaveRecord(int year, int month, int day, const std::vector<std::string>& lines,
                             std::string_view repeatFlag, std::string_view count,
-                            std::string_view unit) const {
-  const std::string target = DateText(year, month, day);
-  ReleaseIndex();
-  DataFile file(m_path, DataFile::Access::Write);
-  const int quantity = Quantity(file.Doc());
-  int record = -1;
-  for (const RecordRef& r : Records(file.Doc(), quantity)) {
-    if (Value(file.Doc(), r.section, "Date", "") == target) record = r.number;
-  }
-  if (record < 0) {
-    if (quantity < 0 || quantity == INT32_MAX) {
-      throw WriteError("Unable to add an event: the record count (Quantity=" +
-                       std::to_string(quantity) + ") in " + m_path + " is out of range");
+                            std::string_view unit) {
+  const int target = EncodeDate(year, month, day);  // an impossible date writes nothing
+  const std::string message = BuildMessage(lines);
+  const std::string type = BuildType(repeatFlag, count, unit);
+  Change([&](DataFile& file, const Index& index) {
+    int record = -1;
+    for (const RecordView& r : index.records) {
+      if (r.day == target) record = r.number;
     }
-    record = quantity;
-    file.WriteInteger(kRecords, kQuantity, quantity + 1);
-    file.WriteString(SectionName(record), "Date", target);
-  }
-  const std::string section = SectionName(record);
-  file.WriteString(section, "Message", BuildMessage(lines));
-  file.WriteString(section, "Type", BuildType(repeatFlag, count, unit));
-  file.Commit();
+    if (record < 0) {
+      const Snapshot& base = file.Base();
+      // A new record never takes the place of a section that exists: a Quantity that cannot
+      // be read, is out of range or names an existing section is refused.
+      const auto text = base.Value(kRecords, kQuantity);
+      int quantity = 0;
+      const bool readable = !text || ParseInteger(*text, &quantity);
+      if (!readable || quantity < 0 || quantity == INT32_MAX ||
+          base.HasSection(SectionName(quantity))) {
+        throw WriteError("Unable to add an event: the record count (Quantity=" +
+                         std::string(text.value_or("")) + ") in " + Path() +
+                         " does not match the records in it; correct it by hand");
+      }
+      record = quantity;
+      file.WriteInteger(kRecords, kQuantity, quantity + 1);
+      file.WriteString(SectionName(record), "Date", index.format.Format(year, month, day));
+    }
+    const std::string section = SectionName(record);
+    file.WriteString(section, "Message", message);
+    file.WriteString(section, "Type", type);
+  });
 }
 
-void EventStore::DeleteRecord(int year, int month, int day) const {
-  const std::string target = DateText(year, month, day);
-  ReleaseIndex();
-  DataFile file(m_path, DataFile::Access::Write);
-  const int quantity = Quantity(file.Doc());
-  std::vector<RecordRef> records = Records(file.Doc(), quantity);
-  std::vector<bool> matches(records.size());
-  int removed = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    matches[i] = Value(file.Doc(), records[i].section, "Date", "") == target;
-    removed += matches[i] ? 1 : 0;
-  }
-  if (removed == 0) return;
-  // Each record moves down by the number of removed records before it; its lines move with it
-  // unchanged, so no value is trimmed or cut on the way.
-  int before = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (matches[i]) {
-      file.EraseSection(SectionName(records[i].number));
-      ++before;
-    } else if (before > 0) {
-      file.RenameSectionAt(records[i].section, SectionName(records[i].number - before));
+void EventStore::DeleteRecord(int year, int month, int day) {
+  const int target = EncodeDate(year, month, day);
+  Change([&](DataFile& file, const Index& index) {
+    int removed = 0;
+    for (const RecordView& r : index.records) removed += r.day == target ? 1 : 0;
+    if (removed == 0) return;
+    const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
+    // Each record moves down by the number of removed records before it; its lines move with
+    // it unchanged, so no value is trimmed or cut on the way.
+    int before = 0;
+    for (const RecordView& r : index.records) {
+      if (r.day == target) {
+        file.EraseSection(SectionName(r.number));
+        ++before;
+      } else if (before > 0) {
+        file.RenameSection(SectionName(r.number), SectionName(r.number - before));
+      }
     }
-  }
-  file.WriteInteger(kRecords, kQuantity, quantity - removed);
-  file.Commit();
+    file.WriteInteger(kRecords, kQuantity, quantity - removed);
+  });
 }
 
-bool EventStore::OccursOn(int year, int month, int day) const {
-  const std::string target = DateText(year, month, day);
-  DataFile file(m_path);
-  std::shared_ptr<const IniDoc> doc = file.SharedDoc();
-  OccurrenceIndex& index = Index();
-  std::lock_guard guard(index.mutex);
-  if (index.doc != doc || index.format != m_format) index.Build(std::move(doc), m_format);
-  if (!index.any) return false;
-  const Date t = m_format.Parse(target);
-  const int64_t targetSerial = EncodeDate(t.year, t.month, t.day);
-  if (!index.firstError.empty()) throw ConvertError(index.firstError);
-  if (std::binary_search(index.dates.begin(), index.dates.end(), std::string_view(target))) {
-    return true;
-  }
-  for (const auto& [serial, period] : index.repeats) {
-    const int64_t diff = targetSerial - serial;
-    if (diff > 0 && diff % period == 0) return true;
-  }
-  return false;
+bool EventStore::ReadSundayFirst() const { return m_snapshot->ReadBool(kGeneral, kSunday, false); }
+
+void EventStore::WriteSundayFirst(bool sundayFirst) {
+  Change([&](DataFile& file, const Index&) { file.WriteBool(kGeneral, kSunday, sundayFirst); },
+         false);
 }
 
 }  // namespace morvisto

@@ -1,16 +1,18 @@
-// The event records of the data file: find, save and delete the record of a date, and the test
-// whether a date carries an event.
+// The event records of the data file: find, save and delete the record of a date, the test
+// whether a date carries an event, and the settings kept beside them.
 //
 // Records live in sections "Events0" .. "Events<N-1>", N being "Quantity" of section "Records";
-// each holds "Date" (the date's text in the short date format), "Message" and "Type" ("0", or
+// each holds "Date" (the date's text in the file's date format), "Message" and "Type" ("0", or
 // "1", a count, "." and one of "day", "week", "month", "year").
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/data_file.h"
 #include "store/date_text.h"
 
 namespace morvisto {
@@ -27,44 +29,101 @@ std::string BuildMessage(const std::vector<std::string>& lines);
 // "0" when `repeatFlag` is "0", else the flag, the count, "." and the unit.
 std::string BuildType(std::string_view repeatFlag, std::string_view count, std::string_view unit);
 
+// A Type split as BuildType joined it: `repeats` is false for "0"; otherwise the count is the
+// text from the second character up to the first full stop and the unit the text after it
+// (both empty when there is no full stop).
+struct Repetition {
+  bool repeats = false;
+  std::string_view count;
+  std::string_view unit;
+};
+Repetition SplitType(std::string_view type);
+
 // Days in one period of the unit ("day" 1, "week" 7, "month" 30, "year" 365), 0 for any other
 // text (the comparison is exact, letter case included).
 int UnitDays(std::string_view unit);
 
+// One record as read from the file, in record number order.
+struct RecordView {
+  int number = 0;
+  std::string_view date;
+  std::string_view message;
+  std::string_view type;   // empty when the record has none
+  bool hasType = false;
+  std::optional<int> day;  // the serial day its Date reads as, in the file's date format
+  int period = 0;          // days between repetitions, 0 when it does not repeat
+  std::string error;       // why its Date or count cannot be read, when it repeats
+};
+
+// The event records as one user action sees them: made at the start of the action, it takes
+// one snapshot of the data file and answers every question of the action from it. Writes
+// change the file once each and move this object on to the file as written.
+//
+// Dates: a file that records its date format ("DateFormat" of section "Records") is read and
+// written in it whatever the locale; a file without it is read in the locale's format, and the
+// first write of records records that. Years are always written with four digits; one- and two-digit years
+// of older files are read with the century window of DateFormat. A record is dated the day its
+// Date reads as.
 class EventStore {
  public:
-  EventStore(std::string dataFile, DateFormat format);
+  EventStore(std::shared_ptr<DataStore> data, const DateFormat& localeFormat);
+  // With a store of its own on that file (a single operation, a test).
+  EventStore(std::string dataFile, const DateFormat& localeFormat);
 
+  // The format of the file's dates.
+  const DateFormat& Format() const { return m_format; }
   // The text of a date as stored in "Date". Throws ConvertError for a date that does not exist.
   std::string DateText(int year, int month, int day) const;
 
   // The record dated that day, if any; where a file edited by hand holds several, the last one.
   std::optional<EventRecord> FindRecord(int year, int month, int day) const;
 
+  // Whether a record is dated that day or a repeating record falls on it (a whole number of
+  // periods after its date). Throws ConvertError("Invalid argument to date encode") for a day
+  // that does not exist; otherwise, when some record cannot be read, the error of the first
+  // such record in number order: ConvertError("'x' is not a valid date") for the Date of a
+  // repeating record, ConvertError("'x' is not a valid integer value") for a count whose unit is
+  // one of the four.
+  bool OccursOn(int year, int month, int day) const;
+
+  // Every record, in number order.
+  const std::vector<RecordView>& Records() const;
+
   // Writes the record of the date, adding one when none exists (Quantity first, then Date,
   // Message and Type); an existing record gets its Message and Type replaced.
   // Throws ConvertError for a date that does not exist, WriteError when the file cannot be
-  // written or when its Quantity leaves no room for a new record; nothing is written then.
+  // written or when its Quantity does not leave room for a new record (unreadable, out of
+  // range, or naming a section that exists); nothing is written then.
   void SaveRecord(int year, int month, int day, const std::vector<std::string>& lines,
-                  std::string_view repeatFlag, std::string_view count, std::string_view unit) const;
+                  std::string_view repeatFlag, std::string_view count, std::string_view unit);
 
   // Removes every record of the date and renumbers the records behind them, so that records
   // stay numbered 0 to Quantity-1 in their former order. A date without a record changes
   // nothing. Throws as SaveRecord.
-  void DeleteRecord(int year, int month, int day) const;
+  void DeleteRecord(int year, int month, int day);
 
-  // Whether a record is dated that day or a repeating record falls on it (a whole number of
-  // periods after its date). Throws ConvertError("'x' is not a valid date") for an unreadable
-  // Date of a repeating record, and ConvertError("'x' is not a valid integer value") for an
-  // unreadable count of a record whose unit is one of the four.
-  bool OccursOn(int year, int month, int day) const;
+  // "Sunday" of section "General": true when weeks start on Sunday (any number but 0).
+  bool ReadSundayFirst() const;
+  // Stores the setting as "1" or "0". Throws WriteError when the file cannot be written.
+  void WriteSundayFirst(bool sundayFirst);
 
-  const std::string& Path() const { return m_path; }
-  const DateFormat& Format() const { return m_format; }
+  const std::string& Path() const { return m_data->Path(); }
+  const Snapshot& Current() const { return *m_snapshot; }
 
  private:
-  std::string m_path;
+  struct Index;
+  void Use(std::shared_ptr<const Snapshot> snapshot);
+  std::shared_ptr<const Index> IndexOf(const Snapshot& snapshot, const DateFormat& format) const;
+  DateFormat FormatOf(const Snapshot& snapshot) const;
+  // Runs a write: `change` gets the file and its record index. A write of records also records
+  // the file's date format when the file does not say it yet.
+  void Change(const std::function<void(DataFile&, const Index&)>& change, bool recordsDates = true);
+
+  std::shared_ptr<DataStore> m_data;
+  DateFormat m_localeFormat;
+  std::shared_ptr<const Snapshot> m_snapshot;
   DateFormat m_format;
+  mutable std::shared_ptr<const Index> m_index;
 };
 
 }  // namespace morvisto

@@ -13,9 +13,6 @@
 namespace morvisto {
 namespace {
 
-constexpr std::string_view kGeneral = "General";
-constexpr std::string_view kSunday = "Sunday";
-
 bool Exists(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
@@ -23,19 +20,14 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::string DataDirOf(std::string_view executablePath) {
-  size_t slash = executablePath.rfind('/');
-  return slash == std::string_view::npos ? std::string()
-                                         : std::string(executablePath.substr(0, slash + 1));
-}
-
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir) {
   const std::string dir = executableDir.empty() ? "./" : executableDir;
   if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName))) {
     return executableDir;
   }
   const bool installed = Exists(dir + "../share/morvisto/morvisto.txt");
-  if (!installed && access(dir.c_str(), W_OK) == 0) return executableDir;
+  const bool buildFolder = Exists(dir + "CMakeCache.txt") || Exists(dir + "../CMakeCache.txt");
+  if (!installed && !buildFolder && access(dir.c_str(), W_OK) == 0) return executableDir;
   std::error_code ignored;
   std::filesystem::create_directories(userDataDir, ignored);
   return userDataDir;
@@ -52,14 +44,12 @@ void TakeOverLegacyFile(const std::string& dataDir) {
   }
 }
 
-bool ReadSundayFirst(const std::string& dataFile) {
-  return DataFile(dataFile).ReadBool(kGeneral, kSunday, false);
-}
-
-void WriteSundayFirst(const std::string& dataFile, bool sundayFirst) {
-  DataFile file(dataFile, DataFile::Access::Write);
-  file.WriteBool(kGeneral, kSunday, sundayFirst);
-  file.Commit();
+std::string StartStore(const std::string& executableDir, const std::string& userDataDir) {
+  const std::string dataDir = ChooseDataDir(executableDir, userDataDir);
+  TakeOverLegacyFile(dataDir);
+  const std::string dataFile = dataDir + std::string(kDataFileName);
+  DataStore(dataFile).RemoveStaleTemporaries();
+  return dataFile;
 }
 
 }  // namespace morvisto

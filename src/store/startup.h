@@ -1,4 +1,4 @@
-// Where the data file lives, the take-over of the legacy file name, and the week-start setting.
+// Where the data file lives and the steps the store takes once when the program starts.
 #pragma once
 
 #include <string>
@@ -9,22 +9,19 @@ namespace morvisto {
 inline constexpr std::string_view kDataFileName = "MORVISTO.INI";
 inline constexpr std::string_view kLegacyFileName = "3D_MORVI.INI";
 
-// The folder part of an executable's path, up to and including its last "/" ("" when none).
-std::string DataDirOf(std::string_view executablePath);
-
 // The folder that holds the data. A data or legacy file beside the executable always wins.
-// Otherwise an installed copy (its folder followed by "../share/morvisto/" holds the help text)
-// or one whose folder the user cannot write uses `userDataDir`, created when missing; any
-// other copy keeps its data beside itself. Both folders end with "/".
+// Otherwise an installed copy (its folder followed by "../share/morvisto/" holds the help text),
+// a copy in a build folder (a CMakeCache.txt in its folder or the one above: such folders are
+// deleted and rebuilt) and one whose folder the user cannot write use `userDataDir`, created
+// when missing; any other copy keeps its data beside itself. Both folders end with "/".
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir);
 
 // Renames the legacy file to the data file name when the legacy file exists and the data file
 // does not. Never replaces a data file; a failure is silent.
 void TakeOverLegacyFile(const std::string& dataDir);
 
-// "Sunday" of section "General": true when weeks start on Sunday (any number but 0).
-bool ReadSundayFirst(const std::string& dataFile);
-// Stores the setting as "1" or "0". Throws WriteError when the file cannot be written.
-void WriteSundayFirst(const std::string& dataFile, bool sundayFirst);
+// The store's start-up, run once: chooses the data folder, takes over the legacy file and
+// removes temporary files that an interrupted save left. Answers the data file's path.
+std::string StartStore(const std::string& executableDir, const std::string& userDataDir);
 
 }  // namespace morvisto

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "store/data_file.h"
 #include "store/startup.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto2.h"
@@ -104,9 +103,7 @@ void TForm1::CreateMonthButtons() {
   }
 }
 
-EventStore TForm1::Store() const {
-  return EventStore(m_dataDir + std::string(kDataFileName), Env().format);
-}
+EventStore TForm1::Store() const { return EventStore(m_data, Env().format); }
 
 QString TForm1::StatusText() const { return m_ui->Panel3->text(); }
 
@@ -117,11 +114,10 @@ void TForm1::FormCreate() {
   ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
   m_ui->ButtonToday->setFocus();
 
-  m_dataDir = Env().dataDir;
-  TakeOverLegacyFile(m_dataDir);
-  const std::string dataFile = m_dataDir + std::string(kDataFileName);
-  DataFile::RemoveStaleTemporaries(dataFile);
-  m_grid.SundayFirst = ReadSundayFirst(dataFile);
+  m_data = std::make_shared<DataStore>(Env().DataFile());
+  // A save waiting for another copy's lock keeps the windows painted.
+  m_data->SetWaitHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+  m_grid.SundayFirst = Store().ReadSundayFirst();
 
   const auto captions = MonthGrid::HeaderCaptions(m_grid.SundayFirst);
   for (int i = 0; i < 7; ++i) {
@@ -217,7 +213,7 @@ void TForm1::SpeedButtonDayClick() {
     Shape* shape;
     ~ResetIndicator() { shape->setBrushColor(shape->palette().color(QPalette::Button)); }
   } reset{m_ui->Shape1};
-  const EventStore store = Store();
+  EventStore store = Store();
   m_grid.SelectDay(pressed->text().toInt(), store);
   m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
   if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {

@@ -27,9 +27,6 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   // The selection and the cells of the shown month.
-  MonthGrid& Grid() { return m_grid; }
-  bool SundayFirst() const { return m_grid.SundayFirst; }
-  const std::string& DataDir() const { return m_dataDir; }
   EventStore Store() const;
 
   // The selected date's text shown in the status line.
@@ -80,7 +77,7 @@ class TForm1 : public QWidget {
   QButtonGroup* m_dayGroup = nullptr;
   QButtonGroup* m_monthGroup = nullptr;
   MonthGrid m_grid;
-  std::string m_dataDir;
+  std::shared_ptr<DataStore> m_data;
   bool m_activated = false;
 };
 

@@ -199,7 +199,7 @@ void TForm2::ButtonOkClick() {
     box.exec();
     return;
   }
-  const EventStore store = Form1->Store();
+  EventStore store = Form1->Store();
   if (caption == kSeeEvents && blank) {
     store.DeleteRecord(EditYear, EditMonth, EditDay);
   } else {

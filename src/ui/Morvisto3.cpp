@@ -3,18 +3,12 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "store/startup.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/ui_Morvisto3.h"
 
 namespace morvisto::ui {
-namespace {
-
-std::string DataFilePath() { return Form1->DataDir() + std::string(kDataFileName); }
-
-}  // namespace
 
 TFormOptions::TFormOptions(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TFormOptions>()) {
@@ -42,11 +36,11 @@ void TFormOptions::FormCreate() {
 
 void TFormOptions::FormActivate() {
   setFixedWidth(Form1->frameGeometry().width() - (frameGeometry().width() - width()));
-  m_ui->CheckBox1->setChecked(ReadSundayFirst(DataFilePath()));
+  m_ui->CheckBox1->setChecked(Form1->Store().ReadSundayFirst());
 }
 
 void TFormOptions::BitBtn1Click() {
-  WriteSundayFirst(DataFilePath(), m_ui->CheckBox1->isChecked());
+  Form1->Store().WriteSundayFirst(m_ui->CheckBox1->isChecked());
   accept();
 }
 

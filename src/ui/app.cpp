@@ -86,7 +86,8 @@ Environment DefaultEnvironment() {
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
   const std::string userDir =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
-  env.dataDir = ChooseDataDir(exeDir, userDir);
+  const std::string dataFile = StartStore(exeDir, userDir);
+  env.dataDir = dataFile.substr(0, dataFile.size() - kDataFileName.size());
   env.format = LocaleDateFormat(QDate::currentDate().year());
   env.helpFile = FindHelpFile();
   return env;

@@ -10,7 +10,6 @@
 #include "store/data_file.h"
 #include "store/errors.h"
 #include "store/event_store.h"
-#include "store/ini_doc.h"
 
 namespace morvisto::fuzz {
 namespace {
@@ -31,26 +30,30 @@ std::string ReadBack(const std::string& path) {
 
 void RunOne(const std::string& dir, const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  // Parsing and writing back unchanged gives the same bytes.
-  if (IniDoc(std::make_shared<const std::string>(bytes)).Serialize() != bytes) {
-    Broken("an unchanged file is written back differently");
-  }
   const std::string path = dir + "MORVISTO.INI";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 
-  DataFile file(path);
+  const auto file = DataStore(path).Take();
   std::vector<std::string> list;
   for (const char* section : {"General", "Records", "Events0", "Events1", ""}) {
-    file.ReadSectionValues(section, list);
+    file->ReadSectionValues(section, list);
     for (const std::string& entry : list) {
       if (entry.find('=') == std::string::npos) Broken("a listed entry without =");
     }
-    if (file.ReadString(section, "Date", "").size() > DataFile::kMaxValue) Broken("value not cut");
-    file.ReadInteger(section, "Quantity", 0);
-    file.ReadBool(section, "Sunday", false);
+    if (file->ReadString(section, "Date", "").size() > Snapshot::kMaxValue) Broken("value not cut");
+    file->ReadInteger(section, "Quantity", 0);
+    file->ReadBool(section, "Sunday", false);
+  }
+  // A section added at the end leaves every byte before it as it was.
+  if (!file->HasSection("Fuzz probe")) {
+    DataStore(path).Change([](DataFile& f) { f.WriteString("Fuzz probe", "k", "v"); });
+    if (ReadBack(path).compare(0, bytes.size(), bytes) != 0) {
+      Broken("a write changed lines it did not touch");
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   }
 
-  const EventStore store(path, *DateFormat::FromPattern("dd/MM/yyyy", 2026));
+  EventStore store(path, *DateFormat::FromPattern("dd/MM/yyyy", 2026));
   try {
     MonthGrid grid;
     grid.SelYear = 1998, grid.SelMonth = 3, grid.SelDay = 10;

@@ -11,14 +11,16 @@ namespace {
 
 class MonthGridTest : public ::testing::Test {
  protected:
-  MonthGridTest()
-      : m_store(m_dir.File("MORVISTO.INI"), *DateFormat::FromPattern("dd/MM/yyyy", 2026)) {}
+  // The month as one user action sees it: a fresh look at the file each time.
+  EventStore Store() const {
+    return EventStore(m_data, *DateFormat::FromPattern("dd/MM/yyyy", 2026));
+  }
 
   MonthGrid Grid(int year, int month, int day, bool sundayFirst) {
     MonthGrid grid;
     grid.SelYear = year, grid.SelMonth = month, grid.SelDay = day;
     grid.SundayFirst = sundayFirst;
-    grid.RefreshGrid(m_store);
+    grid.RefreshGrid(Store());
     return grid;
   }
   // "t" for an enabled cell, "-" for a disabled one, with its number: "-23 -24 ... 1 2 ...".
@@ -30,7 +32,7 @@ class MonthGridTest : public ::testing::Test {
   }
 
   test::TempDir m_dir;
-  EventStore m_store;
+  std::shared_ptr<DataStore> m_data = std::make_shared<DataStore>(m_dir.File("MORVISTO.INI"));
 };
 
 std::string Range(int from, int to, bool enabled) {
@@ -101,7 +103,7 @@ TEST_F(MonthGridTest, ADayMissingInTheNewMonthKeepsTheSelection) {
   MonthGrid grid = Grid(1998, 3, 31, false);
   EXPECT_EQ(grid.SelectedCell(), 36);
   grid.SelMonth = 4;
-  grid.RefreshGrid(m_store);
+  grid.RefreshGrid(Store());
   EXPECT_EQ(grid.Cells()[2].text, "1");  // 1 April 1998 was a Wednesday
   EXPECT_EQ(grid.StatusText(), "31/03/1998");
   EXPECT_EQ(grid.SelectedCell(), 36);
@@ -112,12 +114,19 @@ TEST_F(MonthGridTest, AYearThatCannotBeEncodedChangesNoCell) {
   MonthGrid grid = Grid(1998, 3, 15, false);
   const auto before = Texts(grid);
   grid.SelYear = 0;
-  EXPECT_THROW(grid.RefreshGrid(m_store), ConvertError);
+  EXPECT_THROW(grid.RefreshGrid(Store()), ConvertError);
   EXPECT_EQ(Texts(grid), before);
   EXPECT_EQ(grid.StatusText(), "15/03/1998");
   grid.SelYear = 1;
-  grid.RefreshGrid(m_store);
+  grid.RefreshGrid(Store());
   EXPECT_EQ(grid.StatusText(), "15/03/0001");
+  // A month outside 1 to 12 is refused the same way, before any table is indexed with it.
+  const auto year1 = Texts(grid);
+  for (int month : {0, 13, 65535}) {
+    grid.SelMonth = static_cast<uint16_t>(month);
+    EXPECT_THROW(grid.RefreshGrid(Store()), ConvertError) << month;
+    EXPECT_EQ(Texts(grid), year1) << month;
+  }
 }
 
 TEST_F(MonthGridTest, AnOccurrenceErrorStopsTheRefreshAtItsDay) {
@@ -131,7 +140,7 @@ TEST_F(MonthGridTest, AnOccurrenceErrorStopsTheRefreshAtItsDay) {
                   "[Records]\nQuantity=1\n[Events0]\nDate=garbled\nType=11.day\n");
   grid.SelMonth = 3;
   grid.SelDay = 15;
-  EXPECT_THROW(grid.RefreshGrid(m_store), ConvertError);
+  EXPECT_THROW(grid.RefreshGrid(Store()), ConvertError);
   // March 1998 starts in column 7 (cell 6): leading cells rewritten, day 1 shows its number and
   // is enabled with its previous colour, later cells are as April left them.
   for (int k = 0; k < 6; ++k) EXPECT_FALSE(grid.Cells()[k].enabled) << k;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,16 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
+std::shared_ptr<const Snapshot> Snap(const std::string& path) { return DataStore(path).Take(); }
+
 std::string Read(const std::string& content, const char* section, const char* key) {
   TempDir dir;
   WriteFile(dir.File("MORVISTO.INI"), content);
-  return DataFile(dir.File("MORVISTO.INI")).ReadString(section, key, "<default>");
+  return Snap(dir.File("MORVISTO.INI"))->ReadString(section, key, "<default>");
+}
+
+void Write(const std::string& path, const std::function<void(DataFile&)>& change) {
+  DataStore(path).Change(change);
 }
 
 TEST(DataFileReadTest, ReadStringCases) {
@@ -58,6 +65,8 @@ TEST(DataFileReadTest, ReadStringCases) {
       {"8-bit bytes", "[Events0]\nMessage=caf\xE9 \xFF\n", "caf\xE9 \xFF"},
       {"NUL bytes", "[Events0]\nMessage=a\0b\n"s, "a\0b"s},
       {"empty file", "", "<default>"},
+      {"a [ without ] opens no section", "[Events0]\n[note\nMessage=x\n", "x"},
+      {"] before [ opens no section", "[Events0]\n]x[\nMessage=x\n", "x"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Read(c.content, "Events0", "Message"), c.expected) << c.name;
@@ -104,7 +113,7 @@ TEST(DataFileReadTest, ReadIntegerGrammar) {
   for (const auto& c : cases) {
     TempDir dir;
     WriteFile(dir.File("f.ini"), std::string("[S]\nK=") + c.text + "\n");
-    EXPECT_EQ(DataFile(dir.File("f.ini")).ReadInteger("S", "K", -7), c.expected) << c.text;
+    EXPECT_EQ(Snap(dir.File("f.ini"))->ReadInteger("S", "K", -7), c.expected) << c.text;
   }
 }
 
@@ -117,23 +126,32 @@ TEST(DataFileReadTest, ReadBoolReadsTheIntegerGrammar) {
   for (const auto& c : cases) {
     TempDir dir;
     WriteFile(dir.File("f.ini"), std::string("[General]\nSunday=") + c.text + "\n");
-    EXPECT_EQ(DataFile(dir.File("f.ini")).ReadBool("General", "Sunday", false), c.expected)
+    EXPECT_EQ(Snap(dir.File("f.ini"))->ReadBool("General", "Sunday", false), c.expected)
         << c.text;
   }
   TempDir dir;
-  EXPECT_TRUE(DataFile(dir.File("missing.ini")).ReadBool("General", "Sunday", true));
+  EXPECT_TRUE(Snap(dir.File("missing.ini"))->ReadBool("General", "Sunday", true));
 }
 
 TEST(DataFileReadTest, ReadSectionValuesInFileOrder) {
   TempDir dir;
   WriteFile(dir.File("f.ini"),
             "[Events3]\nType = 12.week\n; note\nDate=10/03/1998\nMessage=  a=b \n\n[Other]\nX=1\n");
-  DataFile file(dir.File("f.ini"));
+  const auto file = Snap(dir.File("f.ini"));
   std::vector<std::string> list = {"stale"};
-  file.ReadSectionValues("events3", list);
+  file->ReadSectionValues("events3", list);
   EXPECT_EQ(list, (std::vector<std::string>{"Type=12.week", "Date=10/03/1998", "Message=a=b"}));
-  file.ReadSectionValues("Nope", list);
+  file->ReadSectionValues("Nope", list);
   EXPECT_TRUE(list.empty());
+  // The writing accessor lists staged keys too: changed ones in place, new ones after.
+  Write(dir.File("f.ini"), [](DataFile& f) {
+    f.WriteString("Events3", "Date", "11/03/1998");
+    f.WriteString("Events3", "Extra", "e");
+    std::vector<std::string> staged;
+    f.ReadSectionValues("Events3", staged);
+    EXPECT_EQ(staged, (std::vector<std::string>{"Type=12.week", "Date=11/03/1998", "Message=a=b",
+                                                "Extra=e"}));
+  });
 }
 
 TEST(DataFileReadTest, ReadSectionValuesStopsAtTheKeyListLimit) {
@@ -147,36 +165,41 @@ TEST(DataFileReadTest, ReadSectionValuesStopsAtTheKeyListLimit) {
   }
   WriteFile(dir.File("f.ini"), content);
   std::vector<std::string> list;
-  DataFile(dir.File("f.ini")).ReadSectionValues("S", list);
+  Snap(dir.File("f.ini"))->ReadSectionValues("S", list);
   EXPECT_EQ(list.size(), 819u);
 }
 
 TEST(DataFileReadTest, UnreadableInputAnswersDefaults) {
   TempDir dir;
   mkdir(dir.File("folder.ini").c_str(), 0755);
-  EXPECT_EQ(DataFile(dir.File("folder.ini")).ReadInteger("Records", "Quantity", 5), 5);
-  EXPECT_EQ(DataFile(dir.File("no/such/folder/f.ini")).ReadString("A", "B", "d"), "d");
+  EXPECT_EQ(Snap(dir.File("folder.ini"))->ReadInteger("Records", "Quantity", 5), 5);
+  EXPECT_TRUE(Snap(dir.File("folder.ini"))->Unreadable());
+  EXPECT_EQ(Snap(dir.File("no/such/folder/f.ini"))->ReadString("A", "B", "d"), "d");
   // A single 5 MB line and a run of blank lines are read without trouble.
   WriteFile(dir.File("big.ini"),
             "[S]\nK=" + std::string(5 << 20, 'z') + "\n" + std::string(100000, '\n') + "[T]\nK=1");
-  DataFile big(dir.File("big.ini"));
-  EXPECT_EQ(big.ReadString("S", "K", "").size(), 2047u);
-  EXPECT_EQ(big.ReadInteger("T", "K", 0), 1);
+  const auto big = Snap(dir.File("big.ini"));
+  EXPECT_EQ(big->ReadString("S", "K", "").size(), 2047u);
+  EXPECT_EQ(big->ReadInteger("T", "K", 0), 1);
 }
 
 TEST(DataFileWriteTest, WritesIntoANewFile) {
   TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
-  DataFile file(path, DataFile::Access::Write);
-  file.WriteInteger("Records", "Quantity", 1);
-  file.WriteString("Events0", "Date", "15/03/1998");
-  file.WriteString("Events0", "Message", " Dentist at ten");
-  file.WriteString("Events0", "Type", "0");
-  file.WriteBool("General", "Sunday", true);
-  file.WriteInteger("records", "QUANTITY", -2);
-  file.WriteString("Events0", "Message", "two\nlines\r");
-  EXPECT_FALSE(test::FileExists(path)) << "nothing reaches the disk before Commit";
-  file.Commit();
+  Write(path, [&](DataFile& file) {
+    file.WriteInteger("Records", "Quantity", 1);
+    file.WriteString("Events0", "Date", "15/03/1998");
+    file.WriteString("Events0", "Message", " Dentist at ten");
+    file.WriteString("Events0", "Type", "0");
+    file.WriteBool("General", "Sunday", true);
+    file.WriteInteger("records", "QUANTITY", -2);
+    file.WriteString("Events0", "Message", "two\nlines\r");
+    // Reads see what was written before them.
+    EXPECT_EQ(file.ReadInteger("Records", "Quantity", 0), -2);
+    EXPECT_EQ(file.ReadString("EVENTS0", "message", ""), "two lines");
+    EXPECT_TRUE(file.ReadBool("General", "Sunday", false));
+    EXPECT_FALSE(test::FileExists(path)) << "nothing reaches the disk before the change ends";
+  });
   EXPECT_EQ(ReadFile(path),
             "[Records]\nQuantity=-2\n[Events0]\nDate=15/03/1998\nMessage=two lines \nType=0\n"
             "[General]\nSunday=1\n");
@@ -211,11 +234,11 @@ TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
   for (const Case& c : cases) {
     TempDir dir;
     WriteFile(dir.File("f.ini"), c.before);
-    DataFile file(dir.File("f.ini"), DataFile::Access::Write);
-    file.WriteInteger("Records", "Quantity", file.ReadInteger("Records", "Quantity", 0) + 1);
-    file.WriteString("Records", "New", "x");
-    file.WriteString("Events1", "New", "x");
-    file.Commit();
+    Write(dir.File("f.ini"), [](DataFile& file) {
+      file.WriteInteger("Records", "Quantity", file.ReadInteger("Records", "Quantity", 0) + 1);
+      file.WriteString("Records", "New", "x");
+      file.WriteString("Events1", "New", "x");
+    });
     EXPECT_EQ(ReadFile(dir.File("f.ini")), c.after) << c.name;
   }
 }
@@ -223,23 +246,39 @@ TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
 TEST(DataFileWriteTest, EraseAndRenameSections) {
   TempDir dir;
   WriteFile(dir.File("f.ini"), "[A]\nk=1\n[Events1]\n; kept\nDate=x\n[B]\nk=2\n[a]\nk=3\n[C]\n");
-  DataFile file(dir.File("f.ini"), DataFile::Access::Write);
-  file.EraseSection("A");  // both spellings go
-  file.RenameSection("Events1", "Events0");
-  file.EraseSection("Missing");
-  file.Commit();
+  Write(dir.File("f.ini"), [](DataFile& file) {
+    file.EraseSection("A");  // both spellings go
+    file.RenameSection("Events1", "Events0");
+    file.EraseSection("Missing");
+    EXPECT_EQ(file.ReadString("Events0", "Date", ""), "x");
+    EXPECT_EQ(file.ReadString("Events1", "Date", "gone"), "gone");
+  });
   EXPECT_EQ(ReadFile(dir.File("f.ini")), "[Events0]\n; kept\nDate=x\n[B]\nk=2\n[C]\n");
 }
 
-TEST(DataFileWriteTest, CommitWithoutChangesWritesNothing) {
+TEST(DataFileWriteTest, RenamingOntoAnExistingSectionReplacesIt) {
   TempDir dir;
   const std::string path = dir.File("f.ini");
-  DataFile file(path, DataFile::Access::Write);
-  EXPECT_EQ(file.ReadInteger("Records", "Quantity", 0), 0);
-  file.Commit();
+  WriteFile(path, "[A]\nk=a\n[B]\nk=b\n[A]\nk=hidden\n[C]\nk=c\n");
+  std::string seen;
+  Write(path, [&](DataFile& file) {
+    file.RenameSection("A", "C");  // onto a later section; the hidden [A] follows its first
+    file.RenameSection("B", "A");
+    seen = file.ReadString("C", "k", "") + file.ReadString("A", "k", "");
+  });
+  EXPECT_EQ(seen, "ab");
+  EXPECT_EQ(ReadFile(path), "[C]\nk=a\n[A]\nk=b\n[C]\nk=hidden\n");
+  // What was read inside the change is what the file says afterwards.
+  const auto after = Snap(path);
+  EXPECT_EQ(after->ReadString("C", "k", "") + after->ReadString("A", "k", ""), seen);
+}
+
+TEST(DataFileWriteTest, AChangeThatStagesNothingWritesNothing) {
+  TempDir dir;
+  const std::string path = dir.File("f.ini");
+  DataStore store(path);
+  store.Change([](DataFile& file) { EXPECT_EQ(file.ReadInteger("Records", "Quantity", 0), 0); });
   EXPECT_FALSE(test::FileExists(path));
-  DataFile reader(path);
-  EXPECT_THROW(reader.WriteString("A", "B", "C"), std::logic_error);
 }
 
 TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
@@ -248,9 +287,7 @@ TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
   WriteFile(dir.File("real/data.ini"), "[General]\nSunday=0\n");
   chmod(dir.File("real/data.ini").c_str(), 0640);
   ASSERT_EQ(symlink("real/data.ini", dir.File("MORVISTO.INI").c_str()), 0);
-  DataFile file(dir.File("MORVISTO.INI"), DataFile::Access::Write);
-  file.WriteBool("General", "Sunday", true);
-  file.Commit();
+  Write(dir.File("MORVISTO.INI"), [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
   struct stat st;
   ASSERT_EQ(lstat(dir.File("MORVISTO.INI").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -266,9 +303,7 @@ int RefusedWriteLeavesFileAlone(const std::string& dir) {
   const std::string path = dir + "MORVISTO.INI";
   const std::string before = ReadFile(path);
   try {
-    DataFile file(path, DataFile::Access::Write);
-    file.WriteInteger("Records", "Quantity", 99);
-    file.Commit();
+    Write(path, [](DataFile& file) { file.WriteInteger("Records", "Quantity", 99); });
     return 1;
   } catch (const WriteError& e) {
     if (std::string(e.what()) != "Unable to write to " + path) return 2;
@@ -314,17 +349,14 @@ TEST(DataFileWriteTest, AFileThatCannotBeReadIsNeverOverwritten) {
   TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
   mkdir(path.c_str(), 0755);  // a folder where the file should be
-  DataFile file(path, DataFile::Access::Write);
-  file.WriteBool("General", "Sunday", true);
-  EXPECT_THROW(file.Commit(), WriteError);
+  auto sunday = [](DataFile& file) { file.WriteBool("General", "Sunday", true); };
+  EXPECT_THROW(Write(path, sunday), WriteError);
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
 
-  DataFile missingFolder(dir.File("gone/MORVISTO.INI"), DataFile::Access::Write);
-  missingFolder.WriteBool("General", "Sunday", true);
   try {
-    missingFolder.Commit();
+    Write(dir.File("gone/MORVISTO.INI"), sunday);
     ADD_FAILURE() << "a write into a missing folder succeeded";
   } catch (const WriteError& e) {
     EXPECT_STREQ(e.what(), ("Unable to write to " + dir.File("gone/MORVISTO.INI")).c_str());
@@ -334,11 +366,9 @@ TEST(DataFileWriteTest, AFileThatCannotBeReadIsNeverOverwritten) {
 int UnreadableFileIsNotReplaced(const std::string& dir) {
   const std::string path = dir + "MORVISTO.INI";
   if (chmod(path.c_str(), 0200) != 0) return 10;  // write-only: reads fail
-  DataFile file(path, DataFile::Access::Write);
-  if (file.ReadInteger("Records", "Quantity", -1) != -1) return 1;
-  file.WriteBool("General", "Sunday", true);
+  if (Snap(path)->ReadInteger("Records", "Quantity", -1) != -1) return 1;
   try {
-    file.Commit();
+    Write(path, [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
     return 2;
   } catch (const WriteError&) {
   }
@@ -359,14 +389,17 @@ TEST(DataFileWriteTest, AFileTooLargeToParseIsNeitherReadNorReplaced) {
   TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
   WriteFile(path, "[Records]\nQuantity=3\n");
-  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(DataFile::kMaxFileSize) + 1), 0);  // sparse
-  DataFile file(path, DataFile::Access::Write);
-  EXPECT_EQ(file.ReadInteger("Records", "Quantity", -1), -1);
-  file.WriteBool("General", "Sunday", true);
-  EXPECT_THROW(file.Commit(), WriteError);
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(Snapshot::kMaxFileSize) + 1), 0);  // sparse
+  EXPECT_EQ(Snap(path)->ReadInteger("Records", "Quantity", -1), -1);
+  try {
+    Write(path, [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
+    ADD_FAILURE() << "a file past the size limit was replaced";
+  } catch (const WriteError& e) {
+    EXPECT_NE(std::string(e.what()).find("256 MiB"), std::string::npos) << e.what();
+  }
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(static_cast<uint64_t>(st.st_size), DataFile::kMaxFileSize + 1);
+  EXPECT_EQ(static_cast<uint64_t>(st.st_size), Snapshot::kMaxFileSize + 1);
 }
 
 TEST(DataFileWriteTest, RemovesStaleTemporaries) {
@@ -374,7 +407,7 @@ TEST(DataFileWriteTest, RemovesStaleTemporaries) {
   WriteFile(dir.File("MORVISTO.INI"), "[General]\n");
   WriteFile(dir.File(".MORVISTO.INI.tmp-123-456"), "half");
   WriteFile(dir.File("other.txt"), "keep");
-  DataFile::RemoveStaleTemporaries(dir.File("MORVISTO.INI"));
+  DataStore(dir.File("MORVISTO.INI")).RemoveStaleTemporaries();
   EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\nother.txt\n");
 }
 

@@ -17,9 +17,8 @@ using test::WriteFile;
 class EventStoreTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
-  EventStore Store() const {
-    return EventStore(Path(), *DateFormat::FromPattern("dd/MM/yyyy", 2026));
-  }
+  // The records as one user action sees them; actions share the program's store.
+  EventStore Store() const { return EventStore(m_data, *DateFormat::FromPattern("dd/MM/yyyy", 2026)); }
   // A file of records dated 1 to n March 1998, messages "m<day>".
   void WriteRecords(int n) {
     std::string content = "[Records]\nQuantity=" + std::to_string(n) + "\n";
@@ -32,6 +31,7 @@ class EventStoreTest : public ::testing::Test {
   }
 
   test::TempDir m_dir;
+  std::shared_ptr<DataStore> m_data = std::make_shared<DataStore>(Path());
 };
 
 TEST(EventTextTest, MessageAndTypeTexts) {
@@ -56,10 +56,10 @@ TEST(EventTextTest, MessageAndTypeTexts) {
 TEST_F(EventStoreTest, SaveIntoAnEmptyFileWritesQuantityThenTheRecord) {
   Store().SaveRecord(1998, 3, 15, {"Dentist", "at ten"}, "0", "15", "day");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=1\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n");
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n");
   Store().SaveRecord(1998, 4, 2, {"Pay the rent"}, "1", "1", "month");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=2\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n"
+            "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n"
             "[Events1]\nDate=02/04/1998\nMessage= Pay the rent\nType=11.month\n");
 }
 
@@ -67,7 +67,7 @@ TEST_F(EventStoreTest, SavingTheSameDateRewritesItsRecord) {
   Store().SaveRecord(1998, 3, 10, {"Dentist"}, "1", "2", "week");
   Store().SaveRecord(1998, 3, 10, {"Doctor"}, "0", "2", "week");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Doctor\nType=0\n");
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage= Doctor\nType=0\n");
   auto found = Store().FindRecord(1998, 3, 10);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->message, "Doctor");
@@ -86,7 +86,7 @@ TEST_F(EventStoreTest, FindAndSaveUseTheLastRecordOfADate) {
   EXPECT_EQ(found->type, "12.week");
   Store().SaveRecord(1998, 3, 10, {"new"}, "0", "", "");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=3\n[Events0]\nDate=10/03/1998\nMessage=first\n"
+            "[Records]\nQuantity=3\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage=first\n"
             "[Events1]\nDate=11/03/1998\nMessage=other\nType=0\n"
             "[Events2]\nDate=10/03/1998\nMessage= new\nType=0\n");
   // A record without Type reads with the default "0"; a missing Message as empty text.
@@ -118,15 +118,15 @@ TEST_F(EventStoreTest, DeleteRenumbersTheRecordsBehind) {
       EXPECT_EQ(ReadFile(Path()), before) << c.name << ": the file must not change";
       continue;
     }
-    DataFile file(Path());
-    EXPECT_EQ(file.ReadInteger("Records", "Quantity", -1), static_cast<int>(c.remainingDays.size()))
+    const auto file = DataStore(Path()).Take();
+    EXPECT_EQ(file->ReadInteger("Records", "Quantity", -1), static_cast<int>(c.remainingDays.size()))
         << c.name;
     for (size_t i = 0; i < c.remainingDays.size(); ++i) {
       const std::string section = "Events" + std::to_string(i);
-      EXPECT_EQ(file.ReadString(section, "Message", ""), "m" + std::to_string(c.remainingDays[i]))
+      EXPECT_EQ(file->ReadString(section, "Message", ""), "m" + std::to_string(c.remainingDays[i]))
           << c.name << " " << section;
     }
-    EXPECT_EQ(file.ReadString("Events" + std::to_string(c.remainingDays.size()), "Date", "none"),
+    EXPECT_EQ(file->ReadString("Events" + std::to_string(c.remainingDays.size()), "Date", "none"),
               "none")
         << c.name;
   }
@@ -141,7 +141,7 @@ TEST_F(EventStoreTest, RenumberingKeepsValuesWhole) {
                 longNote + "\nType=0\n");
   Store().DeleteRecord(1998, 3, 1);
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=2\n[Events0]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
+            "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
             "[Events1]\nDate=03/03/1998\nMessage= \"quoted\" " +
                 longNote + "\nType=0\n");
 }
@@ -154,7 +154,7 @@ TEST_F(EventStoreTest, DeleteRemovesEveryRecordOfTheDateWithoutGaps) {
             "[Events4]\nDate=03/03/1998\nMessage=c\n");
   Store().DeleteRecord(1998, 3, 9);
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=3\n"
+            "[Records]\nQuantity=3\nDateFormat=dd/MM/yyyy\n"
             "[Events0]\nDate=01/03/1998\nMessage=a\n"
             "[Events1]\nDate=02/03/1998\nMessage=b\n"
             "[Events2]\nDate=03/03/1998\nMessage=c\n");
@@ -202,12 +202,11 @@ TEST_F(EventStoreTest, EveryOperationSeesTheFileAsItIsNow) {
   EXPECT_FALSE(Store().FindRecord(1998, 3, 12));
   Store().DeleteRecord(1998, 3, 11);
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=1\n[Events0]\nDate=13/03/1998\nMessage= b\nType=0\n");
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=13/03/1998\nMessage= b\nType=0\n");
   // A parse kept for reading is never changed by a later write.
   EXPECT_TRUE(Store().OccursOn(1998, 3, 13));
   Store().SaveRecord(1998, 3, 13, {"c"}, "1", "1", "day");
   EXPECT_TRUE(Store().OccursOn(1998, 3, 20));
-  DataFile::ClearCache();
   EXPECT_TRUE(Store().OccursOn(1998, 3, 20));
   EXPECT_EQ(Store().FindRecord(1998, 3, 13)->type, "11.day");
 }

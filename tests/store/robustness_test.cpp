@@ -27,12 +27,12 @@ std::string TextOf(int i) {
   return Format().Format(d.year, d.month, d.day);
 }
 
-void Save(const EventStore& store, int i) {
+void Save(EventStore& store, int i) {
   const Date d = DateOf(i);
   store.SaveRecord(d.year, d.month, d.day, {"note " + std::to_string(i)}, "0", "", "");
 }
 
-void Delete(const EventStore& store, int i) {
+void Delete(EventStore& store, int i) {
   const Date d = DateOf(i);
   store.DeleteRecord(d.year, d.month, d.day);
 }
@@ -40,19 +40,16 @@ void Delete(const EventStore& store, int i) {
 // Checks that the records are Events0 .. Events<Quantity-1>, no other, each with its own date,
 // and answers their dates; a broken file fails the test.
 std::set<std::string> RecordDates(const std::string& path) {
-  DataFile::ClearCache();
-  DataFile file(path);
-  const IniDoc& doc = file.Doc();
-  const int quantity = file.ReadInteger("Records", "Quantity", -1);
+  const auto file = DataStore(path).Take();
+  const int quantity = file->ReadInteger("Records", "Quantity", -1);
   std::set<int> numbers;
   std::set<std::string> dates;
-  for (size_t i = 1; i < doc.SectionCount(); ++i) {
-    const int section = static_cast<int>(i);
-    if (!doc.IsLive(section)) continue;
-    const std::string name(doc.SectionName(section));
+  std::vector<std::string> names;
+  file->ForEachSection([&](std::string_view name, SectionRef) { names.emplace_back(name); });
+  for (const std::string& name : names) {
     if (name.rfind("Events", 0) != 0) continue;
     EXPECT_TRUE(numbers.insert(std::stoi(name.substr(6))).second) << "twice: " << name;
-    const std::string date = file.ReadString(name, "Date", "");
+    const std::string date = file->ReadString(name, "Date", "");
     EXPECT_TRUE(dates.insert(date).second) << "date twice: " << date;
   }
   EXPECT_EQ(static_cast<int>(numbers.size()), quantity);
@@ -86,7 +83,7 @@ Operation NthOperation(int base, int n) {
 TEST(CrashTest, KilledWritersNeverDamageTheFile) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
-  const EventStore store(path, Format());
+  EventStore store(path, Format());
   std::mt19937 random(20261215);
   std::set<std::string> expected;
   int base = 0, completed = 0, kills = 0;
@@ -125,7 +122,7 @@ TEST(CrashTest, KilledWritersNeverDamageTheFile) {
     }
     ASSERT_EQ(found, expected) << "round " << round;
     // A kill can leave a half-written temporary file; the next start removes it.
-    DataFile::RemoveStaleTemporaries(path);
+    DataStore(path).RemoveStaleTemporaries();
     EXPECT_EQ(test::ListFolder(dir.Path()), test::FileExists(path) ? "MORVISTO.INI\n" : "")
         << "round " << round;
     base = NthOperation(base, done + 4).date + 1;
@@ -147,7 +144,7 @@ TEST(ConcurrencyTest, TwoCopiesWritingAtOnceLoseNothing) {
       close(start[1]);
       char go;
       if (read(start[0], &go, 1) != 1) _exit(2);
-      const EventStore store(path, Format());
+      EventStore store(path, Format());
       const int base = copy * 1000;
       try {
         for (int i = 0; i < 300; ++i) {
@@ -183,7 +180,7 @@ TEST(ConcurrencyTest, TwoCopiesWritingAtOnceLoseNothing) {
 // In a child that sees the data folder as a tiny tmpfs: fills it, then saves a larger file.
 int SaveOnAFullDisk(const std::string& dir) {
   const std::string path = dir + "MORVISTO.INI";
-  const EventStore store(path, Format());
+  EventStore store(path, Format());
   for (int i = 0; i < 200; ++i) Save(store, i);  // about 13 KiB: more than one page
   const std::string before = test::ReadFile(path);
   // Fill the disk to the last byte, then give back less than a new copy of the file needs.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "store/event_store.h"
 #include "support/temp_dir.h"
 
 namespace morvisto {
@@ -14,12 +15,6 @@ namespace {
 using test::FileExists;
 using test::ReadFile;
 using test::WriteFile;
-
-TEST(StartupTest, DataDirIsTheExecutablesFolder) {
-  EXPECT_EQ(DataDirOf("/opt/tools/morvisto"), "/opt/tools/");
-  EXPECT_EQ(DataDirOf("/morvisto"), "/");
-  EXPECT_EQ(DataDirOf("morvisto"), "");
-}
 
 TEST(StartupTest, LegacyFileTakeOver) {
   struct Case {
@@ -54,12 +49,23 @@ TEST(StartupTest, LegacyFileTakeOver) {
 TEST(StartupTest, SundayFirstSetting) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
-  EXPECT_FALSE(ReadSundayFirst(path));
-  WriteSundayFirst(path, true);
+  const DateFormat format = *DateFormat::FromPattern("dd/MM/yyyy", 2026);
+  EXPECT_FALSE(EventStore(path, format).ReadSundayFirst());
+  EventStore(path, format).WriteSundayFirst(true);
   EXPECT_EQ(ReadFile(path), "[General]\nSunday=1\n");
-  EXPECT_TRUE(ReadSundayFirst(path));
-  WriteSundayFirst(path, false);
+  EXPECT_TRUE(EventStore(path, format).ReadSundayFirst());
+  EventStore(path, format).WriteSundayFirst(false);
   EXPECT_EQ(ReadFile(path), "[General]\nSunday=0\n");
+}
+
+TEST(StartupTest, StartStoreTakesOverAndCleansUpOnce) {
+  test::TempDir dir;
+  const std::string user = dir.File("user/");
+  WriteFile(dir.File("3D_MORVI.INI"), "[General]\nSunday=1\n");
+  WriteFile(dir.File(".MORVISTO.INI.tmp-AbC123"), "half a save");
+  EXPECT_EQ(StartStore(dir.Path(), user), dir.File("MORVISTO.INI"));
+  EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\n");
+  EXPECT_EQ(ReadFile(dir.File("MORVISTO.INI")), "[General]\nSunday=1\n");
 }
 
 // In a child that cannot write to `dir`: answers 0 when the rule held.
@@ -86,6 +92,16 @@ TEST(StartupTest, DataFolderRule) {
   EXPECT_TRUE(FileExists(user));
   WriteFile(dir.File("usr/bin/3D_MORVI.INI"), "");
   EXPECT_EQ(ChooseDataDir(dir.File("usr/bin/"), user), dir.File("usr/bin/"));
+  // A build folder (a CMake cache in it or above it) is deleted and rebuilt: the notes go to
+  // the user's data folder, unless a data file is already beside the program.
+  for (const char* build : {"build/", "build/src/ui/"}) {
+    std::filesystem::create_directories(dir.File(build));
+    WriteFile(dir.File("build/CMakeCache.txt"), "");
+    WriteFile(dir.File("build/src/CMakeCache.txt"), "");
+    EXPECT_EQ(ChooseDataDir(dir.File(build), user), user) << build;
+    WriteFile(dir.File(std::string(build) + "MORVISTO.INI"), "");
+    EXPECT_EQ(ChooseDataDir(dir.File(build), user), dir.File(build)) << build;
+  }
   // A folder the user cannot write: the user's data folder, unless a data file is beside it.
   std::filesystem::create_directories(dir.File("bin"));
   std::filesystem::create_directories(dir.File("with-data"));

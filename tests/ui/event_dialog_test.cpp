@@ -13,7 +13,7 @@
 #include "ui/widgets.h"
 #include "ui_fixture.h"
 
-using morvisto::DataFile;
+using morvisto::DataStore;
 using morvisto::test::Child;
 using morvisto::test::Click;
 using morvisto::test::Forms;
@@ -79,7 +79,7 @@ class EventDialogTest : public QObject {
     QCOMPARE(
         QString::fromStdString(ReadFile(forms.DataFile())),
         QString(
-            "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=12.week\n"));
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=12.week\n"));
     for (int day : {10, 24}) {
       QCOMPARE(Form1->DayButton(kCellOf1March1998 + day - 1)->textColor(), QColor(0, 128, 0));
     }
@@ -94,10 +94,10 @@ class EventDialogTest : public QObject {
       Memo()->setPlainText("Doctor");
       Ok();
     });
-    DataFile file(forms.DataFile());
-    QCOMPARE(file.ReadInteger("Records", "Quantity", 0), 1);
-    QCOMPARE(file.ReadString("Events0", "Message", ""), std::string("Doctor"));
-    QCOMPARE(file.ReadString("Events0", "Type", ""), std::string("12.week"));
+    const auto file = DataStore(forms.DataFile()).Take();
+    QCOMPARE(file->ReadInteger("Records", "Quantity", 0), 1);
+    QCOMPARE(file->ReadString("Events0", "Message", ""), std::string("Doctor"));
+    QCOMPARE(file->ReadString("Events0", "Type", ""), std::string("12.week"));
   }
 
   void viewingFormDeletesWhenTheNoteIsCleared() {
@@ -113,7 +113,7 @@ class EventDialogTest : public QObject {
       Memo()->setPlainText("\n\n");
       Ok();
     }));
-    QCOMPARE(ReadFile(forms.DataFile()), std::string("[Records]\nQuantity=0\n"));
+    QCOMPARE(ReadFile(forms.DataFile()), std::string("[Records]\nQuantity=0\nDateFormat=dd/MM/yyyy\n"));
     QCOMPARE(Form1->DayButton(cell)->textColor(), QColor(0, 0, 0));
     QVERIFY(Child<QRadioButton>(Form2, "RadioButton1")->isEnabled());
     QCOMPARE(Form2->windowTitle(), QString(" Events ..."));
@@ -127,11 +127,11 @@ class EventDialogTest : public QObject {
       QCOMPARE(Shown("Panel_Day"), QString("11"));
       Ok();
     }));
-    DataFile file(forms.DataFile());
-    QCOMPARE(file.ReadInteger("Records", "Quantity", 0), 2);
-    QCOMPARE(file.ReadString("Events0", "Date", ""), std::string("10/03/1998"));
-    QCOMPARE(file.ReadString("Events1", "Date", ""), std::string("11/03/1998"));
-    QCOMPARE(file.ReadString("Events1", "Message", ""), std::string("Dentist"));
+    const auto file = DataStore(forms.DataFile()).Take();
+    QCOMPARE(file->ReadInteger("Records", "Quantity", 0), 2);
+    QCOMPARE(file->ReadString("Events0", "Date", ""), std::string("10/03/1998"));
+    QCOMPARE(file->ReadString("Events1", "Date", ""), std::string("11/03/1998"));
+    QCOMPARE(file->ReadString("Events1", "Message", ""), std::string("Dentist"));
   }
 
   void anEmptyNoteIsRefusedInTheEntryForm() {
@@ -159,7 +159,7 @@ class EventDialogTest : public QObject {
       QCOMPARE(lines.last(), QString("last"));
       Ok();
     });
-    const std::string message = DataFile(forms.DataFile()).ReadString("Events0", "Message", "");
+    const std::string message = DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
     // Every displayed line is preceded by one blank, so each wrap point gains a blank.
     const std::string joined =
         "one two three four five six seven eight nine ten eleven twelve last";
