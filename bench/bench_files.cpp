@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "data_gen.h"
@@ -22,7 +23,16 @@ const BenchFile& Fresh(int records) {
     if (mkdtemp(dir.data()) == nullptr) abort();
     file.dir = dir + "/";
     file.path = file.dir + std::string(kDataFileName);
-    file.bytes = MakeDataFile(records);
+    // Generated once and kept in the build folder: a million records take a while to make.
+    const std::string kept = std::string(MORVISTO_BENCH_DATA_DIR) + "/records-" +
+                             std::to_string(records) + ".ini";
+    if (std::ifstream in{kept, std::ios::binary}) {
+      file.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+      file.bytes = MakeDataFile(records);
+      std::filesystem::create_directories(MORVISTO_BENCH_DATA_DIR);
+      std::ofstream(kept, std::ios::binary) << file.bytes;
+    }
     const size_t at = file.bytes.find("Date=");
     file.firstDate =
         at == std::string::npos ? Date{2000, 1, 1} : Format().Parse(file.bytes.substr(at + 5, 10));

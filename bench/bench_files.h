@@ -24,6 +24,12 @@ DateFormat Format();
 
 // The sizes every store benchmark runs at, in microseconds.
 inline void Sizes(benchmark::internal::Benchmark* b) {
+  for (int n : {100, 10000, 100000, 1000000}) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// The sizes the other INI readers are compared at (a million records takes them minutes).
+inline void PeerSizes(benchmark::internal::Benchmark* b) {
   for (int n : {100, 1000, 10000, 100000}) b->Arg(n);
   b->Unit(benchmark::kMicrosecond);
 }

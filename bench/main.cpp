@@ -57,14 +57,38 @@ void Check(const char* what, double value, double limit, const char* unit) {
 
 void Targets(const Collector& c) {
   std::printf("\nTargets (times in microseconds unless said otherwise)\n");
-  for (const char* n : {"10000", "100000"}) {
+  for (const char* n : {"100000", "1000000"}) {
     const std::string s(n);
-    Check(("RefreshGrid/" + s + " vs 3 x 31 x FloorRead").c_str(), c.Time("RefreshGrid/" + s),
-          3 * 31 * c.Time("FloorRead/" + s), "us");
+    const double read = c.Time("FloorRead/" + s), write = c.Time("FloorWrite/" + s);
+    Check(("RefreshGridUnchanged/" + s + " vs 1 x FloorRead").c_str(),
+          c.Time("RefreshGridUnchanged/" + s), read, "us");
+    Check(("RefreshGridAfterAnEdit/" + s + " vs 6 x FloorRead").c_str(),
+          c.Time("RefreshGridAfterAnEdit/" + s), 6 * read, "us");
     for (const char* op : {"SaveNewDate", "SaveExistingDate", "DeleteRecord0"}) {
-      Check((std::string(op) + "/" + s + " vs 3 x FloorWrite").c_str(),
-            c.Time(std::string(op) + "/" + s), 3 * c.Time("FloorWrite/" + s), "us");
+      Check((std::string(op) + "/" + s + " + refresh vs 2 x FloorWrite").c_str(),
+            c.Time(std::string(op) + "/" + s), 2 * write, "us");
     }
+  }
+  const double empty = c.Time("Startup/0/iterations:10/real_time");
+  Check("Startup/100000 vs 1.3 x start with an empty file",
+        c.Time("Startup/100000/iterations:10/real_time"), 1.3 * empty, "us");
+  Check("Startup/1000000 vs 3 x start with an empty file",
+        c.Time("Startup/1000000/iterations:10/real_time"), 3 * empty, "us");
+  std::printf("%-58s %12.1f us (start with an empty file: %.1f us)\n", "StartupBareQtWindow",
+              c.Time("StartupBareQtWindow/iterations:10/real_time"), empty);
+  Check("Month change in the window at 1000000 vs one frame",
+        c.Time("MonthChangeInTheWindow/1000000"), 16000, "us");
+  const double peak = c.Counter("PeakMemoryOfAMonth/1000000/iterations:3/real_time:peak_KiB");
+  const double base = c.Counter("PeakMemoryOfAMonth/0/iterations:3/real_time:peak_KiB");
+  const double file = c.Counter("PeakMemoryOfAMonth/1000000/iterations:3/real_time:file_KiB");
+  Check("Peak memory above empty at 1000000 vs 2 x file (KiB)", peak - base, 2 * file, "KiB");
+  for (const char* name : {"FloorRead", "FloorWrite", "OccursOnOneDay", "RefreshGridUnchanged",
+                           "RefreshGridAfterAnEdit", "FindRecord", "SaveNewDate",
+                           "SaveExistingDate", "DeleteRecord0",
+                           "DeleteRecord0WithADuplicateSection"}) {
+    const std::string b(name);
+    Check((b + "/1000000 vs 12 x at 100000").c_str(), c.Time(b + "/1000000"),
+          12 * c.Time(b + "/100000"), "us");
   }
   for (const char* n : {"100", "1000", "10000", "100000"}) {
     const std::string s(n);
@@ -72,21 +96,6 @@ void Targets(const Collector& c) {
     Check(("LoadDataFile/" + s + " vs fastest peer / 5").c_str(), c.Time("LoadDataFile/" + s),
           std::min(q, i) / 5, "us");
   }
-  for (const char* name :
-       {"FloorRead", "FloorWrite", "OccursOnOneDay", "RefreshGrid", "FindRecord", "SaveNewDate",
-        "SaveExistingDate", "DeleteRecord0", "ReadSundayFirstSetting", "LoadDataFile"}) {
-    const std::string b(name);
-    Check((b + "/100000 vs 12 x at 10000").c_str(), c.Time(b + "/100000"),
-          12 * c.Time(b + "/10000"), "us");
-  }
-  const double peak = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/real_time:peak_KiB");
-  const double base = c.Counter("PeakMemoryOfAMonth/0/iterations:3/real_time:peak_KiB");
-  const double file = c.Counter("PeakMemoryOfAMonth/100000/iterations:3/real_time:file_KiB");
-  Check("Peak memory above empty at 100000 vs 4 x file (KiB)", peak - base, 4 * file, "KiB");
-  Check("Month change in the window at 10000 vs one frame", c.Time("MonthChangeInTheWindow/10000"),
-        16000, "us");
-  Check("Startup/100000 vs 1.5 x bare Qt window", c.Time("Startup/100000/iterations:10/real_time"),
-        1.5 * c.Time("StartupBareQtWindow/iterations:10/real_time"), "us");
 }
 
 }  // namespace

@@ -21,16 +21,13 @@ std::string RecordSection(int n) { return "Events" + std::to_string(n); }
 void LoadDataFile(benchmark::State& state) {
   const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    state.PauseTiming();
-    DataFile::ClearCache();  // bytes not seen before
-    state.ResumeTiming();
-    DataFile data(file.path);
-    const int quantity = data.ReadInteger("Records", "Quantity", 0);
+    const auto data = DataStore(file.path).Take();  // a store that never saw the file
+    const int quantity = data->ReadInteger("Records", "Quantity", 0);
     size_t total = 0;
     for (int n = 0; n < quantity; ++n) {
       const std::string section = RecordSection(n);
       total +=
-          data.ReadString(section, "Date", "").size() + data.ReadString(section, "Type", "").size();
+          data->ReadString(section, "Date", "").size() + data->ReadString(section, "Type", "").size();
     }
     benchmark::DoNotOptimize(total);
   }
@@ -93,9 +90,9 @@ void LoadInih(benchmark::State& state) {
   }
 }
 
-BENCHMARK(LoadDataFile)->Apply(Sizes);
-BENCHMARK(LoadQSettings)->Apply(Sizes);
-BENCHMARK(LoadInih)->Apply(Sizes);
+BENCHMARK(LoadDataFile)->Apply(PeerSizes);
+BENCHMARK(LoadQSettings)->Apply(PeerSizes);
+BENCHMARK(LoadInih)->Apply(PeerSizes);
 
 }  // namespace
 }  // namespace morvisto::bench

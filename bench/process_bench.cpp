@@ -83,6 +83,7 @@ void PeakMemoryOfAMonth(benchmark::State& state) {
 BENCHMARK(Startup)
     ->Arg(0)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
@@ -90,6 +91,7 @@ BENCHMARK(StartupBareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(PeakMemoryOfAMonth)
     ->Arg(0)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -35,7 +35,7 @@ void MonthChangeInTheWindow(benchmark::State& state) {
   ui::DestroyForms();
 }
 
-BENCHMARK(MonthChangeInTheWindow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonthChangeInTheWindow)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvisto::bench
