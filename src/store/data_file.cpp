@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -181,7 +182,28 @@ Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::s
     unlink(temp.c_str());
     return Outcome::Moved;
   }
-  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
+  if (ok) {
+    // Someone (an editor saving by hand) may replace the file between the check above and the
+    // rename. Exchanging the two names tells afterwards what was replaced: when it was not the
+    // file this save started from, the exchange is undone and the save runs again on the new
+    // content. A new file is put in place only while no file of that name exists.
+    const int flags = expected.exists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), flags) == 0) {
+      if (expected.exists && !StillTheSame(temp, expected)) {
+        renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        unlink(temp.c_str());
+        return Outcome::Moved;
+      }
+      if (expected.exists) unlink(temp.c_str());
+    } else if (errno == EEXIST || (errno == ENOENT && expected.exists)) {
+      unlink(temp.c_str());
+      return Outcome::Moved;
+    } else if (errno == EINVAL || errno == ENOSYS) {
+      ok = rename(temp.c_str(), target.c_str()) == 0;  // a file system without exchange
+    } else {
+      ok = false;
+    }
+  }
   if (!ok) {
     unlink(temp.c_str());
     return Outcome::Failed;

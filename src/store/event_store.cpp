@@ -47,17 +47,58 @@ int32_t Residue(int64_t day, int32_t period) {
 
 }  // namespace
 
-// The records of one snapshot read in one format, made once per snapshot: own days sorted for
-// a binary search, and the repeating records as the first day of each class of days modulo
-// each period, so that a question about a day costs one lookup per distinct period.
+// The records of one snapshot read in one format, made once per snapshot and kept small (12
+// bytes a record): each record's number, section and own day; own days sorted for a binary
+// search; and the repeating records as the first day of each class of days modulo each period,
+// so that a question about a day costs one lookup per distinct period.
 struct EventStore::Index {
+  struct Entry {
+    int32_t number;
+    uint32_t section;
+    int32_t day;  // kNoDay when its Date reads as no day
+  };
+  static constexpr int32_t kNoDay = INT32_MIN;
   DateFormat format;
-  std::vector<RecordView> records;
+  std::vector<Entry> entries;  // in number order
   std::vector<int32_t> ownDays;
   std::string firstError;  // of the first record in number order that cannot be read
   std::vector<int32_t> periods;
   std::unordered_map<int64_t, int32_t> firstDay;  // (period, day mod period) -> earliest day
 };
+
+namespace {
+
+// Reads one record's values from its section; `period` and `error` as the occurrence test
+// sees them.
+RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int32_t day) {
+  RecordView r;
+  r.number = number;
+  r.date = snapshot.Value(ref, "Date").value_or("");
+  r.message = snapshot.Value(ref, "Message").value_or("");
+  const auto type = snapshot.Value(ref, "Type");
+  r.hasType = type.has_value();
+  r.type = type.value_or("");
+  if (day != INT32_MIN) r.day = day;
+  const Repetition rep = SplitType(r.type);
+  const int unitDays = UnitDays(rep.unit);
+  if (!rep.repeats || unitDays == 0) return r;
+  int count;
+  if (!ParseInteger(rep.count, &count)) {
+    r.error = "'" + std::string(rep.count) + "' is not a valid integer value";
+    return r;
+  }
+  // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
+  const int64_t period = int64_t{count} * unitDays;
+  if (period <= 0 || period > INT32_MAX) return r;
+  if (!r.day) {
+    r.error = "'" + std::string(r.date) + "' is not a valid date";
+  } else {
+    r.period = static_cast<int>(period);
+  }
+  return r;
+}
+
+}  // namespace
 
 std::string BuildMessage(const std::vector<std::string>& lines) {
   size_t count = lines.size();
@@ -114,6 +155,7 @@ void EventStore::Use(std::shared_ptr<const Snapshot> snapshot) {
   m_snapshot = std::move(snapshot);
   m_format = FormatOf(*m_snapshot);
   m_index.reset();
+  m_records.reset();
 }
 
 std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& snapshot,
@@ -124,69 +166,60 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   auto index = std::make_shared<Index>();
   index->format = format;
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
-  std::vector<std::pair<int, SectionRef>> sections;
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
   // Quantity cheap.
   if (quantity > 0) {
     snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
       const int n = RecordNumber(name);
-      if (n >= 0 && n < quantity) sections.emplace_back(n, ref);
+      if (n >= 0 && n < quantity) {
+        index->entries.push_back({n, static_cast<uint32_t>(ref.index), Index::kNoDay});
+      }
     });
   }
-  auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(sections.begin(), sections.end(), byNumber)) {
-    std::sort(sections.begin(), sections.end(), byNumber);
+  auto byNumber = [](const Index::Entry& a, const Index::Entry& b) { return a.number < b.number; };
+  if (!std::is_sorted(index->entries.begin(), index->entries.end(), byNumber)) {
+    std::sort(index->entries.begin(), index->entries.end(), byNumber);
   }
-  index->records.reserve(sections.size());
-  index->ownDays.reserve(sections.size());
-  for (const auto& [number, ref] : sections) {
-    RecordView r;
-    r.number = number;
-    r.date = snapshot.Value(ref, "Date").value_or("");
-    r.message = snapshot.Value(ref, "Message").value_or("");
-    const auto type = snapshot.Value(ref, "Type");
-    r.hasType = type.has_value();
-    r.type = type.value_or("");
+  index->entries.shrink_to_fit();
+  for (Index::Entry& e : index->entries) {
+    const SectionRef ref{e.section};
     try {
-      const Date d = format.Parse(r.date);
-      r.day = EncodeDate(d.year, d.month, d.day);
-      index->ownDays.push_back(*r.day);
+      const Date d = format.Parse(snapshot.Value(ref, "Date").value_or(""));
+      e.day = EncodeDate(d.year, d.month, d.day);
+      index->ownDays.push_back(e.day);
     } catch (const ConvertError&) {
       // A Date that reads as no day dates the record nowhere.
     }
-    const Repetition rep = SplitType(r.type);
-    const int unitDays = UnitDays(rep.unit);
-    if (rep.repeats && unitDays > 0) {
-      int count;
-      if (!ParseInteger(rep.count, &count)) {
-        r.error = "'" + std::string(rep.count) + "' is not a valid integer value";
-      } else if (const int64_t period = int64_t{count} * unitDays; period > 0 && period <= INT32_MAX) {
-        // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
-        if (!r.day) {
-          r.error = "'" + std::string(r.date) + "' is not a valid date";
-        } else {
-          r.period = static_cast<int>(period);
-          const auto [it, added] =
-              index->firstDay.try_emplace(Key(r.period, Residue(*r.day, r.period)), *r.day);
-          if (!added) it->second = std::min(it->second, *r.day);
-          if (std::find(index->periods.begin(), index->periods.end(), r.period) ==
-              index->periods.end()) {
-            index->periods.push_back(r.period);
-          }
-        }
-      }
-    }
+    const auto type = snapshot.Value(ref, "Type").value_or("");
+    if (type == "0") continue;
+    const RecordView r = ReadRecord(snapshot, e.number, ref, e.day);
     if (!r.error.empty() && index->firstError.empty()) index->firstError = r.error;
-    index->records.push_back(std::move(r));
+    if (r.period == 0) continue;
+    const auto [it, added] = index->firstDay.try_emplace(Key(r.period, Residue(e.day, r.period)), e.day);
+    if (!added) it->second = std::min(it->second, e.day);
+    if (std::find(index->periods.begin(), index->periods.end(), r.period) == index->periods.end()) {
+      index->periods.push_back(r.period);
+    }
   }
   std::sort(index->ownDays.begin(), index->ownDays.end());
   snapshot.SetDerived(index);
   return index;
 }
 
-const std::vector<RecordView>& EventStore::Records() const {
+const EventStore::Index& EventStore::TheIndex() const {
   if (!m_index) m_index = IndexOf(*m_snapshot, m_format);
-  return m_index->records;
+  return *m_index;
+}
+
+const std::vector<RecordView>& EventStore::Records() const {
+  if (!m_records) {
+    auto records = std::make_shared<std::vector<RecordView>>();
+    for (const Index::Entry& e : TheIndex().entries) {
+      records->push_back(ReadRecord(*m_snapshot, e.number, SectionRef{e.section}, e.day));
+    }
+    m_records = std::move(records);
+  }
+  return *m_records;
 }
 
 std::string EventStore::DateText(int year, int month, int day) const {
@@ -195,10 +228,12 @@ std::string EventStore::DateText(int year, int month, int day) const {
 
 std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) const {
   const int target = EncodeDate(year, month, day);
-  const auto& records = Records();
-  for (auto it = records.rbegin(); it != records.rend(); ++it) {
+  const auto& entries = TheIndex().entries;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->day == target) {
-      return EventRecord{std::string(it->message), it->hasType ? std::string(it->type) : "0"};
+      const SectionRef ref{it->section};
+      return EventRecord{std::string(m_snapshot->Value(ref, "Message").value_or("")),
+                         std::string(m_snapshot->Value(ref, "Type").value_or("0"))};
     }
   }
   return std::nullopt;
@@ -206,8 +241,7 @@ std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) 
 
 bool EventStore::OccursOn(int year, int month, int day) const {
   const int target = EncodeDate(year, month, day);
-  Records();
-  const Index& index = *m_index;
+  const Index& index = TheIndex();
   if (!index.firstError.empty()) throw ConvertError(index.firstError);
   if (std::binary_search(index.ownDays.begin(), index.ownDays.end(), target)) return true;
   for (const int32_t period : index.periods) {
@@ -238,8 +272,8 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
   const std::string type = BuildType(repeatFlag, count, unit);
   Change([&](DataFile& file, const Index& index) {
     int record = -1;
-    for (const RecordView& r : index.records) {
-      if (r.day == target) record = r.number;
+    for (const Index::Entry& e : index.entries) {
+      if (e.day == target) record = e.number;
     }
     if (record < 0) {
       const Snapshot& base = file.Base();
@@ -268,18 +302,18 @@ void EventStore::DeleteRecord(int year, int month, int day) {
   const int target = EncodeDate(year, month, day);
   Change([&](DataFile& file, const Index& index) {
     int removed = 0;
-    for (const RecordView& r : index.records) removed += r.day == target ? 1 : 0;
+    for (const Index::Entry& e : index.entries) removed += e.day == target ? 1 : 0;
     if (removed == 0) return;
     const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
     // Each record moves down by the number of removed records before it; its lines move with
     // it unchanged, so no value is trimmed or cut on the way.
     int before = 0;
-    for (const RecordView& r : index.records) {
-      if (r.day == target) {
-        file.EraseSection(SectionName(r.number));
+    for (const Index::Entry& e : index.entries) {
+      if (e.day == target) {
+        file.EraseSection(SectionName(e.number));
         ++before;
       } else if (before > 0) {
-        file.RenameSection(SectionName(r.number), SectionName(r.number - before));
+        file.RenameSection(SectionName(e.number), SectionName(e.number - before));
       }
     }
     file.WriteInteger(kRecords, kQuantity, quantity - removed);

@@ -86,7 +86,7 @@ class EventStore {
   // one of the four.
   bool OccursOn(int year, int month, int day) const;
 
-  // Every record, in number order.
+  // Every record, in number order, read when first asked for.
   const std::vector<RecordView>& Records() const;
 
   // Writes the record of the date, adding one when none exists (Quantity first, then Date,
@@ -114,6 +114,7 @@ class EventStore {
   struct Index;
   void Use(std::shared_ptr<const Snapshot> snapshot);
   std::shared_ptr<const Index> IndexOf(const Snapshot& snapshot, const DateFormat& format) const;
+  const Index& TheIndex() const;
   DateFormat FormatOf(const Snapshot& snapshot) const;
   // Runs a write: `change` gets the file and its record index. A write of records also records
   // the file's date format when the file does not say it yet.
@@ -124,6 +125,7 @@ class EventStore {
   std::shared_ptr<const Snapshot> m_snapshot;
   DateFormat m_format;
   mutable std::shared_ptr<const Index> m_index;
+  mutable std::shared_ptr<const std::vector<RecordView>> m_records;
 };
 
 }  // namespace morvisto

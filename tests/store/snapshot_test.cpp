@@ -1,0 +1,93 @@
+// When the program reads the data file again and when it answers from what it read before.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "store/data_file.h"
+#include "store/event_store.h"
+#include "support/temp_dir.h"
+
+namespace morvisto {
+namespace {
+
+using test::WriteFile;
+
+// Sets both times of the file `seconds` into the past.
+void Age(const std::string& path, int seconds) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(SnapshotTest, AnOldUnchangedFileIsNotReadAgain) {
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[General]\nSunday=1\n");
+  Age(path, 10);
+  DataStore store(path);
+  const auto first = store.Take();
+  EXPECT_EQ(store.Take(), first) << "same stamp, old mtime: the same snapshot";
+  // A file changed within the last 2 seconds is read again, even when its stamp is unchanged,
+  // but the parse is kept while the bytes are the same.
+  WriteFile(path, "[General]\nSunday=0\n");
+  const auto fresh = store.Take();
+  EXPECT_FALSE(fresh->ReadBool("General", "Sunday", true));
+  const auto again = store.Take();
+  EXPECT_NE(again, fresh) << "a recent file is read again";
+  EXPECT_EQ(&again->Bytes(), &fresh->Bytes()) << "the same bytes keep their parse";
+}
+
+TEST(SnapshotTest, HandEditsBetweenActionsAreSeen) {
+  struct Case {
+    const char* name;
+    void (*edit)(const std::string& path, const std::string& bytes);
+  } cases[] = {
+      {"in place, same size, same second",
+       [](const std::string& path, const std::string& bytes) { WriteFile(path, bytes); }},
+      {"in place, same size, mtime put back",
+       [](const std::string& path, const std::string& bytes) {
+         struct stat st;
+         stat(path.c_str(), &st);
+         WriteFile(path, bytes);
+         const timespec times[2] = {st.st_atim, st.st_mtim};
+         utimensat(AT_FDCWD, path.c_str(), times, 0);
+       }},
+      {"an editor's save: a new file renamed over the old one",
+       [](const std::string& path, const std::string& bytes) {
+         WriteFile(path + "~new", bytes);
+         std::rename((path + "~new").c_str(), path.c_str());
+       }},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    auto data = std::make_shared<DataStore>(path);
+    const DateFormat format = *DateFormat::FromPattern("dd/MM/yyyy", 2026);
+    WriteFile(path, "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nType=0\n");
+    EXPECT_TRUE(EventStore(data, format).OccursOn(1998, 3, 10)) << c.name;
+    c.edit(path, "[Records]\nQuantity=1\n[Events0]\nDate=11/03/1998\nType=0\n");
+    EventStore after(data, format);
+    EXPECT_FALSE(after.OccursOn(1998, 3, 10)) << c.name;
+    EXPECT_TRUE(after.OccursOn(1998, 3, 11)) << c.name;
+  }
+}
+
+TEST(SnapshotTest, OneActionAnswersFromOneRead) {
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\nType=11.day\n");
+  EventStore action(path, *DateFormat::FromPattern("dd/MM/yyyy", 2026));
+  // The file changes in the middle of the action: the action keeps seeing what it started with,
+  // so the 31 days of a month are answered from one and the same file.
+  WriteFile(path, "[Records]\nQuantity=0\n");
+  EXPECT_TRUE(action.OccursOn(1998, 3, 31));
+  EXPECT_TRUE(action.FindRecord(1998, 3, 10));
+}
+
+}  // namespace
+}  // namespace morvisto
