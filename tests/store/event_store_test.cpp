@@ -213,3 +213,65 @@ TEST_F(EventStoreTest, EveryOperationSeesTheFileAsItIsNow) {
 
 }  // namespace
 }  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+// The short date patterns of en_GB, en_US, de_DE, ja_JP and of a locale without a numeric one.
+const char* const kLocalePatterns[] = {"dd/MM/yyyy", "M/d/yy", "dd.MM.yy", "yyyy/MM/dd",
+                                       "yyyy-MM-dd"};
+
+TEST(DateRoundTripTest, NotesKeepTheirDaysAcrossLocalesAndCenturies) {
+  for (const char* writer : kLocalePatterns) {
+    for (const char* reader : kLocalePatterns) {
+      test::TempDir dir;
+      const std::string path = dir.File("MORVISTO.INI");
+      {
+        EventStore store(path, *DateFormat::FromPattern(writer, 2026));
+        for (int year : {1998, 2098, 2999}) {
+          store.SaveRecord(year, 3, 15, {"note " + std::to_string(year)}, "0", "", "");
+        }
+        store.SaveRecord(1998, 3, 12, {"weekly"}, "1", "1", "week");
+      }
+      // Started again under another locale: the same days carry the same notes.
+      EventStore store(path, *DateFormat::FromPattern(reader, 2026));
+      const std::string context = std::string(writer) + " then " + reader;
+      for (int year : {1998, 2098, 2999}) {
+        const auto found = store.FindRecord(year, 3, 15);
+        ASSERT_TRUE(found) << context << " " << year;
+        EXPECT_EQ(found->message, "note " + std::to_string(year)) << context;
+        EXPECT_TRUE(store.OccursOn(year, 3, 15)) << context;
+        EXPECT_FALSE(store.OccursOn(year, 3, 16)) << context;
+      }
+      EXPECT_TRUE(store.OccursOn(1998, 3, 19)) << context;
+      EXPECT_FALSE(store.OccursOn(1998, 3, 18)) << context;
+      // Every date is written with its whole year, in the format the file records.
+      const std::string bytes = ReadFile(path);
+      EXPECT_NE(bytes.find("2098"), std::string::npos) << context;
+      EXPECT_NE(bytes.find(std::string("DateFormat=") + writer +
+                           (std::string_view(writer).ends_with("yy") &&
+                                    !std::string_view(writer).ends_with("yyyy")
+                                ? "yy"
+                                : "")),
+                std::string::npos)
+          << context << "\n" << bytes;
+    }
+  }
+}
+
+TEST(DateRoundTripTest, OlderFilesAreReadInTheLocalesFormatWithTheCenturyWindow) {
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[Records]\nQuantity=1\n[Events0]\nDate=3/15/98\nMessage= old\nType=0\n");
+  EventStore store(path, *DateFormat::FromPattern("M/d/yy", 2026));
+  EXPECT_TRUE(store.OccursOn(1998, 3, 15));
+  EXPECT_FALSE(store.OccursOn(2098, 3, 15)) << "a two-digit year is one year, not two";
+  store.SaveRecord(2098, 3, 15, {"new"}, "0", "", "");
+  EXPECT_EQ(ReadFile(path),
+            "[Records]\nQuantity=2\nDateFormat=M/d/yyyy\n[Events0]\nDate=3/15/98\nMessage= old\n"
+            "Type=0\n[Events1]\nDate=3/15/2098\nMessage= new\nType=0\n");
+  EXPECT_EQ(EventStore(path, DateFormat::Iso(2026)).FindRecord(1998, 3, 15)->message, "old");
+}
+
+}  // namespace
+}  // namespace morvisto
