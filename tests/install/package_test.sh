@@ -64,6 +64,14 @@ grep -qw libqt6widgets6 <<< "$depends" || fail "Depends lacks the Qt libraries: 
 
 root=$work/root
 dpkg -x "$deb" "$root"
+# debian/control repeats the CMake defaults for the home page and the maker's mail by hand; the
+# package built from them must agree with what the program and its metadata were built with.
+homepage=$(dpkg-deb -f "$deb" Homepage)
+grep -qF "<url type=\"homepage\">$homepage</url>" "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "Homepage $homepage differs from the AppStream metadata's"
+mail=$(dpkg-deb -f "$deb" Maintainer | sed -n 's/.*<\(.*\)>.*/\1/p')
+[ -n "$mail" ] || fail "no mail address in the Maintainer field"
+grep -qaF "$mail" "$root/usr/bin/morvisto" || fail "the about box does not give the maintainer's mail $mail"
 for f in usr/bin/morvisto usr/share/man/man1/morvisto.1.gz usr/share/doc/morvisto/copyright \
          usr/share/doc/morvisto/changelog.gz usr/share/applications/morvisto.desktop \
          usr/share/icons/hicolor/scalable/apps/morvisto.svg usr/share/morvisto/morvisto.txt; do
