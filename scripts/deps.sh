@@ -1,4 +1,6 @@
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named in "$@" that are not installed yet (sourced by the scripts).
+# Not root and no sudo: says which packages to install and how, and stops the script.
 install_missing() {
   local missing=()
   for pkg in "$@"; do
@@ -6,11 +8,20 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null; then
+      echo "Missing packages: ${missing[*]}; install them as root with: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
-                libgtest-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev)
+# Building and testing, the Debian package and its checks included. libxkbcommon-dev lets Qt's
+# CMake files find XKB, which they otherwise report as missing on every configure.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+                fonts-liberation2 libgtest-dev fonts-dejavu-core desktop-file-utils appstream
+                dpkg-dev debhelper lintian libqt6svg6)

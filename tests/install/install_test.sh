@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" > /dev/null
+cmake --install "$build" --prefix "$prefix" --strip > /dev/null
 
 for f in bin/morvisto share/morvisto/morvisto.txt share/applications/morvisto.desktop \
          share/icons/hicolor/32x32/apps/morvisto.png share/icons/hicolor/scalable/apps/morvisto.svg \
@@ -17,6 +17,10 @@ done
 desktop-file-validate "$prefix/share/applications/morvisto.desktop"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 grep -q 'release version="1.0.4.2"' "$prefix"/share/metainfo/*.metainfo.xml
+grep -q '<project_license>MIT</project_license>' "$prefix"/share/metainfo/*.metainfo.xml
+# The installed program loads Qt from the system's library folders only, and carries no symbols.
+! readelf -d "$prefix/bin/morvisto" | grep -Eq 'RPATH|RUNPATH' || { echo "installed with a run path"; exit 1; }
+! readelf -S "$prefix/bin/morvisto" | grep -q '\.symtab' || { echo "installed unstripped"; exit 1; }
 
 mkdir -p "$work/home"
 HOME=$work/home XDG_DATA_HOME= XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
