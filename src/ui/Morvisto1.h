@@ -2,6 +2,7 @@
 // spin buttons, month buttons, Today, Events and Exit, and the status line.
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -72,6 +73,12 @@ class TForm1 : public QWidget {
   void CreateMonthButtons();
   void ShowGrid();
   void ShowMonthAndYear();
+  // Shows the month of `date` with that day selected, as the spin buttons and a click would;
+  // opens nothing. Dates outside the years the window shows are ignored.
+  void ShowDate(QDate date);
+  // The keyboard's way through the month: arrows move the selected day, Page Up and Page Down
+  // the month, with Ctrl the year, and Home goes to today. Answers whether the key was one.
+  bool MonthKey(const QKeyEvent* key);
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};
