@@ -314,7 +314,10 @@ bool TForm1::event(QEvent* event) {
     m_activated = true;
     // Once per run, after the activation has been delivered: the event dialog opens by itself
     // when today carries an event.
-    QTimer::singleShot(0, this, [this] { Guard([this] { FormActivate(); }); });
+    QTimer::singleShot(0, this, [this] {
+      Guard([this] { FormActivate(); });
+      m_activationHandled = true;
+    });
   }
   return QWidget::event(event);
 }

@@ -33,6 +33,9 @@ class TForm1 : public QWidget {
   const std::string& DataDir() const { return m_dataDir; }
   EventStore Store() const;
 
+  // Whether the handler of the window's first activation has run.
+  bool FirstActivationHandled() const { return m_activationHandled; }
+
   // The selected date's text shown in the status line.
   QString StatusText() const;
 
@@ -89,6 +92,7 @@ class TForm1 : public QWidget {
   MonthGrid m_grid;
   std::string m_dataDir;
   bool m_activated = false;
+  bool m_activationHandled = false;
 };
 
 }  // namespace morvisto::ui

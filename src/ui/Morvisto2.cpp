@@ -245,6 +245,7 @@ void TForm2::KeepWithinLimit(int position, int /*removed*/, int added) {
   const QString text = memo->toPlainText();
   const qsizetype limit = DataFile::kMaxValue;
   bool refused = false;
+  added = std::min<int>(added, int(text.size()) - position);  // counts the document's end too
   if (StoredSize(text) > limit && added > 0) {
     // Keep the longest beginning of the inserted text that still fits.
     const QString before = text.left(position);
