@@ -56,7 +56,8 @@ void WhenModal(std::function<void(QWidget*)> act) {
   auto waited = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, before, act, waited] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal != before && modal->isVisible()) {
+    // Acted on once it is active, so that keys and the focus go where a user's would.
+    if (modal != nullptr && modal != before && modal->isVisible() && modal->isActiveWindow()) {
       timer->stop();
       timer->deleteLater();
       act(modal);
