@@ -1,14 +1,27 @@
-// Morvisto, a month planner: sets up the application, creates the four windows and runs the
-// message loop until the main window closes.
+// Morvisto, a month planner: reads the command line, sets up the application, creates the four
+// windows and runs the message loop until the main window closes.
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <cstdio>
 
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
+#include "ui/command_line.h"
 #include "ui/forms.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before QApplication exists, which would need a display and abort without one.
+  const morvisto::ui::StartRequest request = morvisto::ui::ParseCommandLine(argc, argv);
+  std::fputs(request.output.toLocal8Bit().constData(), stdout);
+  std::fputs(request.errors.toLocal8Bit().constData(), stderr);
+  if (!request.run) return request.exitCode;
+  const QString missing = morvisto::ui::MissingDisplay(argc, argv);
+  if (!missing.isEmpty()) {
+    std::fprintf(stderr, "morvisto: %s\n", missing.toLocal8Bit().constData());
+    return 1;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("morvisto");
   QApplication::setWindowIcon(QIcon::fromTheme("morvisto", QIcon(":/morvisto.svg")));

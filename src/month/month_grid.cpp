@@ -25,15 +25,20 @@ void MonthGrid::RefreshGrid(const EventStore& store) {
   for (; k <= column - 2; ++k) {
     m_cells[k].text = std::to_string(previous - column + 2 + k);
     m_cells[k].enabled = false;
+    m_cells[k].year = month == 1 ? year - 1 : year, m_cells[k].month = month == 1 ? 12 : month - 1;
+    m_cells[k].day = previous - column + 2 + k, m_cells[k].hasEvent = false;
   }
   for (; k <= column + days - 2; ++k) {
     const int day = k - column + 2;
     Cell& cell = m_cells[k];
     cell.text = std::to_string(day);
     cell.enabled = true;
+    cell.year = year, cell.month = month, cell.day = day;
     if (store.OccursOn(year, month, day)) {
+      cell.hasEvent = true;
       cell.color = kGreen;
     } else {
+      cell.hasEvent = false;
       const bool sunday = (firstWeekday - 1 + day - 1) % 7 == 0;
       cell.color = sunday ? kMaroon : kBlack;
     }
@@ -41,6 +46,8 @@ void MonthGrid::RefreshGrid(const EventStore& store) {
   for (; k < 42; ++k) {
     m_cells[k].text = std::to_string(k - column - days + 2);
     m_cells[k].enabled = false;
+    m_cells[k].year = month == 12 ? year + 1 : year, m_cells[k].month = month == 12 ? 1 : month + 1;
+    m_cells[k].day = k - column - days + 2, m_cells[k].hasEvent = false;
   }
 
   try {

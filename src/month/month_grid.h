@@ -38,6 +38,8 @@ struct Cell {
   std::string text;
   bool enabled = false;
   Rgb color = kBlack;
+  int year = 0, month = 0, day = 0;
+  bool hasEvent = false;
 };
 
 class MonthGrid {

@@ -95,16 +95,16 @@ void TFormAbout::PlaceLinks() {
 }
 
 void TFormAbout::Label7Click() {
-  CurrentOpener().Open(
+  OpenOrExplain(
       QUrl("mailto:" + QString(kMakerMail) + "?subject=from 'Morvisto' freeware..."));
 }
 
 void TFormAbout::Label8Click() {
-  CurrentOpener().Open(QUrl(QString(kMakerSite) + "/software/donation.htm"));
+  OpenOrExplain(QUrl(QString(kMakerSite) + "/software/donation.htm"));
 }
 
 void TFormAbout::Label10Click() {
-  CurrentOpener().Open(QUrl(QString(kMakerSite) + "/software/freeware.shtml"));
+  OpenOrExplain(QUrl(QString(kMakerSite) + "/software/freeware.shtml"));
 }
 
 void TFormAbout::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 
 #include "store/startup.h"
 #include "ui/About_me1.h"
@@ -51,6 +54,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
   connect(m_ui->UpDownYear, &UpDown::Click, this, Guarded(this, &TForm1::UpDownYearClick));
   m_ui->UpDownMonth->SetAccessibleTexts("month");
   m_ui->UpDownYear->SetAccessibleTexts("year");
+  m_ui->UpDownMonth->setDisplay(m_ui->Panel_Month);
+  m_ui->UpDownYear->setDisplay(m_ui->Panel_Year);
   m_ui->Panel_Month->setAccessibleName("Month");
   m_ui->Panel_Year->setAccessibleName("Year");
   m_ui->Panel3->setAccessibleName("Selected date");
@@ -67,6 +72,7 @@ void TForm1::CreateHeaderButtons() {
     b->setObjectName(QString("SpeedButtonD%1").arg(i + 1));
     b->setGeometry(8 + 35 * i, 8, 31, 19);
     b->setFont(SansFont(8, true));
+    b->setHeader(true);
     connect(b, &SpeedButton::clicked, this, [this] { SpeedButtonDWeekClick(); });
     m_header[i] = b;
   }
@@ -137,23 +143,18 @@ void TForm1::ShowMonthAndYear() {
 
 void TForm1::ShowGrid() {
   const auto& cells = m_grid.Cells();
-  // The month the first cell belongs to: the shown one, or the one before when it is disabled.
-  QDate month(m_grid.SelYear, m_grid.SelMonth, 1);
-  if (!cells[0].enabled) month = month.addMonths(-1);
   for (int k = 0; k < 42; ++k) {
     const Cell& cell = cells[k];
     SpeedButton* b = m_days[k];
     b->setText(QString::fromStdString(cell.text));
     b->setEnabled(cell.enabled);
     b->setTextColor(ToColor(cell.color));
-    const int day = b->text().toInt();
-    if (k > 0 && day < m_days[k - 1]->text().toInt()) month = month.addMonths(1);
-    const QDate date(month.year(), month.month(), day);
+    const QDate date(cell.year, cell.month, cell.day);
     b->setAccessibleName(date.isValid() ? QLocale().toString(date, QLocale::LongFormat)
                                         : b->text());
-    b->setAccessibleDescription(!cell.enabled          ? QString("Another month")
-                                : cell.color == kGreen ? QString("Has an event")
-                                                       : QString("No event"));
+    b->setAccessibleDescription(!cell.enabled   ? QString("Another month")
+                                : cell.hasEvent ? QString("Has an event")
+                                                : QString("No event"));
   }
   m_days[m_grid.SelectedCell()]->setChecked(true);
   m_months[m_grid.MarkedMonth()]->setChecked(true);
@@ -213,8 +214,8 @@ void TForm1::SpeedButtonDayClick() {
     Shape* shape;
     ~ResetIndicator() { shape->setBrushColor(shape->palette().color(QPalette::Button)); }
   } reset{m_ui->Shape1};
-  EventStore store = Store();
-  m_grid.SelectDay(pressed->text().toInt(), store);
+  const EventStore store = Store();
+  m_grid.SelectDay(m_grid.Cells()[m_dayGroup->id(pressed)].day, store);
   m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
   if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {
     m_ui->Shape1->setBrushColor(kIndicatorGreen);
@@ -225,6 +226,50 @@ void TForm1::SpeedButtonDayClick() {
 }
 
 void TForm1::FormActivate() { SpeedButtonDayClick(); }
+
+void TForm1::ShowDate(QDate date) {
+  if (!date.isValid() || date.year() < 1 || date.year() > m_ui->UpDownYear->maximum()) return;
+  m_grid.SelYear = static_cast<uint16_t>(date.year());
+  m_grid.SelMonth = static_cast<uint16_t>(date.month());
+  m_grid.SelDay = static_cast<uint16_t>(date.day());
+  m_ui->UpDownMonth->setPosition(m_grid.SelMonth);
+  m_ui->UpDownYear->setPosition(m_grid.SelYear);
+  ShowMonthAndYear();
+  UpDownDateChanging();
+}
+
+bool TForm1::MonthKey(const QKeyEvent* key) {
+  // The day the keys start from: the selected day, or the shown month's last day when the
+  // selected day does not exist in it.
+  const int days = DaysInMonth(m_grid.SelYear, m_grid.SelMonth);
+  const QDate from(m_grid.SelYear, m_grid.SelMonth, std::min<int>(m_grid.SelDay, days));
+  const bool ctrl = key->modifiers() == Qt::ControlModifier;
+  if (key->modifiers() != Qt::NoModifier && !ctrl) return false;
+  switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      if (ctrl) return false;
+      static const std::map<int, int> steps = {
+          {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -7}, {Qt::Key_Down, 7}};
+      ShowDate(from.addDays(steps.at(key->key())));
+      return true;
+    }
+    case Qt::Key_PageUp:
+      ShowDate(ctrl ? from.addYears(-1) : from.addMonths(-1));
+      return true;
+    case Qt::Key_PageDown:
+      ShowDate(ctrl ? from.addYears(1) : from.addMonths(1));
+      return true;
+    case Qt::Key_Home:
+      if (ctrl) return false;
+      ButtonTodayClick();
+      return true;
+    default:
+      return false;
+  }
+}
 
 void TForm1::ButtonEventsClick() {
   Form2->setWindowTitle(TForm2::kNewEvent);
@@ -248,6 +293,15 @@ void TForm1::AppMessage(QEvent* event, bool& /*handled*/) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   bool handled = false;
   AppMessage(event, handled);
+  // The month's keys act in this window whichever of its controls has the focus (none of the
+  // day cells takes it, so that Tab keeps going Today, Events, Exit).
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this && isActiveWindow() &&
+      QApplication::activeModalWidget() == nullptr) {
+    bool done = false;
+    Guard([&] { done = MonthKey(static_cast<QKeyEvent*>(event)); });
+    if (done) return true;
+  }
   return handled || QWidget::eventFilter(watched, event);
 }
 
@@ -256,7 +310,10 @@ bool TForm1::event(QEvent* event) {
     m_activated = true;
     // Once per run, after the activation has been delivered: the event dialog opens by itself
     // when today carries an event.
-    QTimer::singleShot(0, this, [this] { Guard([this] { FormActivate(); }); });
+    QTimer::singleShot(0, this, [this] {
+      Guard([this] { FormActivate(); });
+      m_activationHandled = true;
+    });
   }
   return QWidget::event(event);
 }

@@ -2,6 +2,7 @@
 // spin buttons, month buttons, Today, Events and Exit, and the status line.
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -28,6 +29,10 @@ class TForm1 : public QWidget {
 
   // The selection and the cells of the shown month.
   EventStore Store() const;
+  const MonthGrid& Grid() const { return m_grid; }
+
+  // Whether the handler of the window's first activation has run.
+  bool FirstActivationHandled() const { return m_activationHandled; }
 
   // The selected date's text shown in the status line.
   QString StatusText() const;
@@ -69,6 +74,12 @@ class TForm1 : public QWidget {
   void CreateMonthButtons();
   void ShowGrid();
   void ShowMonthAndYear();
+  // Shows the month of `date` with that day selected, as the spin buttons and a click would;
+  // opens nothing. Dates outside the years the window shows are ignored.
+  void ShowDate(QDate date);
+  // The keyboard's way through the month: arrows move the selected day, Page Up and Page Down
+  // the month, with Ctrl the year, and Home goes to today. Answers whether the key was one.
+  bool MonthKey(const QKeyEvent* key);
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};
@@ -79,6 +90,7 @@ class TForm1 : public QWidget {
   MonthGrid m_grid;
   std::shared_ptr<DataStore> m_data;
   bool m_activated = false;
+  bool m_activationHandled = false;
 };
 
 }  // namespace morvisto::ui

@@ -1,12 +1,17 @@
 #include "ui/Morvisto2.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolTip>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QUrl>
 #include <array>
 
+#include "store/data_file.h"
 #include "store/event_store.h"
 #include "store/startup.h"
 #include "ui/Morvisto1.h"
@@ -26,13 +31,34 @@ void Wrap(UpDown* spin, int top) {
   if (spin->position() < 1) spin->setPosition(top);
 }
 
-// Delphi-style trim: every character of code 32 or below goes from both ends.
+// A note is blank when trimming leaves nothing of it, trimming taking every character of code
+// 32 or below (blanks, tabs, line breaks and other control characters) from both ends.
 bool IsBlankNote(const QString& text) {
   for (QChar c : text) {
     if (c.unicode() > 32) return false;
   }
   return true;
 }
+
+// The memo's hard lines: the lines the user ended with Enter, whatever their wrapping.
+QStringList HardLines(const QString& text) { return text.split('\n'); }
+
+// Bytes the memo text takes as a stored Message: one blank before each hard line, a single
+// empty last line not counted.
+qsizetype StoredSize(const QString& text) {
+  const QStringList lines = HardLines(text);
+  qsizetype size = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i == lines.size() - 1 && i > 0 && lines[i].isEmpty()) break;
+    if (i == 0 && lines.size() == 1 && lines[0].isEmpty()) break;
+    size += 1 + lines[i].toLocal8Bit().size();
+  }
+  return size;
+}
+
+const QString kFullNote =
+    QString("The note is full: it can hold %1 characters, including one blank per line.")
+        .arg(Snapshot::kMaxValue);
 
 }  // namespace
 
@@ -47,8 +73,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
                                                     m_ui->ButtonCancel, m_ui->ButtonHelp}) {
     w->setFocusPolicy(Qt::StrongFocus);
   }
-  // The labels' accelerators: "Message" leads to the memo; the date has no control that takes
-  // the focus, so its accelerator is only shown.
+  // The labels' accelerators: "Event Date" leads to the day field, "Message" to the memo.
   m_ui->Label1->setBuddy(m_ui->Panel_Day);
   m_ui->Label2->setBuddy(m_ui->Memo1);
   m_ui->UpDownDay->SetAccessibleTexts("day");
@@ -65,6 +90,19 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   m_ui->Button1->setAccessibleName("Open the data file");
   m_ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_ui->Memo1->document()->setDocumentMargin(1);
+  // Tab and Shift+Tab leave the memo; Ctrl+Tab types a tab into it.
+  m_ui->Memo1->setTabChangesFocus(true);
+  m_ui->Memo1->installEventFilter(this);
+  connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this, &TForm2::KeepWithinLimit);
+  // The date and repetition fields take the focus after the memo; Up and Down change them.
+  m_ui->Panel_Day->SetSpin(m_ui->UpDownDay);
+  m_ui->Panel_Month->SetSpin(m_ui->UpDownMonth);
+  m_ui->Panel_Year->SetSpin(m_ui->UpDownYear);
+  m_ui->Panel3->SetSpin(m_ui->UpDown4);
+  m_ui->Panel5->SetSpin(m_ui->UpDown5);
+  QWidget* chain[] = {m_ui->Memo1,  m_ui->Panel_Day, m_ui->Panel_Month, m_ui->Panel_Year,
+                      m_ui->Panel3, m_ui->Panel5,    m_ui->Button1};
+  for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
   connect(m_ui->UpDownDay, &UpDown::Click, this, Guarded(this, &TForm2::UpDownDayClick));
   connect(m_ui->UpDownMonth, &UpDown::Click, this, Guarded(this, &TForm2::UpDownMonthClick));
   connect(m_ui->UpDownYear, &UpDown::Click, this, Guarded(this, &TForm2::UpDownYearClick));
@@ -130,7 +168,14 @@ void TForm2::FormActivate() {
 void TForm2::FindEvents() {
   const auto record = Form1->Store().FindRecord(EditYear, EditMonth, EditDay);
   if (!record) return;
-  m_ui->Memo1->setPlainText(QString::fromLocal8Bit(record->message));
+  // The stored form puts one blank before each line; the note is shown as the one line it is
+  // stored as, so that Ok without an edit stores it again byte for byte.
+  QString message = QString::fromLocal8Bit(record->message);
+  if (message.startsWith(' ')) message.remove(0, 1);
+  m_loading = true;
+  m_ui->Memo1->setPlainText(message);
+  m_loading = false;
+  KeepWithinLimit(0, 0, 0);
   const std::string& type = record->type;
   if (!type.empty() && type[0] == '0') {
     m_ui->RadioButton1->setChecked(true);
@@ -190,13 +235,67 @@ QStringList TForm2::DisplayedLines() const {
   return lines;
 }
 
+QStringList TForm2::NoteLines() const { return HardLines(m_ui->Memo1->toPlainText()); }
+
+bool TForm2::NoteIsFull() const { return m_full; }
+
+void TForm2::KeepWithinLimit(int position, int /*removed*/, int added) {
+  if (m_loading || m_limiting) return;
+  QPlainTextEdit* memo = m_ui->Memo1;
+  const QString text = memo->toPlainText();
+  const qsizetype limit = Snapshot::kMaxValue;
+  bool refused = false;
+  added = std::min<int>(added, int(text.size()) - position);  // counts the document's end too
+  if (StoredSize(text) > limit && added > 0) {
+    // Keep the longest beginning of the inserted text that still fits.
+    const QString before = text.left(position);
+    const QString inserted = text.mid(position, added);
+    const QString after = text.mid(position + added);
+    qsizetype low = 0, high = inserted.size();
+    while (low < high) {
+      const qsizetype mid = (low + high + 1) / 2;
+      if (StoredSize(before + inserted.left(mid) + after) <= limit) {
+        low = mid;
+      } else {
+        high = mid - 1;
+      }
+    }
+    if (low > 0 && inserted[low - 1].isHighSurrogate()) --low;
+    m_limiting = true;
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(position + int(low));
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    memo->setTextCursor(cursor);
+    m_limiting = false;
+    refused = true;
+  }
+  m_full = StoredSize(memo->toPlainText()) >= limit;
+  memo->setToolTip(m_full ? kFullNote : QString());
+  memo->setAccessibleDescription(m_full ? kFullNote : QString());
+  if (refused) {
+    QToolTip::showText(memo->mapToGlobal(QPoint(0, memo->height())), kFullNote, memo);
+    QApplication::beep();
+  }
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+Tab types a tab into the memo, where Tab moves on to the next control.
+  if (watched == m_ui->Memo1 && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+      m_ui->Memo1->insertPlainText("\t");
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TForm2::ButtonOkClick() {
   const QString caption = windowTitle();
   const bool blank = IsBlankNote(m_ui->Memo1->toPlainText());
   if (caption == kNewEvent && blank) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), "No Message ... try again :)",
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowMessage(this, ApplicationTitle(), "No Message ... try again :)");
     return;
   }
   EventStore store = Form1->Store();
@@ -204,7 +303,7 @@ void TForm2::ButtonOkClick() {
     store.DeleteRecord(EditYear, EditMonth, EditDay);
   } else {
     std::vector<std::string> lines;
-    for (const QString& line : DisplayedLines()) lines.push_back(line.toLocal8Bit().toStdString());
+    for (const QString& line : NoteLines()) lines.push_back(line.toLocal8Bit().toStdString());
     store.SaveRecord(EditYear, EditMonth, EditDay, lines, RepeatFlag,
                      m_ui->Panel3->text().toLocal8Bit().toStdString(),
                      m_ui->Panel5->text().toLocal8Bit().toStdString());
@@ -214,13 +313,14 @@ void TForm2::ButtonOkClick() {
 }
 
 void TForm2::Button1Click() {
-  CurrentOpener().Open(QUrl::fromLocalFile(QString::fromStdString(Form1->Store().Path())));
+  OpenOrExplain(QUrl::fromLocalFile(QString::fromStdString(Form1->Store().Path())));
 }
 
 void TForm2::ButtonHelpClick() {
-  if (Env().helpFile.isEmpty())
-    throw std::runtime_error("The help text morvisto.txt was not found");
-  CurrentOpener().Open(QUrl::fromLocalFile(Env().helpFile));
+  // Looked up at each press: a help text installed while the program runs is found.
+  const QString help = HelpFile();
+  if (help.isEmpty()) throw std::runtime_error("The help text morvisto.txt was not found");
+  OpenOrExplain(QUrl::fromLocalFile(help));
 }
 
 void TForm2::FormClose() {

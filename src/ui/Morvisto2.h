@@ -29,6 +29,10 @@ class TForm2 : public QDialog {
 
   // The memo's lines as it shows them: each piece of a wrapped line is a line of its own.
   QStringList DisplayedLines() const;
+  // The memo's hard lines, as they are stored: wrapping plays no part.
+  QStringList NoteLines() const;
+  // Whether the note has reached the most a stored Message holds; the memo then takes no more.
+  bool NoteIsFull() const;
 
   int EditYear = 0;
   int EditMonth = 0;
@@ -55,6 +59,7 @@ class TForm2 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -63,7 +68,13 @@ class TForm2 : public QDialog {
 
  private:
   void ShowDate();
+  // Refuses the part of an edit that would make the stored Message longer than the data file
+  // reads back, and tells the user so.
+  void KeepWithinLimit(int position, int removed, int added);
   std::unique_ptr<Ui::TForm2> m_ui;
+  bool m_loading = false;
+  bool m_limiting = false;
+  bool m_full = false;
 };
 
 }  // namespace morvisto::ui

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <stdexcept>
 
 #include "store/startup.h"
 #include "ui/widgets.h"
@@ -25,8 +28,41 @@ Opener* g_opener = nullptr;
 
 class DesktopOpener : public Opener {
  public:
-  void Open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+  bool Open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
+
+class KeyboardHelp : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ContextMenu) {
+      // The platform's own menu-key event would open the menu a second time.
+      auto* menu = static_cast<QContextMenuEvent*>(event);
+      return menu->reason() == QContextMenuEvent::Keyboard && menu->spontaneous();
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool menuKey = key->key() == Qt::Key_Menu ||
+                         (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+      if (widget != QApplication::focusWidget() && widget->focusWidget() != nullptr) return false;
+      const QPoint at = widget->rect().center();
+      QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+      QApplication::sendEvent(widget, &menu);
+      return true;
+    }
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (button != nullptr && button->hasFocus() && button->isEnabled() &&
+        key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+    return false;
+  }
+};
+
+KeyboardHelp* g_keyboard = nullptr;
 
 // The locale's short date pattern reduced to its numeric fields and separator.
 DateFormat LocaleDateFormat(int currentYear) {
@@ -40,6 +76,7 @@ DateFormat LocaleDateFormat(int currentYear) {
 }
 
 QString FindHelpFile() {
+  if (!Env().helpFile.isEmpty()) return QFileInfo::exists(Env().helpFile) ? Env().helpFile : "";
   const QString beside = QCoreApplication::applicationDirPath() + "/morvisto.txt";
   if (QFileInfo::exists(beside)) return beside;
   const QString installed =
@@ -89,7 +126,6 @@ Environment DefaultEnvironment() {
   const std::string dataFile = StartStore(exeDir, userDir);
   env.dataDir = dataFile.substr(0, dataFile.size() - kDataFileName.size());
   env.format = LocaleDateFormat(QDate::currentDate().year());
-  env.helpFile = FindHelpFile();
   return env;
 }
 
@@ -99,12 +135,51 @@ QString ApplicationTitle() {
   return name.left(1) + name.mid(1).toLower();
 }
 
+QString HelpFile() { return FindHelpFile(); }
+
 void ShowError(const QString& text) {
   QString message = text;
   if (!message.endsWith('.')) message += '.';
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void OpenOrExplain(const QUrl& url) {
+  if (CurrentOpener().Open(url)) return;
+  QString what, where;
+  if (url.isLocalFile()) {
+    what = "text files";
+    where = url.toLocalFile();
+  } else if (url.scheme() == "mailto") {
+    what = "mail";
+    where = "a mail to " + url.path();
+  } else {
+    what = "web links";
+    where = url.toString();
+  }
+  throw std::runtime_error(("No program is set to open " + what +
+                            "; install xdg-utils or open " + where + " yourself.")
+                               .toLocal8Bit()
+                               .toStdString());
+}
+
+void InstallKeyboardHelp() {
+  if (g_keyboard != nullptr) return;
+  g_keyboard = new KeyboardHelp;
+  qApp->installEventFilter(g_keyboard);
+}
+
+void RemoveKeyboardHelp() {
+  delete g_keyboard;  // an event filter removes itself when deleted
+  g_keyboard = nullptr;
 }
 
 Opener& CurrentOpener() {

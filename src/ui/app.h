@@ -22,9 +22,14 @@ struct Environment {
   std::string dataDir;  // ends with "/"
   DateFormat format = DateFormat::Iso(2000);
   std::function<QDate()> today = [] { return QDate::currentDate(); };
-  QString helpFile;  // full path of the help text, empty when not found
+  // Where the help text must be; empty: it is searched for in the usual places each time it is
+  // asked for (HelpFile).
+  QString helpFile;
   std::string DataFile() const;
 };
+
+// The help text's full path at this moment, or empty when it is not there.
+QString HelpFile();
 
 // The environment of the running program; set once before the windows are created.
 Environment& Env();
@@ -37,8 +42,11 @@ Environment DefaultEnvironment();
 QString ApplicationTitle();
 
 // The default error report: a critical message box captioned with the application title, the
-// text with a full stop added when it lacks one.
+// text (shown as plain text) with a full stop added when it lacks one.
 void ShowError(const QString& text);
+
+// A modal message box whose text is always shown as plain text.
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
 
 // Runs a handler's body; an error ends the body and is shown by the default error report.
 template <class Body>
@@ -60,11 +68,16 @@ auto Guarded(Form* form, void (Form::*handler)()) {
 class Opener {
  public:
   virtual ~Opener() = default;
-  virtual void Open(const QUrl& url) = 0;
+  // Answers false when no program could be started for it.
+  virtual bool Open(const QUrl& url) = 0;
 };
 Opener& CurrentOpener();
 // nullptr restores the desktop's opener.
 void SetOpener(Opener* opener);
+
+// Opens a file or link with the current opener; when that fails, throws an error that says what
+// could not be opened and how to get it opened.
+void OpenOrExplain(const QUrl& url);
 
 // The system commands of the main window's added menu items.
 inline constexpr int kCommandAbout = 1025;
@@ -90,6 +103,12 @@ QFont SerifFont(int points, bool bold = false);
 // size grow with the height of the window font, and further where a caption would not fit.
 // Answers the factor used.
 double ScaleWindow(QWidget* window, int clientWidth, int clientHeight);
+
+// Keyboard use common to all windows while the forms exist: Enter presses a focused push
+// button as Space does, and Shift+F10 or the Menu key open the context menu of the focused
+// control at its place.
+void InstallKeyboardHelp();
+void RemoveKeyboardHelp();
 
 // Repaints the push buttons, radio buttons and check boxes of `window` after Tab or Alt is
 // released, so that their focus and accelerator marks are drawn afresh.

@@ -4,6 +4,8 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/Morvisto3.h"
+#include "ui/app.h"
+#include "ui/widgets.h"
 
 namespace morvisto::ui {
 
@@ -13,10 +15,13 @@ TFormAbout* FormAbout = nullptr;
 TFormOptions* FormOptions = nullptr;
 
 void CreateForms() {
+  InstallAccessibility();
+  InstallKeyboardHelp();
   Form1 = new TForm1;
-  Form2 = new TForm2;
-  FormAbout = new TFormAbout;
-  FormOptions = new TFormOptions;
+  // The dialogs belong to the main window: the window manager keeps them above it.
+  Form2 = new TForm2(Form1);
+  FormAbout = new TFormAbout(Form1);
+  FormOptions = new TFormOptions(Form1);
 }
 
 void DestroyForms() {
@@ -25,6 +30,7 @@ void DestroyForms() {
   delete Form2;
   delete Form1;
   FormOptions = nullptr, FormAbout = nullptr, Form2 = nullptr, Form1 = nullptr;
+  RemoveKeyboardHelp();
 }
 
 }  // namespace morvisto::ui

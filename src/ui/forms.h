@@ -13,8 +13,8 @@ extern TForm2* Form2;
 extern TFormAbout* FormAbout;
 extern TFormOptions* FormOptions;
 
-// Creates Form1, Form2, FormAbout and FormOptions, each running its creation handler, with the
-// environment already set in Env().
+// Creates Form1, Form2, FormAbout and FormOptions (the dialogs as Form1's transient windows),
+// each running its creation handler, with the environment already set in Env().
 void CreateForms();
 void DestroyForms();
 

@@ -1,11 +1,15 @@
 #include "ui/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <cmath>
 
 namespace morvisto::ui {
 namespace {
@@ -22,9 +26,49 @@ void DrawBevel(QPainter& p, const QRect& r, bool raised, const QPalette& palette
   p.drawLine(r.topRight(), r.bottomRight());
 }
 
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = c.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+// The first colour along the lightness scale of `wanted`, from its own lightness towards the far
+// end, that reaches `target` against `background`.
+QColor WalkLightness(const QColor& wanted, const QColor& background, double target) {
+  const bool lighter = IsDark(background);
+  float h, s, l, a;
+  wanted.toHsl().getHslF(&h, &s, &l, &a);
+  for (int i = 0; i <= 100; ++i) {
+    const float next = lighter ? l + (1 - l) * i / 100.f : l * (1 - i / 100.f);
+    const QColor c = QColor::fromHslF(h, s, next).toRgb();
+    if (ContrastRatio(c, background) >= target) return c;
+  }
+  return lighter ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 }  // namespace
 
-Panel::Panel(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool IsDark(const QColor& background) {
+  return ContrastRatio(background, Qt::white) > ContrastRatio(background, Qt::black);
+}
+
+QColor ReadableOn(const QColor& wanted, const QColor& background) {
+  if (ContrastRatio(wanted, background) >= kMinContrast - 0.05) return wanted;
+  return WalkLightness(wanted, background, kMinContrast);
+}
+
+Panel::Panel(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignCenter);
+  setTextFormat(Qt::PlainText);
+}
 
 void Panel::setBevelOuter(int bevel) { m_outer = bevel, update(); }
 void Panel::setBevelInner(int bevel) { m_inner = bevel, update(); }
@@ -33,10 +77,24 @@ void Panel::setSingleBorder(bool on) { m_single = on, update(); }
 void Panel::setWhite(bool on) {
   m_white = on;
   setAutoFillBackground(on);
-  QPalette p = palette();
-  if (on) p.setColor(QPalette::Window, Qt::white);
-  setPalette(p);
+  setBackgroundRole(on ? QPalette::Base : QPalette::Window);
+  setForegroundRole(on ? QPalette::Text : QPalette::WindowText);
   update();
+}
+
+void Panel::SetSpin(UpDown* spin) {
+  m_spin = spin;
+  spin->setDisplay(this);
+  setFocusPolicy(spin->isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Panel::keyPressEvent(QKeyEvent* event) {
+  if (m_spin != nullptr && m_spin->isEnabled() && event->modifiers() == Qt::NoModifier &&
+      (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    m_spin->step(event->key() == Qt::Key_Up ? 1 : -1);
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void Panel::paintEvent(QPaintEvent* event) {
@@ -58,6 +116,12 @@ void Panel::paintEvent(QPaintEvent* event) {
     }
   }
   QLabel::paintEvent(event);
+  if (hasFocus()) {
+    QPainter p(this);
+    QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
 }
 
 UpDown::UpDown(QWidget* parent)
@@ -90,6 +154,17 @@ void UpDown::step(int delta) {
   emit Click();
 }
 
+// A panel tied to a spin button takes the focus only while the spin button can be used.
+void UpDown::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    if (auto* panel = qobject_cast<Panel*>(m_display); panel && panel->spin() == this) {
+      panel->setFocusPolicy(isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+      if (!isEnabled() && panel->hasFocus()) panel->clearFocus();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
 void UpDown::resizeEvent(QResizeEvent*) {
   const int half = height() / 2;
   m_up->setGeometry(0, 0, width(), half);
@@ -106,6 +181,15 @@ void SpeedButton::setTextColor(const QColor& color) {
   update();
 }
 
+QColor SpeedButton::drawnTextColor() const {
+  const QColor face = palette().color(QPalette::Button);
+  if (!IsDark(face)) return m_color;
+  const QColor wanted = m_color == QColor(Qt::black) ? palette().color(QPalette::ButtonText) : m_color;
+  if (isEnabled()) return ReadableOn(wanted, face);
+  // Dimmer than the month's own days, still readable.
+  return WalkLightness(face, face, kMinContrast);
+}
+
 void SpeedButton::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
   QStyleOptionToolButton option;
@@ -118,8 +202,8 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
   const bool down = isDown() || isChecked();
   const QRect textRect = down ? r.translated(1, 1) : r;
-  if (isEnabled()) {
-    p.setPen(m_color);
+  if (isEnabled() || IsDark(palette().color(QPalette::Button))) {
+    p.setPen(drawnTextColor());
     p.drawText(textRect, flags, text());
   } else {
     p.setPen(palette().color(QPalette::Light));
@@ -143,17 +227,58 @@ void Shape::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void ClickLabel::setLink(bool on) {
   m_link = on;
   QFont f = font();
   f.setUnderline(on);
   setFont(f);
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, on ? QColor(Qt::blue) : QColor(Qt::black));
-  setPalette(p);
   setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  update();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+  // Only a link reached by the keyboard is followed: the one focused when the box opens is not.
+  if (m_link && m_focusShown && !event->isAutoRepeat() &&
+      (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+       event->key() == Qt::Key_Space)) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+// The first link gets the focus when the box opens; its frame shows only once the keyboard is
+// used, so that the box looks as always to the mouse user.
+void ClickLabel::focusInEvent(QFocusEvent* event) {
+  m_focusShown = event->reason() == Qt::TabFocusReason ||
+                 event->reason() == Qt::BacktabFocusReason ||
+                 event->reason() == Qt::ShortcutFocusReason;
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* event) {
+  m_focusShown = false;
+  QLabel::focusOutEvent(event);
+  update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  if (!m_link) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(ReadableOn(palette().color(QPalette::Link), palette().color(backgroundRole())));
+  p.drawText(contentsRect(), int(alignment()), text());
+  if (hasFocus() && m_focusShown) {
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 // The label takes the click for itself, so that it never reaches the window behind it.
@@ -204,6 +329,146 @@ void PaintPicture(QPainter& painter, const QRectF& rect) {
     }
   }
   painter.restore();
+}
+
+namespace {
+
+// A display panel: static text (a pane when it only holds other controls) whose value is the
+// text it shows.
+class PanelAccessible : public QAccessibleWidget {
+ public:
+  explicit PanelAccessible(Panel* panel)
+      : QAccessibleWidget(panel, panel->white() || !panel->text().isEmpty() ||
+                                         !panel->accessibleName().isEmpty()
+                                     ? QAccessible::StaticText
+                                     : QAccessible::Pane) {}
+  QString text(QAccessible::Text t) const override {
+    auto* panel = static_cast<Panel*>(widget());
+    if (t == QAccessible::Value) return panel->text();
+    if (t == QAccessible::Name && panel->accessibleName().isEmpty()) return panel->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A spin button: its position as value, and the increase and decrease actions of its arrows.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit UpDownAccessible(UpDown* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+  UpDown* spin() const { return static_cast<UpDown*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      return spin()->display() ? spin()->display()->text() : QString::number(spin()->position());
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return spin()->position(); }
+  void setCurrentValue(const QVariant& value) override {
+    spin()->step(value.toInt() - spin()->position());
+  }
+  QVariant maximumValue() const override { return spin()->maximum(); }
+  QVariant minimumValue() const override { return spin()->minimum(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+  QStringList actionNames() const override {
+    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (!spin()->isEnabled()) return;
+    if (name == increaseAction()) {
+      spin()->step(1);
+    } else if (name == decreaseAction()) {
+      spin()->step(-1);
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+};
+
+// A day or month button: a push button whose checked state is reported as pressed and checked;
+// a weekday caption: a column header.
+class SpeedButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit SpeedButtonAccessible(SpeedButton* b)
+      : QAccessibleWidget(b, b->isHeader() ? QAccessible::ColumnHeader : QAccessible::PushButton) {}
+  SpeedButton* button() const { return static_cast<SpeedButton*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return button()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    if (button()->isCheckable()) {
+      st.checkable = true;
+      st.checked = st.pressed = button()->isChecked();
+    }
+    return st;
+  }
+  QStringList actionNames() const override {
+    if (button()->isHeader()) return QAccessibleWidget::actionNames();
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && !button()->isHeader()) {
+      if (button()->isEnabled()) button()->click();
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+};
+
+// A label of the about box: a link with a press action, or static text.
+class ClickLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ClickLabelAccessible(ClickLabel* label)
+      : QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText) {}
+  ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && label()->accessibleName().isEmpty()) return label()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    if (label()->isLink()) st.linked = true;
+    return st;
+  }
+  QStringList actionNames() const override {
+    if (!label()->isLink()) return QAccessibleWidget::actionNames();
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && label()->isLink()) {
+      emit label()->clicked();
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+};
+
+QAccessibleInterface* Factory(const QString& /*key*/, QObject* object) {
+  if (auto* panel = qobject_cast<Panel*>(object)) return new PanelAccessible(panel);
+  if (auto* spin = qobject_cast<UpDown*>(object)) return new UpDownAccessible(spin);
+  if (auto* b = qobject_cast<SpeedButton*>(object)) return new SpeedButtonAccessible(b);
+  if (auto* label = qobject_cast<ClickLabel*>(object)) return new ClickLabelAccessible(label);
+  if (object != nullptr && object->inherits("morvisto::ui::TForm1")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(Factory);
 }
 
 }  // namespace morvisto::ui

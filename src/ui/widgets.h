@@ -11,8 +11,25 @@ class QToolButton;
 
 namespace morvisto::ui {
 
+class UpDown;
+
+// WCAG contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The least contrast text gets against its background.
+inline constexpr double kMinContrast = 4.5;
+// `wanted` when it stands out from `background` by kMinContrast, else the colour of the same
+// hue made lighter (on a dark background) or darker (on a light one) until it does. A colour
+// that misses by less than 0.05 is kept as it is: the light look's green measures 4.47:1 on
+// the standard light grey face and stays the exact green the program has always shown.
+QColor ReadableOn(const QColor& wanted, const QColor& background);
+// Whether a background is dark: white text stands out more on it than black text.
+bool IsDark(const QColor& background);
+
 // A panel: an optional raised or lowered outer bevel, an optional inner bevel `BorderWidth`
 // pixels inside it, an optional single-line border, a background colour and centred text.
+// The text is always plain text, never markup. A white panel is a display field: it is drawn in
+// the palette's base and text colours. A display field tied to a spin button (SetSpin) takes
+// the focus, and Up and Down then act as the spin button's arrows.
 class Panel : public QLabel {
   Q_OBJECT
   Q_PROPERTY(int bevelOuter READ bevelOuter WRITE setBevelOuter)
@@ -33,10 +50,17 @@ class Panel : public QLabel {
   bool white() const { return m_white; }
   void setWhite(bool on);
 
+  // Ties the panel to the spin button that changes its value; it then takes the focus by Tab
+  // and click, as long as the spin button is enabled.
+  void SetSpin(UpDown* spin);
+  UpDown* spin() const { return m_spin; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  UpDown* m_spin = nullptr;
   int m_outer = Raised;
   int m_inner = None;
   bool m_single = false;
@@ -62,6 +86,12 @@ class UpDown : public QWidget {
   void setRange(int minimum, int maximum) { m_min = minimum, m_max = maximum; }
   int position() const { return m_position; }
   void setPosition(int value);
+  // Moves the position by `delta` as the arrows do: within the range, emitting Click when it
+  // changed.
+  void step(int delta);
+  // The panel that shows the value to the user, if any.
+  void setDisplay(QLabel* display) { m_display = display; }
+  QLabel* display() const { return m_display; }
 
   // Names the spin button and its arrows for assistive technology: "<what>", "Next <what>",
   // "Previous <what>".
@@ -75,10 +105,10 @@ class UpDown : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  void step(int delta);
-
+  QLabel* m_display = nullptr;
   QToolButton* m_up;
   QToolButton* m_down;
   int m_min = 0;
@@ -86,22 +116,31 @@ class UpDown : public QWidget {
   int m_position = 0;
 };
 
-// A speed button whose caption has its own colour and that draws a disabled caption embossed:
-// once in the button-highlight colour one pixel right and down, then in the button-shadow
-// colour at its place.
+// A speed button whose caption has its own colour. On a light face the colour is drawn as it
+// is and a disabled caption is embossed: once in the button-highlight colour one pixel right
+// and down, then in the button-shadow colour at its place. On a dark face each colour is made
+// readable (ReadableOn), black becomes the palette's button text, and a disabled caption is
+// drawn flat in a dimmer colour that still reaches kMinContrast.
 class SpeedButton : public QToolButton {
   Q_OBJECT
 
  public:
   explicit SpeedButton(QWidget* parent = nullptr);
   void setTextColor(const QColor& color);
+  // The colour asked for (the model's colour).
   QColor textColor() const { return m_color; }
+  // The colour the caption is drawn in with the current palette.
+  QColor drawnTextColor() const;
+  // A header caption: shown as a column header to assistive technology, not as a button.
+  void setHeader(bool on) { m_header = on; }
+  bool isHeader() const { return m_header; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QColor m_color = Qt::black;
+  bool m_header = false;
 };
 
 // A rectangle filled with a colour and outlined in the button-shadow colour.
@@ -120,7 +159,9 @@ class Shape : public QWidget {
   QColor m_color;
 };
 
-// A label that reports clicks; as a link it is blue, underlined and shows a hand cursor.
+// A plain-text label that reports clicks; as a link it is drawn in the palette's link colour
+// (made readable on the background), underlined, shows a hand cursor, takes the focus by Tab
+// and is followed with Enter or Space as with a click.
 class ClickLabel : public QLabel {
   Q_OBJECT
   Q_PROPERTY(bool link READ isLink WRITE setLink)
@@ -136,9 +177,14 @@ class ClickLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool m_link = false;
+  bool m_focusShown = false;  // focus came by keyboard: the focus frame is drawn
 };
 
 // The program's picture, drawn from filled polygons and stretched to the widget.
@@ -159,5 +205,11 @@ class Picture : public QWidget {
 
 // Paints the program's picture into `rect` (also used for the window icon).
 void PaintPicture(class QPainter& painter, const QRectF& rect);
+
+// Makes these widgets known to assistive technology with their roles, values and actions:
+// display panels as text whose value is the shown text, spin buttons as spin buttons, speed
+// buttons as push buttons (or column headers), links as links and the main window as a frame.
+// Safe to call more than once.
+void InstallAccessibility();
 
 }  // namespace morvisto::ui

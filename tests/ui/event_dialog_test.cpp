@@ -30,6 +30,15 @@ QString Shown(const char* name) { return Child<QLabel>(Form2, name)->text(); }
 QPlainTextEdit* Memo() { return Child<QPlainTextEdit>(Form2, "Memo1"); }
 void Ok() { Click(Child<QPushButton>(Form2, "Button2")); }
 
+// Types `text` into the memo key by key, Enter for each line break.
+void Type(const QString& text) {
+  const QStringList lines = text.split('\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) QTest::keyClick(Memo(), Qt::Key_Return);
+    QTest::keyClicks(Memo(), lines[i]);
+  }
+}
+
 // Opens the dialog with the Events button and runs `act` while it is shown.
 void WithEvents(const std::function<void()>& act) {
   QVERIFY(WithModal([] { Click(Child<QPushButton>(Form1, "ButtonEvents")); },
@@ -149,26 +158,107 @@ class EventDialogTest : public QObject {
     }
   }
 
-  void aWrappedLineIsStoredAsItsDisplayedPieces() {
+  void aNoteIsStoredFromItsHardLines() {
+    // One blank before each line the user ended with Enter, joined without breaks; where the
+    // memo merely wraps a line adds nothing.
+    const QString wrapped = "one two three four five six seven eight nine ten eleven twelve";
+    const struct {
+      QString typed;
+      std::string stored;
+    } cases[] = {
+        {"Dentist\nat ten", " Dentist at ten"},
+        {wrapped, " " + wrapped.toStdString()},
+        {wrapped + "\nlast", " " + wrapped.toStdString() + " last"},
+        {"longer  note", " longer  note"},
+        {"ends with a break\n", " ends with a break"},
+    };
+    for (const auto& c : cases) {
+      Forms forms(QDate(1998, 3, 10));
+      WithEvents([&] {
+        Type(c.typed);
+        if (c.typed.startsWith("one")) {
+          QTRY_VERIFY2(Form2->DisplayedLines().size() > 1 + c.typed.count('\n'),
+                       qPrintable(Form2->DisplayedLines().join('|')));
+        }
+        Ok();
+      });
+      const std::string file = ReadFile(forms.DataFile());
+      QVERIFY2(file.find("\nMessage=" + c.stored + "\n") != std::string::npos, file.c_str());
+    }
+  }
+
+  void notesComeBackExactly() {
+    // Notes of 1, 2 and 40 wrapped pieces and one of the longest stored form, saved ten times
+    // through the dialog without an edit, leave the file as it was.
+    QStringList words;
+    for (int i = 0; words.join(' ').size() < 4000; ++i) words << QString("word%1").arg(i);
+    const QString all = words.join(' ');
+    const int longest = int(morvisto::Snapshot::kMaxValue) - 1;  // one blank goes before it
+    // The memo wraps greedily, so the first n pieces of the long text make a note of n pieces.
+    QStringList pieces;
+    {
+      Forms probe(QDate(1998, 3, 10));
+      WithEvents([&] {
+        Memo()->setPlainText(all);
+        QTRY_VERIFY(Form2->DisplayedLines().size() > 40);
+        pieces = Form2->DisplayedLines();
+      });
+    }
+    QVERIFY(pieces.size() > 40);
+    for (int count : {1, 2, 40, 0}) {
+      QString note = count == 0 ? all.left(longest) : pieces.mid(0, count).join("").trimmed();
+      if (note.endsWith(' ')) note.back() = 'x';  // a blank at the end is not read back
+      const std::string data =
+          "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=11/03/1998\nMessage= " +
+                               note.toStdString() + "\nType=0\n";
+      Forms forms(QDate(1998, 3, 10), data);
+      QTest::keyClick(Form1, Qt::Key_Right);  // 11 March: the keys open nothing
+      QCOMPARE(QApplication::activeModalWidget(), nullptr);
+      for (int i = 0; i < 10; ++i) {
+        bool saved = false;
+        WithEvents([&] {
+          QCOMPARE(Memo()->toPlainText(), note);
+          if (count > 0) QTRY_COMPARE(int(Form2->DisplayedLines().size()), count);
+          Ok();
+          saved = true;
+        });
+        QVERIFY(saved);
+        QCOMPARE(ReadFile(forms.DataFile()), data);
+      }
+    }
+  }
+
+  void theMemoTakesNoMoreThanReadsBack() {
     Forms forms(QDate(1998, 3, 10));
-    WithEvents([] {
-      Memo()->setPlainText("one two three four five six seven eight nine ten eleven twelve\nlast");
-      QTest::qWait(10);
-      const QStringList lines = Form2->DisplayedLines();
-      QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
-      QCOMPARE(lines.last(), QString("last"));
+    const int most = int(morvisto::Snapshot::kMaxValue);
+    QString kept;
+    WithEvents([&] {
+      // A paste past the limit keeps what fits and says so.
+      Memo()->insertPlainText("first\n" + QString(3000, 'x'));
+      kept = Memo()->toPlainText();
+      QCOMPARE(kept.size(), most - 1);  // a blank before each of the two lines, no line break
+      QVERIFY(Form2->NoteIsFull());
+      QVERIFY(Memo()->toolTip().contains("full"));
+      // Typing adds nothing more. A line break at the end stores nothing and is taken, but
+      // nothing after it.
+      QTest::keyClicks(Memo(), "yz");
+      QCOMPARE(Memo()->toPlainText(), kept);
+      QTest::keyClick(Memo(), Qt::Key_Return);
+      QTest::keyClicks(Memo(), "yz");
+      QCOMPARE(Memo()->toPlainText(), kept + "\n");
+      // One character less makes room for one again.
+      QTest::keyClick(Memo(), Qt::Key_Backspace);
+      QTest::keyClick(Memo(), Qt::Key_Backspace);
+      QVERIFY(!Form2->NoteIsFull());
+      QVERIFY(Memo()->toolTip().isEmpty());
+      QTest::keyClicks(Memo(), "yz");
+      QCOMPARE(Memo()->toPlainText(), kept.chopped(1) + "y");
+      kept = Memo()->toPlainText();
       Ok();
     });
-    const std::string message = DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
-    // Every displayed line is preceded by one blank, so each wrap point gains a blank.
-    const std::string joined =
-        "one two three four five six seven eight nine ten eleven twelve last";
-    QVERIFY(message != joined);
-    std::string squeezed;
-    for (char c : message) {
-      if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
-    }
-    QCOMPARE(squeezed, joined);
+    const std::string stored = DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
+    QCOMPARE(QString::fromStdString(stored), kept.replace('\n', ' '));
+    QCOMPARE(int(stored.size()), most - 1);  // read back whole, without its leading blank
   }
 
   void spinButtonsWrap() {
@@ -220,8 +310,11 @@ class EventDialogTest : public QObject {
 
   void iniAndHelpOpenFullPaths() {
     Forms forms(QDate(1998, 3, 10));
-    morvisto::test::WriteFile(forms.Dir().File("morvisto.txt"), "help");
-    WithEvents([] {
+    WithEvents([&] {
+      // The help text is looked for at each press: once it is installed, Help opens it.
+      QCOMPARE(MessageFrom([] { Click(Child<QPushButton>(Form2, "ButtonHelp")); }),
+               QString("The help text morvisto.txt was not found."));
+      morvisto::test::WriteFile(forms.Dir().File("morvisto.txt"), "help");
       Click(Child<QPushButton>(Form2, "Button1"));
       Click(Child<QPushButton>(Form2, "ButtonHelp"));
       QVERIFY(Form2->isVisible());  // neither ends the showing
@@ -230,6 +323,25 @@ class EventDialogTest : public QObject {
     QCOMPARE(forms.opener.urls[0], QUrl::fromLocalFile(QString::fromStdString(forms.DataFile())));
     QCOMPARE(forms.opener.urls[1],
              QUrl::fromLocalFile(QString::fromStdString(forms.Dir().File("morvisto.txt"))));
+  }
+
+  void aFailedOpenSaysWhatAndHow() {
+    Forms forms(QDate(1998, 3, 10));
+    morvisto::test::WriteFile(forms.Dir().File("morvisto.txt"), "help");
+    forms.opener.works = false;
+    QStringList messages;
+    WithEvents([&] {
+      for (const char* button : {"Button1", "ButtonHelp"}) {
+        messages << MessageFrom([&] { Click(Child<QPushButton>(Form2, button)); });
+      }
+      QVERIFY(Form2->isVisible());
+    });
+    QCOMPARE(messages,
+             QStringList({"No program is set to open text files; install xdg-utils or open " +
+                              QString::fromStdString(forms.DataFile()) + " yourself.",
+                          "No program is set to open text files; install xdg-utils or open " +
+                              QString::fromStdString(forms.Dir().File("morvisto.txt")) +
+                              " yourself."}));
   }
 };
 

@@ -189,16 +189,18 @@ class MainWindowTest : public QObject {
       dialog->close();
     });
     Forms forms(QDate(1998, 3, 10), kWeeklyFrom10March1998);
-    QTest::qWait(100);
+    QVERIFY(Form1->FirstActivationHandled());
     QCOMPARE(showings, 1);
     QCOMPARE(note, QString("Dentist"));
     // Coming back to the window opens nothing again.
     QWidget other;
     other.show();
     other.activateWindow();
-    QTest::qWait(30);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     Form1->activateWindow();
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCoreApplication::processEvents();  // what the activation posted has run
+    QCOMPARE(showings, 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
 

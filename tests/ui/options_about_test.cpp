@@ -120,8 +120,7 @@ class OptionsAboutTest : public QObject {
     for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Image1"}) {
       QVERIFY2(WithAbout([&](QWidget* box) {
                  Click(Child<QWidget>(box, name));
-                 QTest::qWait(5);
-                 if (box->isVisible()) {
+                 if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 1000)) {
                    box->close();
                    QFAIL(name);
                  }

@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,9 @@ QObject& Watchers() {
 }  // namespace
 
 Forms::Forms(QDate today, const std::string& data, bool show) {
+  // Names and dates spelled by the locale are checked as the C locale spells them, whatever the
+  // locale the tests run under.
+  QLocale::setDefault(QLocale::c());
   if (!data.empty()) WriteFile(DataFile(), data);
   ui::Environment env;
   env.dataDir = m_dir.Path();
@@ -33,7 +37,10 @@ Forms::Forms(QDate today, const std::string& data, bool show) {
   if (show) {
     ui::Form1->show();
     if (!QTest::qWaitForWindowActive(ui::Form1)) qWarning("the main window did not become active");
-    QTest::qWait(20);  // the first activation's handler runs from the event loop
+    // The first activation's handler runs from the event loop.
+    if (!QTest::qWaitFor([] { return ui::Form1->FirstActivationHandled(); })) {
+      qWarning("the main window's first activation was not handled");
+    }
   }
 }
 
@@ -49,7 +56,8 @@ void WhenModal(std::function<void(QWidget*)> act) {
   auto waited = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, before, act, waited] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal != before && modal->isVisible()) {
+    // Acted on once it is active, so that keys and the focus go where a user's would.
+    if (modal != nullptr && modal != before && modal->isVisible() && modal->isActiveWindow()) {
       timer->stop();
       timer->deleteLater();
       act(modal);
@@ -68,8 +76,7 @@ bool WithModal(const std::function<void()>& trigger, std::function<void(QWidget*
     act(modal);
   });
   trigger();
-  for (int i = 0; i < 200 && !shown; ++i) QTest::qWait(5);
-  return shown;
+  return QTest::qWaitFor([&shown] { return shown; }, 1000);
 }
 
 QString MessageFrom(const std::function<void()>& trigger, QString* caption) {

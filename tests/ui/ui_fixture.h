@@ -16,10 +16,16 @@
 
 namespace morvisto::test {
 
+// Stands in for the desktop: records what it is asked to open and answers `works`, as the
+// desktop answers whether a program could be started for it.
 class RecordingOpener : public ui::Opener {
  public:
-  void Open(const QUrl& url) override { urls << url; }
+  bool Open(const QUrl& url) override {
+    urls << url;
+    return works;
+  }
   QList<QUrl> urls;
+  bool works = true;
 };
 
 class Forms {
