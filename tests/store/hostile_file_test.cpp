@@ -209,6 +209,9 @@ long PeakKiB() {
 }
 
 TEST(HostileFileTest, MemoryStaysWithinFourTimesTheFileForAnyContent) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory and adds its own: peaks say nothing here";
+#endif
   const size_t size = 48 << 20;
   const std::string contents[] = {std::string(size, '\n'), [&] {
                                     std::string s;
