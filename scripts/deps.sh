@@ -13,4 +13,4 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
-                libgtest-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev)
+                libgtest-dev libical-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev)

@@ -4,11 +4,14 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "cli/commands.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 
 int main(int argc, char* argv[]) {
+  // The agenda and the iCalendar commands run without a window (and without a display).
+  if (const auto status = morvisto::cli::RunFromMain(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName("morvisto");
   QApplication::setWindowIcon(QIcon::fromTheme("morvisto", QIcon(":/morvisto.svg")));

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "cli/locale_format.h"
 #include "store/startup.h"
 #include "ui/widgets.h"
 
@@ -27,17 +28,6 @@ class DesktopOpener : public Opener {
  public:
   void Open(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
-
-// The locale's short date pattern reduced to its numeric fields and separator.
-DateFormat LocaleDateFormat(int currentYear) {
-  QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
-  pattern.remove(QRegularExpression("'[^']*'"));
-  pattern = pattern.trimmed();
-  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.back())) pattern.chop(1);
-  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.front())) pattern.remove(0, 1);
-  return DateFormat::FromPattern(pattern.toStdString(), currentYear)
-      .value_or(DateFormat::Iso(currentYear));
-}
 
 QString FindHelpFile() {
   const QString beside = QCoreApplication::applicationDirPath() + "/morvisto.txt";
