@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 namespace morvisto::cli {
 
@@ -50,9 +51,37 @@ std::vector<AgendaEntry> Agenda(const std::vector<RecordView>& records, int firs
   return out;
 }
 
+namespace {
+
+bool Plain(std::string_view text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7f || c == 0xc2) return false;
+  }
+  return true;
+}
+
+// Appends the note of a message as NoteText makes it.
+void AppendNote(std::string& out, std::string_view message) {
+  if (!message.empty() && message.front() == ' ') message.remove_prefix(1);
+  if (Plain(message)) {
+    out.append(message);
+  } else {
+    out.append(NoteText(message));
+  }
+}
+
+std::string DayText(const EventStore& store, int day) {
+  const Date d = DecodeDate(day);
+  return store.DateText(d.year, d.month, d.day);
+}
+
+}  // namespace
+
 std::string NoteText(std::string_view message) {
   if (!message.empty() && message.front() == ' ') message.remove_prefix(1);
   std::string text(message);
+  if (Plain(text)) return text;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x20 || c == 0x7f) {
@@ -67,14 +96,43 @@ std::string NoteText(std::string_view message) {
 }
 
 std::string AgendaLine(const EventStore& store, const AgendaEntry& entry) {
-  const Date d = DecodeDate(entry.day);
-  std::string line = store.DateText(d.year, d.month, d.day);
-  line.append("  ").append(NoteText(entry.record->message));
+  std::string line = DayText(store, entry.day);
+  line.append("  ");
+  AppendNote(line, entry.record->message);
   if (entry.record->day != entry.day) {
-    const Date own = DecodeDate(*entry.record->day);
-    line.append(" [").append(store.DateText(own.year, own.month, own.day)).append("]");
+    line.append(" [").append(DayText(store, *entry.record->day)).append("]");
   }
   return line;
+}
+
+std::string AgendaText(const EventStore& store, const std::vector<AgendaEntry>& entries) {
+  std::string text;
+  if (entries.empty()) return text;
+  text.reserve(entries.size() * 64);
+  const int first = entries.front().day;
+  std::vector<std::string> days(static_cast<size_t>(entries.back().day - first + 1));
+  // What follows the date, made once per record: a repeating record shows on many days.
+  const RecordView* records = store.Records().data();
+  std::vector<std::string> rest(store.Records().size());
+  for (const AgendaEntry& e : entries) {
+    std::string& date = days[static_cast<size_t>(e.day - first)];
+    if (date.empty()) date = DayText(store, e.day);
+    text.append(date);
+    if (e.record->day == e.day) {
+      text.append("  ");
+      AppendNote(text, e.record->message);
+    } else {
+      std::string& repeated = rest[static_cast<size_t>(e.record - records)];
+      if (repeated.empty()) {
+        repeated = "  ";
+        AppendNote(repeated, e.record->message);
+        repeated.append(" [").append(DayText(store, *e.record->day)).append("]");
+      }
+      text.append(repeated);
+    }
+    text.push_back('\n');
+  }
+  return text;
 }
 
 }  // namespace morvisto::cli

@@ -31,4 +31,8 @@ std::string NoteText(std::string_view message);
 // it repeats onto that day, its own date in brackets.
 std::string AgendaLine(const EventStore& store, const AgendaEntry& entry);
 
+// The lines of the entries, each ended by a line break, as AgendaLine writes them; each date's
+// text is made once.
+std::string AgendaText(const EventStore& store, const std::vector<AgendaEntry>& entries);
+
 }  // namespace morvisto::cli

@@ -153,9 +153,7 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
   const int last = static_cast<int>(std::min<int64_t>(int64_t{first} + o.days.value_or(1) - 1, lastDay));
   int unreadable = 0;
   const auto entries = Agenda(store.Records(), first, last, &unreadable);
-  std::string text;
-  text.reserve(entries.size() * 48);
-  for (const AgendaEntry& e : entries) text.append(AgendaLine(store, e)).push_back('\n');
+  const std::string text = AgendaText(store, entries);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (unreadable > 0) {
     err << "morvisto: " << unreadable << (unreadable == 1 ? " record" : " records")
