@@ -832,6 +832,9 @@ std::string KeepDailyBackup(const std::string& realFile, const std::string& name
       const std::string_view entryName = entry->d_name;
       if (entryName.size() == prefix.size() + 10 && entryName.starts_with(prefix)) {
         kept.emplace_back(entryName);
+      } else if (entryName.starts_with("." + prefix + "tmp-")) {
+        // A copy cut short by a crash; the folder lock says no copy is in progress now.
+        unlinkat(dirfd(dir), entry->d_name, 0);
       }
     }
     closedir(dir);
