@@ -198,6 +198,7 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out) {
     throw std::runtime_error(o.file + " is not an iCalendar file");
   }
   const IcsRead read = ReadIcs(text);
+  if (!read.parsed) throw std::runtime_error(o.file + " cannot be read as an iCalendar file");
   std::vector<EventStore::NewRecord> records;
   records.reserve(read.events.size());
   for (const IcsEvent& e : read.events) records.push_back({e.date, e.note, e.type});

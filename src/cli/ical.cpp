@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <unordered_set>
 
@@ -116,6 +117,18 @@ std::string OneLine(const char* text) {
   return out;
 }
 
+// A repetition libical could not read leaves an X-LIC-ERROR in its place.
+bool HasRuleError(icalcomponent* event) {
+  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+       p != nullptr; p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+    const char* text = icalproperty_get_xlicerror(p);
+    if (text != nullptr && (std::strstr(text, "RRULE") != nullptr || std::strstr(text, "RECUR") != nullptr)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void ReadEvent(icalcomponent* event, IcsRead& read) {
   std::string note = OneLine(icalcomponent_get_summary(event));
   if (note.find_first_not_of(" \t") == std::string::npos) {
@@ -132,7 +145,8 @@ void ReadEvent(icalcomponent* event, IcsRead& read) {
   const long long days = RuleDays(event, start);
   e.type = TypeForDays(days);
   e.ruleDropped =
-      days == 0 && icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr;
+      days == 0 && (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr ||
+                    HasRuleError(event));
   read.events.push_back(std::move(e));
 }
 
@@ -210,6 +224,7 @@ IcsRead ReadIcs(const std::string& text) {
   IcsRead read;
   std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(text.c_str()));
   if (!root) return read;
+  read.parsed = true;
   // One VCALENDAR, several (under an XROOT), or a bare VEVENT.
   std::vector<icalcomponent*> calendars;
   switch (icalcomponent_isa(root.get())) {

@@ -29,6 +29,7 @@ struct IcsEvent {
 };
 
 struct IcsRead {
+  bool parsed = false;  // a calendar was found (false for a text cut short before its end)
   std::vector<IcsEvent> events;
   // Events left out, each as "<what>: <why>" (no start date, a date outside 1..9999, ...).
   std::vector<std::string> unusable;

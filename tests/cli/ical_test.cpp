@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -287,6 +288,41 @@ TEST_F(IcsTest, ImportOfAnExportGivesTheSameEvents) {
   const std::string second = ExportIcs(EventStore(other, DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
   EXPECT_EQ(leftOut, 0);
   EXPECT_EQ(Parse(second), Parse(first));  // same UIDs, dates, notes and rules
+}
+
+// Events a note cannot take as they are: no readable start, no summary, rules libical refuses.
+TEST(IcsReadTest, OddEventsAreLeftOutOrTakenOnce) {
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:00000101\r\nSUMMARY:Year zero\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART:garbage\r\nSUMMARY:Bad start\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261204\r\nSUMMARY:\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261205\r\nRRULE:FREQ=WEEKLY;UNTIL=20270101\r\n"
+      "SUMMARY:Until\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261206\r\nRRULE:GARBAGE\r\nSUMMARY:Bad rule\r\n"
+      "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261207\r\nRRULE:FREQ=DAILY;INTERVAL=14\r\n"
+      "EXDATE;VALUE=DATE:20261221\r\nSUMMARY:With an exception\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261208\r\nRRULE:FREQ=DAILY;INTERVAL=32767\r\n"
+      "SUMMARY:Tab\tin it\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  const IcsRead read = ReadIcs(text);
+  EXPECT_TRUE(read.parsed);
+  EXPECT_EQ(read.unusable, (std::vector<std::string>{"Year zero: no start date that can be read",
+                                                     "Bad start: no start date that can be read",
+                                                     "an event without a summary: nothing to note"}));
+  const std::vector<std::tuple<std::string, std::string, bool>> expected = {
+      {"Until", "0", true},
+      {"Bad rule", "0", true},
+      {"With an exception", "0", true},
+      {"Tab\tin it", "14681.week", false},  // 32767 days are 4681 weeks
+  };
+  std::vector<std::tuple<std::string, std::string, bool>> got;
+  for (const IcsEvent& e : read.events) got.emplace_back(e.note, e.type, e.ruleDropped);
+  EXPECT_EQ(got, expected);
+
+  // A file cut short before its end reads as no calendar at all.
+  EXPECT_FALSE(ReadIcs(text.substr(0, text.size() - 15)).parsed);
 }
 
 TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
