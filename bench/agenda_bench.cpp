@@ -39,11 +39,29 @@ bool RunCommand(const std::string& data, const std::vector<std::string>& args) {
 
 const std::vector<std::string> kYearAgenda = {"--agenda", "2010-03-01", "--days", "366"};
 
+// The generated file with its date format recorded, so that it reads the same whatever the
+// locale of the machine.
+std::string WithDateFormat(const BenchFile& file) {
+  const std::string path = file.dir + "agenda.ini";
+  std::string bytes = file.bytes;
+  const size_t records = bytes.find("[Records]\n");
+  if (records != std::string::npos) bytes.insert(records + 10, "DateFormat=dd/MM/yyyy\n");
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
+  return path;
+}
+
 // The whole command: start, one read of the file, the index of its records, the year's lines.
 void AgendaYearProcess(benchmark::State& state) {
   const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
+  const std::string path = WithDateFormat(file);
   for (auto _ : state) {
-    if (!RunCommand(file.path, kYearAgenda)) state.SkipWithError("the agenda failed");
+    if (!RunCommand(path, kYearAgenda)) state.SkipWithError("the agenda failed");
   }
   state.counters["file_KiB"] = static_cast<double>(file.bytes.size()) / 1024;
 }
@@ -75,7 +93,7 @@ void PlainRead(benchmark::State& state) {
 // In the process: the year's entries of a store whose records are indexed already.
 void AgendaYearEntries(benchmark::State& state) {
   const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
-  EventStore store(file.path, Format());
+  EventStore store(WithDateFormat(file), Format());
   const int first = EncodeDate(2010, 3, 1);
   size_t lines = 0;
   for (auto _ : state) {
