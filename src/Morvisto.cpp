@@ -5,12 +5,15 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "cli/commands.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/command_line.h"
 #include "ui/forms.h"
 
 int main(int argc, char* argv[]) {
+  // The agenda and the iCalendar commands run without a window (and without a display).
+  if (const auto status = morvisto::cli::RunFromMain(argc, argv)) return *status;
   // Answered before QApplication exists, which would need a display and abort without one.
   const morvisto::ui::StartRequest request = morvisto::ui::ParseCommandLine(argc, argv);
   std::fputs(request.output.toLocal8Bit().constData(), stdout);

@@ -150,8 +150,13 @@ enum class Outcome { Replaced, Moved, Failed };
 // Writes `data` to a new file beside `target` and renames it over `target`, unless `target`
 // is no longer the file `expected` describes (Moved). On Moved and Failed the target is
 // untouched and no temporary file is left.
+//
+// `beforeRename` runs once the new file is complete and the target is known to be unchanged,
+// just before the rename; it answers a file it made for the save (the daily backup), which is
+// removed again when the rename fails.
 Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::string_view data,
-                    const FileStamp& expected, std::string* why) {
+                    const FileStamp& expected, std::string* why,
+                    const std::function<std::string()>& beforeRename) {
   const std::string folder = FolderOf(target);
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
@@ -182,6 +187,8 @@ Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::s
     unlink(temp.c_str());
     return Outcome::Moved;
   }
+  std::string made;
+  if (ok && beforeRename) made = beforeRename();
   if (ok) {
     // Someone (an editor saving by hand) may replace the file between the check above and the
     // rename. Exchanging the two names tells afterwards what was replaced: when it was not the
@@ -192,11 +199,14 @@ Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::s
       if (expected.exists && !StillTheSame(temp, expected)) {
         renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
         unlink(temp.c_str());
+        // The backup may be a link to the file that slipped in, which stays in place.
+        if (!made.empty()) unlink(made.c_str());
         return Outcome::Moved;
       }
       if (expected.exists) unlink(temp.c_str());
     } else if (errno == EEXIST || (errno == ENOENT && expected.exists)) {
       unlink(temp.c_str());
+      if (!made.empty()) unlink(made.c_str());
       return Outcome::Moved;
     } else if (errno == EINVAL || errno == ENOSYS) {
       ok = rename(temp.c_str(), target.c_str()) == 0;  // a file system without exchange
@@ -206,6 +216,8 @@ Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::s
   }
   if (!ok) {
     unlink(temp.c_str());
+    // A backup linked to a file that stays in place would count as another hard link of it.
+    if (!made.empty()) unlink(made.c_str());
     return Outcome::Failed;
   }
   const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -767,7 +779,11 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
                        std::to_string(Snapshot::kMaxFileSize >> 20) + " MiB");
     }
     const int64_t began = NowNs();
-    switch (ReplaceFile(real, TempPrefix(m_path), bytes, base->m_stamp, &why)) {
+    const auto backup = [&]() -> std::string {
+      if (!base->m_stamp.exists || !m_clock) return {};
+      return KeepDailyBackup(real, NameOf(m_path), base->Bytes(), m_clock());
+    };
+    switch (ReplaceFile(real, TempPrefix(m_path), bytes, base->m_stamp, &why, backup)) {
       case Outcome::Moved:
         continue;  // replaced by someone else meanwhile: run the change on the new content
       case Outcome::Failed:
@@ -805,6 +821,56 @@ void DataStore::RemoveStaleTemporaries() {
   } catch (const WriteError&) {
     // Another copy is saving, or the folder cannot be locked: leave its files alone.
   }
+}
+
+}  // namespace morvisto
+
+namespace morvisto {
+
+std::string KeepDailyBackup(const std::string& realFile, const std::string& name,
+                            std::string_view bytes, std::time_t now) {
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return {};
+  char date[16];
+  if (std::strftime(date, sizeof date, "%Y-%m-%d", &local) != 10) return {};
+  const std::string folder = FolderOf(realFile) + "/" + std::string(kBackupFolder);
+  const std::string prefix = name + ".";
+  const std::string path = folder + "/" + prefix + date;
+  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return {};
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 || errno != ENOENT) return {};  // the day has its backup
+  // The data file is replaced by the save, never rewritten in place: a link keeps its bytes.
+  if (link(realFile.c_str(), path.c_str()) != 0) {
+    std::string temp = folder + "/." + prefix + "tmp-XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return {};
+    const bool ok = WriteAll(fd, bytes) && fchmod(fd, 0600) == 0;
+    if (close(fd) != 0 || !ok || rename(temp.c_str(), path.c_str()) != 0) {
+      unlink(temp.c_str());
+      return {};
+    }
+  }
+  // The newest backups stay; their names sort by date.
+  std::vector<std::string> kept;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string_view entryName = entry->d_name;
+      if (entryName.size() == prefix.size() + 10 && entryName.starts_with(prefix)) {
+        kept.emplace_back(entryName);
+      } else if (entryName.starts_with("." + prefix + "tmp-")) {
+        // A copy cut short by a crash; the folder lock says no copy is in progress now.
+        unlinkat(dirfd(dir), entry->d_name, 0);
+      }
+    }
+    closedir(dir);
+  }
+  if (kept.size() > static_cast<size_t>(DataStore::kBackupsKept)) {
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i + DataStore::kBackupsKept < kept.size(); ++i) {
+      unlink((folder + "/" + kept[i]).c_str());
+    }
+  }
+  return path;
 }
 
 }  // namespace morvisto

@@ -195,11 +195,27 @@ class DataStore {
 
   static constexpr int kLockWaitMs = 2000;
 
+  // Daily backups: before the first save of a day (by this clock, in local time) the file as it
+  // was is kept as backups/<file name>.<yyyy-MM-dd> in its folder, the newest kBackupsKept
+  // of them. An empty clock makes no backups.
+  void SetClock(std::function<std::time_t()> clock) { m_clock = std::move(clock); }
+  static constexpr int kBackupsKept = 14;
+
  private:
   std::string m_path;
+  std::function<std::time_t()> m_clock = [] { return std::time(nullptr); };
   std::shared_ptr<const Snapshot> m_last;
   std::function<void()> m_waitHook;
 };
+
+inline constexpr std::string_view kBackupFolder = "backups";
+
+// Keeps the day's backup of `realFile` (whose content is `bytes`) unless the day has one:
+// a hard link where the file system allows, else a copy; then removes all but the newest
+// DataStore::kBackupsKept. Answers the backup made, empty when none was made (a backup that
+// cannot be made is skipped without a word: it never stops a save).
+std::string KeepDailyBackup(const std::string& realFile, const std::string& name,
+                            std::string_view bytes, std::time_t now);
 
 // A stored value as ReadString answers it: without surrounding blanks and without one pair of
 // single or double quotes around the whole of it, cut to Snapshot::kMaxValue characters.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "store/errors.h"
@@ -325,6 +326,40 @@ bool EventStore::ReadSundayFirst() const { return m_snapshot->ReadBool(kGeneral,
 void EventStore::WriteSundayFirst(bool sundayFirst) {
   Change([&](DataFile& file, const Index&) { file.WriteBool(kGeneral, kSunday, sundayFirst); },
          false);
+}
+
+std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) {
+  std::vector<int> days;
+  days.reserve(records.size());
+  for (const NewRecord& r : records) days.push_back(EncodeDate(r.date.year, r.date.month, r.date.day));
+  std::vector<bool> added;
+  Change([&](DataFile& file, const Index& index) {
+    // Runs again when the file was replaced meanwhile: everything is decided afresh.
+    added.assign(records.size(), false);
+    std::unordered_set<int32_t> used(index.ownDays.begin(), index.ownDays.end());
+    const Snapshot& base = file.Base();
+    const auto text = base.Value(kRecords, kQuantity);
+    int quantity = 0;
+    const bool readable = !text || ParseInteger(*text, &quantity);
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (used.contains(days[i])) continue;
+      if (!readable || quantity < 0 || quantity == INT32_MAX ||
+          base.HasSection(SectionName(quantity))) {
+        throw WriteError("Unable to add an event: the record count (Quantity=" +
+                         std::string(text.value_or("")) + ") in " + Path() +
+                         " does not match the records in it; correct it by hand");
+      }
+      used.insert(days[i]);
+      const std::string section = SectionName(quantity++);
+      file.WriteInteger(kRecords, kQuantity, quantity);  // first, as SaveRecord writes it
+      const NewRecord& r = records[i];
+      file.WriteString(section, "Date", index.format.Format(r.date.year, r.date.month, r.date.day));
+      file.WriteString(section, "Message", BuildMessage({r.note}));
+      file.WriteString(section, "Type", r.type);
+      added[i] = true;
+    }
+  });
+  return added;
 }
 
 }  // namespace morvisto

@@ -102,6 +102,18 @@ class EventStore {
   // nothing. Throws as SaveRecord.
   void DeleteRecord(int year, int month, int day);
 
+  // A record to add with AddRecords: its date, its note (one line, stored with a leading blank)
+  // and its Type.
+  struct NewRecord {
+    Date date;
+    std::string note;
+    std::string type = "0";
+  };
+  // Adds the records in one write, in the order given, leaving out each whose date already
+  // carries a record (in the file, or added before it in this call). Answers, per record,
+  // whether it was added. Throws as SaveRecord; nothing is written then.
+  std::vector<bool> AddRecords(const std::vector<NewRecord>& records);
+
   // "Sunday" of section "General": true when weeks start on Sunday (any number but 0).
   bool ReadSundayFirst() const;
   // Stores the setting as "1" or "0". Throws WriteError when the file cannot be written.

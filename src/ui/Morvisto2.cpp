@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <array>
+#include <climits>
 
 #include "store/data_file.h"
 #include "store/event_store.h"
@@ -24,6 +25,35 @@ namespace morvisto::ui {
 namespace {
 
 constexpr std::array<const char*, 4> PeriodUnits = {"day", "week", "month", "year"};
+
+// The tooltip of the repetition's count and unit: the next three days, from today on, that a
+// note of the shown date with this repetition falls on, written as the status line writes dates.
+void ShowNextDates(Ui::TForm2& ui, int year, int month, int day) {
+  QString tip;
+  bool countRead = false;
+  const long long count = ui.Panel3->text().trimmed().toLongLong(&countRead);
+  const long long period = count * UnitDays(ui.Panel5->text().toStdString());
+  if (!IsValidDate(year, month, day)) {
+    tip = "The date shown does not exist";
+  } else if (!countRead || period <= 0 || period > INT32_MAX) {
+    tip = "This repetition falls on no further day";
+  } else {
+    const QDate now = Env().today();
+    const long long today = EncodeDate(now.year(), now.month(), now.day());
+    const long long last = EncodeDate(9999, 12, 31);
+    long long next = EncodeDate(year, month, day);
+    if (next < today) next += (today - next + period - 1) / period * period;
+    const EventStore store = Form1->Store();
+    QStringList dates;
+    for (; dates.size() < 3 && next <= last; next += period) {
+      const Date d = DecodeDate(static_cast<int>(next));
+      dates << QString::fromLocal8Bit(store.DateText(d.year, d.month, d.day));
+    }
+    tip = dates.isEmpty() ? "This repetition falls on no further day" : "Next: " + dates.join(", ");
+  }
+  ui.Panel3->setToolTip(tip);
+  ui.Panel5->setToolTip(tip);
+}
 
 // Wraps a spin position that left 1..top to the other end.
 void Wrap(UpDown* spin, int top) {
@@ -146,6 +176,7 @@ void TForm2::ShowDate() {
   m_ui->Panel_Day->setText(QString::number(EditDay));
   m_ui->Panel_Month->setText(QString::number(EditMonth));
   m_ui->Panel_Year->setText(QString::number(EditYear));
+  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
 }
 
 void TForm2::FormActivate() {
@@ -163,6 +194,7 @@ void TForm2::FormActivate() {
   m_ui->RadioButton1->setChecked(true);
   RepeatFlag = "0";
   FindEvents();
+  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
 }
 
 void TForm2::FindEvents() {
@@ -210,11 +242,13 @@ void TForm2::UpDownYearClick() {
 void TForm2::UpDown4Click() {
   Wrap(m_ui->UpDown4, 31);
   m_ui->Panel3->setText(QString::number(m_ui->UpDown4->position()));
+  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
 }
 
 void TForm2::UpDown5Click() {
   Wrap(m_ui->UpDown5, 4);
   m_ui->Panel5->setText(PeriodUnits[m_ui->UpDown5->position() - 1]);
+  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
 }
 
 QStringList TForm2::DisplayedLines() const {

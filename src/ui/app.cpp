@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cli/locale_format.h"
 #include "store/startup.h"
 #include "ui/widgets.h"
 
@@ -63,17 +64,6 @@ class KeyboardHelp : public QObject {
 };
 
 KeyboardHelp* g_keyboard = nullptr;
-
-// The locale's short date pattern reduced to its numeric fields and separator.
-DateFormat LocaleDateFormat(int currentYear) {
-  QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
-  pattern.remove(QRegularExpression("'[^']*'"));
-  pattern = pattern.trimmed();
-  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.back())) pattern.chop(1);
-  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.front())) pattern.remove(0, 1);
-  return DateFormat::FromPattern(pattern.toStdString(), currentYear)
-      .value_or(DateFormat::Iso(currentYear));
-}
 
 QString FindHelpFile() {
   if (!Env().helpFile.isEmpty()) return QFileInfo::exists(Env().helpFile) ? Env().helpFile : "";

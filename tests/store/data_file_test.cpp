@@ -294,7 +294,12 @@ TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
   ASSERT_EQ(stat(dir.File("real/data.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFile(dir.File("real/data.ini")), "[General]\nSunday=1\n");
-  EXPECT_EQ(test::ListFolder(dir.File("real")), "data.ini\n");
+  // The day's backup lies beside the real file, named after the data file.
+  EXPECT_EQ(test::ListFolder(dir.File("real")), "backups\ndata.ini\n");
+  const std::string backups = test::ListFolder(dir.File("real/backups"));
+  ASSERT_TRUE(backups.starts_with("MORVISTO.INI.")) << backups;
+  EXPECT_EQ(ReadFile(dir.File("real/backups/" + backups.substr(0, backups.size() - 1))),
+            "[General]\nSunday=0\n");
 }
 
 // Tries a write that the system refuses and checks that it changes nothing. Runs in a child

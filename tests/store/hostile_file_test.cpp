@@ -295,7 +295,7 @@ TEST(HostileFileTest, ALinkToAFileWithALongNameIsSavedAndCleanedUpBeside) {
   // Leftovers of interrupted saves lie beside the real file: they are removed there.
   WriteFile(dir.File("real/.MORVISTO.INI.tmp-AbCdEf"), "half");
   store.RemoveStaleTemporaries();
-  EXPECT_EQ(test::ListFolder(dir.File("real")), name + "\n");
+  EXPECT_EQ(test::ListFolder(dir.File("real")), "backups\n" + name + "\n");
 }
 
 }  // namespace

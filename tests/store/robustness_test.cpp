@@ -123,8 +123,10 @@ TEST(CrashTest, KilledWritersNeverDamageTheFile) {
     ASSERT_EQ(found, expected) << "round " << round;
     // A kill can leave a half-written temporary file; the next start removes it.
     DataStore(path).RemoveStaleTemporaries();
-    EXPECT_EQ(test::ListFolder(dir.Path()), test::FileExists(path) ? "MORVISTO.INI\n" : "")
-        << "round " << round;
+    // Beside the file only the folder of the daily backups, once a save replaced the file.
+    std::string listing = test::ListFolder(dir.Path());
+    if (listing.find("backups\n") != std::string::npos) listing.erase(listing.find("backups\n"), 8);
+    EXPECT_EQ(listing, test::FileExists(path) ? "MORVISTO.INI\n" : "") << "round " << round;
     base = NthOperation(base, done + 4).date + 1;
   }
   EXPECT_EQ(kills, 100);
@@ -200,7 +202,11 @@ int SaveOnAFullDisk(const std::string& dir) {
     if (std::string(e.what()) != "Unable to write to " + path) return 2;
   }
   if (test::ReadFile(path) != before) return 3;
-  if (test::ListFolder(dir) != "MORVISTO.INI\nfiller\n") return 4;
+  // The day's backup, made at the second save, stays as it was.
+  if (test::ListFolder(dir) != "MORVISTO.INI\nbackups\nfiller\n") return 4;
+  if (test::ListFolder(dir + "backups").find('\n') + 1 != test::ListFolder(dir + "backups").size()) {
+    return 5;
+  }
   return 0;
 }
 

@@ -343,6 +343,28 @@ class EventDialogTest : public QObject {
                               QString::fromStdString(forms.Dir().File("morvisto.txt")) +
                               " yourself."}));
   }
+
+  // The count and unit panels' tooltip: the next three days the note falls on, from today.
+  void theRepetitionTooltipShowsTheNextThreeDates() {
+    Forms forms(
+        QDate(1998, 3, 10),
+        "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\nType=11.month\n");
+    // Both panels carry the same tip.
+    auto tips = []() -> QString {
+      const QString tip = Child<QLabel>(Form2, "Panel3")->toolTip();
+      return Child<QLabel>(Form2, "Panel5")->toolTip() == tip ? tip : "panels differ: " + tip;
+    };
+    // A new note today: 15 days, then 15 weeks.
+    WithEvents([&] {
+      QCOMPARE(tips(), QString("Next: 10/03/1998, 25/03/1998, 09/04/1998"));
+      Spin(Child<QWidget>(Form2, "UpDown5"), true);  // day to week
+      QCOMPARE(tips(), QString("Next: 10/03/1998, 23/06/1998, 06/10/1998"));
+    });
+    // The record of 2 March repeats every 30 days: past today, its next days are in April and May.
+    QVERIFY(SelectDay(kCellOf1March1998 + 1, [&] {
+      QCOMPARE(tips(), QString("Next: 01/04/1998, 01/05/1998, 31/05/1998"));
+    }));
+  }
 };
 
 QTEST_MAIN(EventDialogTest)

@@ -1,0 +1,47 @@
+// The notes as iCalendar (RFC 5545) all-day events, and iCalendar events as notes.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/event_store.h"
+
+namespace morvisto::cli {
+
+// Every record as an all-day VEVENT of one VCALENDAR: lines ended by CRLF and folded at 75
+// octets (never inside a UTF-8 sequence), DTSTAMP from `now`, a UID made from the date and the
+// note (so that the same note exports with the same UID every time), and a repetition as an
+// RRULE of the same number of days (FREQ=WEEKLY for weeks, else FREQ=DAILY). Records whose
+// Date or count cannot be read are left out and counted in `*leftOut`.
+std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut);
+
+// The UID of a note on a day: the same for the same day and note text.
+std::string EventUid(int day, std::string_view note);
+
+// One VEVENT read from an iCalendar text.
+struct IcsEvent {
+  Date date;          // DTSTART's date; a date-time in a zone taken to the local date
+  std::string note;   // SUMMARY on one line
+  std::string type;   // the record's Type: "0", or "1<count>.<unit>"
+  bool ruleDropped = false;  // it repeats in a way a note cannot, and is taken as one-time
+};
+
+struct IcsRead {
+  bool parsed = false;  // a calendar was found (false for a text cut short before its end)
+  std::vector<IcsEvent> events;
+  // Events left out, each as "<what>: <why>" (no start date, a date outside 1..9999, ...).
+  std::vector<std::string> unusable;
+};
+
+// Reads the VEVENTs of an iCalendar text with libical. A repetition is kept when it is
+// FREQ=DAILY or WEEKLY with an interval and nothing else (no COUNT, UNTIL, BY... part except a
+// weekly BYDAY of the start's own weekday, no RDATE or EXDATE); it becomes the largest unit
+// that divides its days: year (365), month (30), week (7) or day.
+IcsRead ReadIcs(const std::string& text);
+
+// The Type of a repetition of `days` days, as ReadIcs chooses it ("0" for 0 days).
+std::string TypeForDays(long long days);
+
+}  // namespace morvisto::cli

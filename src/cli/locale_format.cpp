@@ -1,0 +1,19 @@
+#include "cli/locale_format.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QString>
+
+namespace morvisto {
+
+DateFormat LocaleDateFormat(int currentYear) {
+  QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+  pattern.remove(QRegularExpression("'[^']*'"));
+  pattern = pattern.trimmed();
+  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.back())) pattern.chop(1);
+  while (!pattern.isEmpty() && !QString("dMy").contains(pattern.front())) pattern.remove(0, 1);
+  return DateFormat::FromPattern(pattern.toStdString(), currentYear)
+      .value_or(DateFormat::Iso(currentYear));
+}
+
+}  // namespace morvisto

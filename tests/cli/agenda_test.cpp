@@ -1,0 +1,128 @@
+// The agenda's days of each record, against dates counted with std::chrono.
+#include "cli/agenda.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace morvisto::cli {
+namespace {
+
+using namespace std::chrono;
+
+std::string Iso(sys_days d) {
+  const year_month_day ymd(d);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return text;
+}
+
+int Serial(sys_days d) {
+  const year_month_day ymd(d);
+  return EncodeDate(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                    static_cast<unsigned>(ymd.day()));
+}
+
+std::string File(const std::vector<std::pair<std::string, std::string>>& records) {
+  std::string text = "[Records]\nQuantity=" + std::to_string(records.size()) +
+                     "\nDateFormat=yyyy-MM-dd\n";
+  for (size_t i = 0; i < records.size(); ++i) {
+    text += "[Events" + std::to_string(i) + "]\nDate=" + records[i].first + "\nMessage= note" +
+            std::to_string(i) + "\nType=" + records[i].second + "\n";
+  }
+  return text;
+}
+
+TEST(AgendaTest, RepetitionsFallOnTheDaysCountedIndependently) {
+  struct Case {
+    const char* name;
+    sys_days start;
+    const char* type;
+    int periodDays;  // 0: once
+    sys_days from;
+    int days;
+  };
+  const Case cases[] = {
+      {"daily by 3 over a leap day", 2024y / 2 / 27, "13.day", 3, 2024y / 2 / 25, 12},
+      {"weekly by 2 over a year end", 2023y / 12 / 20, "12.week", 14, 2023y / 12 / 25, 60},
+      {"a 30-day month over February", 2024y / 1 / 31, "11.month", 30, 2024y / 1 / 1, 120},
+      {"a 365-day year from before a leap year", 2023y / 3 / 1, "11.year", 365, 2024y / 2 / 1, 1200},
+      {"a 365-day year from a leap day", 2024y / 2 / 29, "11.year", 365, 2024y / 1 / 1, 1900},
+      {"two years", 2020y / 12 / 31, "12.year", 730, 2021y / 1 / 1, 3660},
+      {"started long before the window", 1901y / 3 / 5, "117.day", 17, 2030y / 6 / 1, 90},
+      {"starts inside the window", 2026y / 12 / 20, "11.day", 1, 2026y / 12 / 15, 20},
+      {"starts after the window", 2027y / 1 / 1, "11.day", 1, 2026y / 12 / 1, 31},
+      {"once, inside", 2026y / 12 / 24, "0", 0, 2026y / 12 / 1, 31},
+      {"once, before", 2026y / 11 / 24, "0", 0, 2026y / 12 / 1, 31},
+      {"an unknown unit repeats nowhere", 2026y / 12 / 2, "11.fortnight", 0, 2026y / 12 / 1, 31},
+      {"a zero count repeats nowhere", 2026y / 12 / 2, "10.day", 0, 2026y / 12 / 1, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::WriteFile(dir.File("MORVISTO.INI"), File({{Iso(c.start), c.type}}));
+    EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
+
+    const sys_days last = c.from + days(c.days - 1);
+    std::vector<std::string> expected;
+    for (sys_days d = c.start; d <= last; d += days(c.periodDays)) {
+      if (d >= c.from) expected.push_back(Iso(d));
+      if (c.periodDays == 0) break;
+    }
+    int unreadable = -1;
+    std::vector<std::string> got;
+    for (const AgendaEntry& e : Agenda(store.Records(), Serial(c.from), Serial(last), &unreadable)) {
+      got.push_back(store.DateText(DecodeDate(e.day).year, DecodeDate(e.day).month,
+                                   DecodeDate(e.day).day));
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(unreadable, 0);
+  }
+}
+
+TEST(AgendaTest, LinesOfADayOwnNoteFirstThenRepetitionsWithTheirDate) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("MORVISTO.INI"),
+                  "[Records]\nQuantity=5\nDateFormat=dd.MM.yyyy\n"
+                  "[Events0]\nDate=01.12.2026\nMessage= Gym\nType=11.week\n"
+                  "[Events1]\nDate=15.12.1990\nMessage= Birthday\nType=11.year\n"
+                  "[Events2]\nDate=15.12.2026\nMessage= Dentist at ten \x1b[31mred\x07\nType=0\n"
+                  "[Events3]\nDate=bad\nMessage= Unreadable\nType=12.day\n"
+                  "[Events4]\nDate=16.12.2026\nMessage= Next day\nType=0\n");
+  EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
+  int unreadable = 0;
+  std::vector<std::string> lines;
+  for (const AgendaEntry& e : Agenda(store.Records(), EncodeDate(2026, 12, 15),
+                                     EncodeDate(2026, 12, 16), &unreadable)) {
+    lines.push_back(AgendaLine(store, e));
+  }
+  // 365-day years from 15.12.1990 fall on 6.12.2026 (nine leap days since), not in the range.
+  EXPECT_EQ(lines, std::vector<std::string>({"15.12.2026  Dentist at ten  [31mred ",
+                                             "15.12.2026  Gym [01.12.2026]",
+                                             "16.12.2026  Next day"}));
+  EXPECT_EQ(unreadable, 1);
+}
+
+TEST(AgendaTest, NoteTextShowsControlCharactersAsBlanks) {
+  struct Case {
+    std::string message, shown;
+  };
+  const Case cases[] = {
+      {" Plain", "Plain"},
+      {"No leading blank", "No leading blank"},
+      {"  Two blanks", " Two blanks"},
+      {" a\tb\x1b" "c\x7f" "d", "a b c d"},
+      {" next \xc2\x9b" "31m line", "next  31m line"},
+      {" caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NoteText(c.message), c.shown) << c.message;
+}
+
+}  // namespace
+}  // namespace morvisto::cli

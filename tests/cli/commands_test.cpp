@@ -1,0 +1,180 @@
+// The program's commands run as a process on a data file in a temporary folder, without a
+// display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using morvisto::test::ReadFile;
+using morvisto::test::TempDir;
+using morvisto::test::WriteFile;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return m_dir.File("MORVISTO.INI"); }
+  // Runs the program with MORVISTO_DATA_FILE set and no display.
+  Result Run(const std::vector<std::string>& args, const std::string& input = "") {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC MORVISTO_DATA_FILE=" +
+                          Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
+    for (const std::string& a : args) command += " " + Quoted(a);
+    if (!input.empty()) {
+      WriteFile(m_dir.File("stdin"), input);
+      command += " <" + Quoted(m_dir.File("stdin"));
+    }
+    command += " >" + Quoted(m_dir.File("stdout")) + " 2>" + Quoted(m_dir.File("stderr"));
+    const int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(m_dir.File("stdout"));
+    r.err = ReadFile(m_dir.File("stderr"));
+    return r;
+  }
+  TempDir m_dir;
+};
+
+const char* const kNotes =
+    "[Records]\nQuantity=4\nDateFormat=dd/MM/yyyy\n"
+    "[Events0]\nDate=15/12/2026\nMessage= Dentist at ten\nType=0\n"
+    "[Events1]\nDate=01/12/2026\nMessage= Gym\nType=11.week\n"
+    "[Events2]\nDate=31/12/2025\nMessage= New year's eve\nType=11.year\n"
+    "[Events3]\nDate=31/02/2026\nMessage= Unreadable\nType=11.day\n";
+
+TEST_F(CommandsTest, AgendaPrintsTheNotesOfEachDay) {
+  WriteFile(Path(), kNotes);
+  const std::string expected =
+      "15/12/2026  Dentist at ten\n"
+      "15/12/2026  Gym [01/12/2026]\n"
+      "22/12/2026  Gym [01/12/2026]\n"
+      "29/12/2026  Gym [01/12/2026]\n"
+      "31/12/2026  New year's eve [31/12/2025]\n"
+      "05/01/2027  Gym [01/12/2026]\n";
+  for (const char* from : {"2026-12-15", "15/12/2026"}) {
+    SCOPED_TRACE(from);
+    const Result r = Run({"--agenda", from, "--days", "22"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "morvisto: 1 record cannot be read (a bad Date or count) and is left out\n");
+  }
+  // A hand edit between two runs is seen by the next one.
+  WriteFile(Path(), std::string(kNotes) + "[Events4]\nDate=16/12/2026\nMessage= Added by hand\nType=0\n");
+  std::string text = ReadFile(Path());
+  text.replace(text.find("Quantity=4"), 10, "Quantity=5");
+  WriteFile(Path(), text);
+  const Result edited = Run({"--agenda", "2026-12-16"});
+  EXPECT_EQ(edited.status, 0);
+  EXPECT_EQ(edited.out, "16/12/2026  Added by hand\n");
+  // Nothing due is no error.
+  const Result empty = Run({"--agenda", "2026-12-17", "--days", "2"});
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_EQ(empty.out, "");
+}
+
+TEST_F(CommandsTest, AgendaStartsToday) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
+  WriteFile(Path(), std::string("[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n[Events0]\nDate=") +
+                        date + "\nMessage= Today's note\nType=0\n");
+  const Result r = Run({"--agenda"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(date) + "  Today's note\n");
+}
+
+TEST_F(CommandsTest, BadArgumentsExitTwoWithOneLine) {
+  WriteFile(Path(), kNotes);
+  const std::vector<std::vector<std::string>> cases = {
+      {"--agenda", "--days", "0"},
+      {"--agenda", "--days", "3661"},
+      {"--agenda", "--days", "ten"},
+      {"--agenda", "31/02/2026"},
+      {"--agenda", "2026-12-15", "2026-12-16"},
+      {"--agenda", "--bogus"},
+      {"--export-ics"},
+      {"--agenda", "--export-ics", "x.ics"},
+      {"--import-ics", "x.ics", "--days", "2"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+  EXPECT_EQ(ReadFile(Path()), kNotes);
+}
+
+TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
+  WriteFile(Path(), kNotes);
+  const std::string ics = m_dir.File("notes.ics");
+  const Result exported = Run({"--export-ics", ics});
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_EQ(exported.err, "morvisto: 1 record cannot be read (a bad Date or count) and was left out\n");
+  const std::string text = ReadFile(ics);
+  EXPECT_NE(text.find("SUMMARY:Dentist at ten\r\n"), std::string::npos);
+  EXPECT_NE(text.find("RRULE:FREQ=WEEKLY;INTERVAL=1\r\n"), std::string::npos);
+  const Result toOut = Run({"--export-ics", "-"});
+  EXPECT_EQ(toOut.status, 0);
+  // Only DTSTAMP may differ between the two exports.
+  auto withoutStamps = [](std::string s) {
+    for (size_t at; (at = s.find("DTSTAMP:")) != std::string::npos;) s.erase(at, s.find("\r\n", at) - at);
+    return s;
+  };
+  EXPECT_EQ(withoutStamps(toOut.out), withoutStamps(text));
+
+  // Into a file that already holds the dentist and a note on 1 December: those two are skipped.
+  WriteFile(Path(), "[Records]\nQuantity=2\nDateFormat=yyyy-MM-dd\n"
+                    "[Events0]\nDate=2026-12-15\nMessage= Mine\nType=0\n"
+                    "[Events1]\nDate=2026-12-01\nMessage= Also mine\nType=0\n");
+  const Result imported = Run({"--import-ics", "-"}, text);
+  EXPECT_EQ(imported.status, 0);
+  EXPECT_EQ(imported.out,
+            "Skipped (the day has a note): 2026-12-15  Dentist at ten\n"
+            "Skipped (the day has a note): 2026-12-01  Gym\n"
+            "Added 1, skipped 2 (the day has a note), 0 not repeating (their repetition cannot be kept)\n");
+  const Result agenda = Run({"--agenda", "2026-12-31"});
+  EXPECT_EQ(agenda.out, "2026-12-31  New year's eve [2025-12-31]\n");
+  const Result again = Run({"--import-ics", ics});
+  EXPECT_EQ(again.out.substr(again.out.rfind("Added")),
+            "Added 0, skipped 3 (the day has a note), 0 not repeating (their repetition cannot be kept)\n");
+}
+
+TEST_F(CommandsTest, ImportOfAMissingOrForeignFileFails) {
+  WriteFile(Path(), kNotes);
+  const Result missing = Run({"--import-ics", m_dir.File("none.ics")});
+  EXPECT_EQ(missing.status, 1);
+  WriteFile(m_dir.File("plain.txt"), "just text\n");
+  const Result foreign = Run({"--import-ics", m_dir.File("plain.txt")});
+  EXPECT_EQ(foreign.status, 1);
+  EXPECT_EQ(ReadFile(Path()), kNotes);
+}
+
+TEST_F(CommandsTest, HelpNamesEveryCommand) {
+  const Result r = Run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* word : {"--agenda", "--days", "--export-ics", "--import-ics", "backups/MORVISTO.INI."}) {
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,339 @@
+// iCalendar export checked by reading it back with libical; import of files shaped as other
+// calendar programs write them.
+#include "cli/ical.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace morvisto::cli {
+namespace {
+
+struct Event {
+  std::string start;  // yyyymmdd, all-day
+  std::string summary;
+  std::string rule;   // as libical writes the RRULE, empty for none
+  bool operator==(const Event&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Event& e) {
+  return os << "{" << e.start << ", '" << e.summary << "', " << e.rule << "}";
+}
+
+// The VEVENTs of a calendar as libical reads them, by UID.
+std::map<std::string, Event> Parse(const std::string& text) {
+  std::map<std::string, Event> events;
+  icalcomponent* root = icalparser_parse_string(text.c_str());
+  EXPECT_NE(root, nullptr);
+  if (root == nullptr) return events;
+  EXPECT_EQ(icalcomponent_isa(root), ICAL_VCALENDAR_COMPONENT);
+  for (icalcomponent* e = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT);
+       e != nullptr; e = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT)) {
+    const icaltimetype start = icalcomponent_get_dtstart(e);
+    EXPECT_TRUE(start.is_date);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", start.year, start.month, start.day);
+    Event ev{date, icalcomponent_get_summary(e), ""};
+    if (icalproperty* rule = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY)) {
+      const icalrecurrencetype r = icalproperty_get_rrule(rule);
+      ev.rule = icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&r));
+    }
+    EXPECT_EQ(icalcomponent_count_errors(e), 0) << icalcomponent_as_ical_string(e);
+    const std::string uid = icalcomponent_get_uid(e);
+    EXPECT_TRUE(events.emplace(uid, ev).second) << "UID twice: " << uid;
+  }
+  icalcomponent_free(root);
+  return events;
+}
+
+std::vector<Event> Values(const std::map<std::string, Event>& events) {
+  std::vector<Event> out;
+  for (const auto& [uid, e] : events) out.push_back(e);
+  std::sort(out.begin(), out.end(), [](const Event& a, const Event& b) {
+    return std::tie(a.start, a.summary) < std::tie(b.start, b.summary);
+  });
+  return out;
+}
+
+const char* const kEveryKind =
+    "[Records]\nQuantity=10\nDateFormat=dd/MM/yyyy\n"
+    "[Events0]\nDate=15/12/2026\nMessage= Dentist at ten\nType=0\n"
+    "[Events1]\nDate=01/12/2026\nMessage= Pills\nType=13.day\n"
+    "[Events2]\nDate=02/12/2026\nMessage= Gym; bring towel, shoes\nType=12.week\n"
+    "[Events3]\nDate=31/01/2024\nMessage= Rent\nType=11.month\n"
+    "[Events4]\nDate=29/02/2024\nMessage= Leap birthday\nType=12.year\n"
+    "[Events5]\nDate=03/03/2026\nMessage= Odd unit\nType=11.fortnight\n"
+    "[Events6]\nDate=31/02/2026\nMessage= Bad date\nType=11.day\n"
+    "[Events7]\nDate=04/03/2026\nMessage= Bad count\nType=1x.week\n"
+    "[Events8]\nDate=05/03/2026\nMessage= First line second line \\ back\nType=0\n"
+    "[Events9]\nDate=06/03/2026\nMessage= Caf\xc3\xa9 \xe2\x82\xac\xe2\x82\xac\xe2\x82\xac "
+    "\xf0\x9f\x8e\x82 a long note that goes on and on past seventy-five octets of one line "
+    "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 end\nType=0\n";
+
+class IcsTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return m_dir.File("MORVISTO.INI"); }
+  test::TempDir m_dir;
+};
+
+TEST_F(IcsTest, ExportReadsBackAsTheRecords) {
+  test::WriteFile(Path(), kEveryKind);
+  EventStore store(Path(), DateFormat::Iso(2026));
+  int leftOut = -1;
+  const std::string text = ExportIcs(store, 1'700'000'000, &leftOut);
+  EXPECT_EQ(leftOut, 2);  // the bad date and the bad count
+
+  const std::vector<Event> expected = {
+      {"20240131", "Rent", "FREQ=DAILY;INTERVAL=30"},
+      {"20240229", "Leap birthday", "FREQ=DAILY;INTERVAL=730"},
+      {"20261201", "Pills", "FREQ=DAILY;INTERVAL=3"},
+      {"20261202", "Gym; bring towel, shoes", "FREQ=WEEKLY;INTERVAL=2"},
+      {"20261215", "Dentist at ten", ""},
+      {"20260303", "Odd unit", ""},
+      {"20260305", "First line second line \\ back", ""},
+      {"20260306",
+       "Caf\xc3\xa9 \xe2\x82\xac\xe2\x82\xac\xe2\x82\xac \xf0\x9f\x8e\x82 a long note that goes on "
+       "and on past seventy-five octets of one line "
+       "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 end",
+       ""},
+  };
+  std::vector<Event> sortedExpected = expected;
+  std::sort(sortedExpected.begin(), sortedExpected.end(), [](const Event& a, const Event& b) {
+    return std::tie(a.start, a.summary) < std::tie(b.start, b.summary);
+  });
+  EXPECT_EQ(Values(Parse(text)), sortedExpected);
+
+  // The form of the text itself: CRLF line ends, lines of at most 75 octets, folds cut between
+  // characters, the calendar's required properties.
+  bool folded = false;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "unterminated line at " << at;
+    const std::string line = text.substr(at, end - at);
+    EXPECT_LE(line.size(), 75u) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    if (line.starts_with(" ")) {
+      folded = true;
+      EXPECT_NE(static_cast<unsigned char>(line[1]) & 0xc0, 0x80u) << "cut inside a character";
+    }
+    at = end + 2;
+  }
+  EXPECT_TRUE(folded);
+  for (const char* required : {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:", "\r\nDTSTAMP:20231114T221320Z\r\n",
+                               "DTSTART;VALUE=DATE:20261215\r\n", "END:VCALENDAR\r\n"}) {
+    EXPECT_NE(text.find(required), std::string::npos) << required;
+  }
+}
+
+TEST_F(IcsTest, UidFollowsTheDateAndTheNote) {
+  test::WriteFile(Path(), kEveryKind);
+  EventStore store(Path(), DateFormat::Iso(2026));
+  int leftOut;
+  const auto first = Parse(ExportIcs(store, 1'700'000'000, &leftOut));
+  const auto again = Parse(ExportIcs(store, 1'800'000'000, &leftOut));
+  std::vector<std::string> uids, uidsAgain;
+  for (const auto& [uid, e] : first) uids.push_back(uid);
+  for (const auto& [uid, e] : again) uidsAgain.push_back(uid);
+  EXPECT_EQ(uids, uidsAgain);
+  EXPECT_EQ(uids.size(), 8u);
+  EXPECT_EQ(EventUid(100, "a"), EventUid(100, "a"));
+  EXPECT_NE(EventUid(100, "a"), EventUid(101, "a"));
+  EXPECT_NE(EventUid(100, "a"), EventUid(100, "b"));
+}
+
+// A file as calendar programs write them: a VTIMEZONE with a timed event in it, a floating time,
+// a UTC time, all-day events, rules that a note can and cannot follow.
+const char* const kForeign =
+    "BEGIN:VCALENDAR\r\n"
+    "PRODID:-//Example Corp.//Calendar 70.9054//EN\r\n"
+    "VERSION:2.0\r\n"
+    "CALSCALE:GREGORIAN\r\n"
+    "METHOD:PUBLISH\r\n"
+    "BEGIN:VTIMEZONE\r\n"
+    "TZID:America/New_York\r\n"
+    "BEGIN:DAYLIGHT\r\n"
+    "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nTZNAME:EDT\r\nDTSTART:19700308T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+    "END:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\n"
+    "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\nDTSTART:19701101T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
+    "END:STANDARD\r\n"
+    "END:VTIMEZONE\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260310\r\nDTEND;VALUE=DATE:20260311\r\n"
+    "DTSTAMP:20260101T000000Z\r\nUID:allday@example.com\r\nSUMMARY:All day\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:20260310T223000\r\n"
+    "DTEND;TZID=America/New_York:20260310T233000\r\nDTSTAMP:20260101T000000Z\r\n"
+    "UID:zoned@example.com\r\nSUMMARY:Late call in New York\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART:20260312T233000\r\nDTSTAMP:20260101T000000Z\r\n"
+    "UID:floating@example.com\r\nSUMMARY:Floating\\, late\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART:20260313T233000Z\r\nDTSTAMP:20260101T000000Z\r\n"
+    "UID:utc@example.com\r\nSUMMARY:Past midnight here\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260302\r\nDTSTAMP:20260101T000000Z\r\n"
+    "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nUID:weekly@example.com\r\nSUMMARY:Team meeting\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260303\r\nDTSTAMP:20260101T000000Z\r\n"
+    "RRULE:FREQ=DAILY;INTERVAL=14\r\nUID:fortnight@example.com\r\nSUMMARY:Bins\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20200229\r\nDTSTAMP:20260101T000000Z\r\n"
+    "RRULE:FREQ=DAILY;INTERVAL=730\r\nUID:twoyears@example.com\r\nSUMMARY:Every two 365-day y\r\n"
+    " ears\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260304\r\nDTSTAMP:20260101T000000Z\r\n"
+    "RRULE:FREQ=MONTHLY;BYMONTHDAY=4\r\nUID:monthly@example.com\r\nSUMMARY:Pay day\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260305\r\nDTSTAMP:20260101T000000Z\r\n"
+    "RRULE:FREQ=DAILY;COUNT=5\r\nUID:count@example.com\r\nSUMMARY:Course\\nweek one\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260306\r\nDTSTAMP:20260101T000000Z\r\n"
+    "RRULE:FREQ=WEEKLY;BYDAY=MO,FR\r\nUID:twodays@example.com\r\nSUMMARY:Run\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215\r\nDTSTAMP:20260101T000000Z\r\n"
+    "UID:taken@example.com\r\nSUMMARY:Clashes with the dentist\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTAMP:20260101T000000Z\r\nUID:nostart@example.com\r\nSUMMARY:No start\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// Runs the test body with the process in a time zone.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) m_old = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    if (m_old) setenv("TZ", m_old->c_str(), 1); else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> m_old;
+};
+
+TEST_F(IcsTest, ImportTakesEachShapeToItsNote) {
+  const TimeZone berlin("Europe/Berlin");
+  test::WriteFile(Path(), "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+                          "[Events0]\nDate=15/12/2026\nMessage= Dentist\nType=0\n");
+  const IcsRead read = ReadIcs(kForeign);
+  EXPECT_EQ(read.unusable, std::vector<std::string>{"No start: no start date that can be read"});
+  struct Expected {
+    Date date;
+    const char* note;
+    const char* type;
+    bool ruleDropped;
+  };
+  const Expected expected[] = {
+      {{2026, 3, 10}, "All day", "0", false},
+      // 22:30 in New York (EDT, -4) is 03:30 the next morning in Berlin (CET, +1).
+      {{2026, 3, 11}, "Late call in New York", "0", false},
+      {{2026, 3, 12}, "Floating, late", "0", false},
+      {{2026, 3, 14}, "Past midnight here", "0", false},
+      {{2026, 3, 2}, "Team meeting", "11.week", false},
+      {{2026, 3, 3}, "Bins", "12.week", false},
+      {{2020, 2, 29}, "Every two 365-day years", "12.year", false},
+      {{2026, 3, 4}, "Pay day", "0", true},
+      {{2026, 3, 5}, "Course week one", "0", true},
+      {{2026, 3, 6}, "Run", "0", true},
+      {{2026, 12, 15}, "Clashes with the dentist", "0", false},
+  };
+  ASSERT_EQ(read.events.size(), std::size(expected));
+  for (size_t i = 0; i < read.events.size(); ++i) {
+    SCOPED_TRACE(expected[i].note);
+    EXPECT_EQ(read.events[i].date, expected[i].date);
+    EXPECT_EQ(read.events[i].note, expected[i].note);
+    EXPECT_EQ(read.events[i].type, expected[i].type);
+    EXPECT_EQ(read.events[i].ruleDropped, expected[i].ruleDropped);
+  }
+
+  EventStore store(Path(), DateFormat::Iso(2026));
+  std::vector<EventStore::NewRecord> records;
+  for (const IcsEvent& e : read.events) records.push_back({e.date, e.note, e.type});
+  const std::vector<bool> added = store.AddRecords(records);
+  std::vector<bool> expectedAdded(read.events.size(), true);
+  expectedAdded.back() = false;  // 15 December keeps the dentist
+  EXPECT_EQ(added, expectedAdded);
+  const auto kept = store.FindRecord(2026, 12, 15);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->message, "Dentist");
+  const auto bins = store.FindRecord(2026, 3, 3);
+  ASSERT_TRUE(bins);
+  EXPECT_EQ(bins->message, "Bins");
+  // Stored as a memo line is: after one blank.
+  EXPECT_NE(test::ReadFile(Path()).find("\nMessage= Bins\n"), std::string::npos);
+  EXPECT_EQ(bins->type, "12.week");
+  EXPECT_TRUE(store.OccursOn(2026, 3, 17));
+  EXPECT_FALSE(store.OccursOn(2026, 3, 10 + 14));
+  EXPECT_EQ(store.Records().size(), 11u);
+}
+
+TEST_F(IcsTest, ImportOfAnExportGivesTheSameEvents) {
+  test::WriteFile(Path(), kEveryKind);
+  int leftOut;
+  const std::string first = ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
+
+  const std::string other = m_dir.File("other.ini");
+  EventStore copy(other, DateFormat::Iso(2026));
+  std::vector<EventStore::NewRecord> records;
+  for (const IcsEvent& e : ReadIcs(first).events) {
+    EXPECT_FALSE(e.ruleDropped) << e.note;
+    records.push_back({e.date, e.note, e.type});
+  }
+  const auto added = copy.AddRecords(records);
+  EXPECT_EQ(std::count(added.begin(), added.end(), true), 8);
+  const std::string second = ExportIcs(EventStore(other, DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
+  EXPECT_EQ(leftOut, 0);
+  EXPECT_EQ(Parse(second), Parse(first));  // same UIDs, dates, notes and rules
+}
+
+// Events a note cannot take as they are: no readable start, no summary, rules libical refuses.
+TEST(IcsReadTest, OddEventsAreLeftOutOrTakenOnce) {
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:00000101\r\nSUMMARY:Year zero\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART:garbage\r\nSUMMARY:Bad start\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261204\r\nSUMMARY:\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261205\r\nRRULE:FREQ=WEEKLY;UNTIL=20270101\r\n"
+      "SUMMARY:Until\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261206\r\nRRULE:GARBAGE\r\nSUMMARY:Bad rule\r\n"
+      "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261207\r\nRRULE:FREQ=DAILY;INTERVAL=14\r\n"
+      "EXDATE;VALUE=DATE:20261221\r\nSUMMARY:With an exception\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261208\r\nRRULE:FREQ=DAILY;INTERVAL=32767\r\n"
+      "SUMMARY:Tab\tin it\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  const IcsRead read = ReadIcs(text);
+  EXPECT_TRUE(read.parsed);
+  EXPECT_EQ(read.unusable, (std::vector<std::string>{"Year zero: no start date that can be read",
+                                                     "Bad start: no start date that can be read",
+                                                     "an event without a summary: nothing to note"}));
+  const std::vector<std::tuple<std::string, std::string, bool>> expected = {
+      {"Until", "0", true},
+      {"Bad rule", "0", true},
+      {"With an exception", "0", true},
+      {"Tab\tin it", "14681.week", false},  // 32767 days are 4681 weeks
+  };
+  std::vector<std::tuple<std::string, std::string, bool>> got;
+  for (const IcsEvent& e : read.events) got.emplace_back(e.note, e.type, e.ruleDropped);
+  EXPECT_EQ(got, expected);
+
+  // A file cut short before its end reads as no calendar at all.
+  EXPECT_FALSE(ReadIcs(text.substr(0, text.size() - 15)).parsed);
+}
+
+TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
+  const std::pair<long long, const char*> cases[] = {
+      {0, "0"},          {1, "11.day"},     {6, "16.day"},      {7, "11.week"},
+      {14, "12.week"},   {30, "11.month"},  {60, "12.month"},   {210, "17.month"},
+      {365, "11.year"},  {730, "12.year"},  {1095, "13.year"},  {2555, "17.year"},
+      {31, "131.day"},   {364, "152.week"}, {3650, "110.year"}, {10950, "130.year"},
+  };
+  for (const auto& [days, type] : cases) EXPECT_EQ(TypeForDays(days), type) << days;
+}
+
+}  // namespace
+}  // namespace morvisto::cli
