@@ -439,6 +439,13 @@ void Snapshot::ForEachSection(const std::function<void(std::string_view, Section
   }
 }
 
+void Snapshot::ForEachKey(SectionRef section,
+                          const std::function<bool(std::string_view, std::string_view)>& visit) const {
+  const IniDoc& doc = m_content->doc;
+  doc.ForEachLine(doc.BodyBegin(section.index), doc.End(section.index),
+                  [&](const IniDoc::Line& line) { return !line.isKey || visit(line.key, line.value); });
+}
+
 std::optional<std::string_view> Snapshot::Value(SectionRef section, std::string_view key) const {
   const auto raw = m_content->doc.RawValue(section.index, key);
   return raw ? std::optional(CleanValue(*raw)) : std::nullopt;
@@ -672,6 +679,10 @@ std::string DataFile::Serialize() const {
       out.append("[").append(st.name).append("]").append(header.substr(text + 1));
     } else {
       out.append(header);
+    }
+    if (st.values.empty()) {  // renamed only: the body as it was
+      out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
+      continue;
     }
     size_t insertAt = out.size();
     std::vector<bool> used(st.values.size(), false);

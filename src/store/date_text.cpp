@@ -141,13 +141,18 @@ std::string DateFormat::Format(int year, int month, int day) const {
 }
 
 Date DateFormat::Parse(std::string_view text) const {
+  if (auto date = TryParse(text)) return *date;
+  ThrowNotADate(text);
+}
+
+std::optional<Date> DateFormat::TryParse(std::string_view text) const {
   std::string_view s = text;
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   std::array<std::string_view, 3> parts;
   for (size_t i = 0; i < 3; ++i) {
     size_t pos = i < 2 ? s.find(m_separator) : s.size();
-    if (pos == std::string_view::npos) ThrowNotADate(text);
+    if (pos == std::string_view::npos) return std::nullopt;
     parts[i] = s.substr(0, pos);
     s.remove_prefix(i < 2 ? pos + 1 : pos);
   }
@@ -166,14 +171,14 @@ Date DateFormat::Parse(std::string_view text) const {
   int d = ParseField(day, 2);
   int m = ParseField(month, 2);
   int y = ParseField(year, 4);
-  if (d < 0 || m < 0 || y < 0) ThrowNotADate(text);
+  if (d < 0 || m < 0 || y < 0) return std::nullopt;
   if (year.size() <= 2) {
     // The century window: the year ending in these digits within [current-50, current+49].
     int base = m_currentYear - 50;
     y = base + ((y - base) % 100 + 100) % 100;
   }
-  if (!IsValidDate(y, m, d)) ThrowNotADate(text);
-  return {y, m, d};
+  if (!IsValidDate(y, m, d)) return std::nullopt;
+  return Date{y, m, d};
 }
 
 std::string DateFormat::Pattern() const {

@@ -52,6 +52,8 @@ class DateFormat {
   // Reads a text written in this format (blanks around it are ignored).
   // Throws ConvertError("'<text>' is not a valid date") when it is not one.
   Date Parse(std::string_view text) const;
+  // The same without the exception: nothing when the text is no date in this format.
+  std::optional<Date> TryParse(std::string_view text) const;
 
   std::string Pattern() const;
   // The same format writing four-digit years (it reads one- and two-digit years all the same).

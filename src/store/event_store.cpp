@@ -49,8 +49,7 @@ int32_t Residue(int64_t day, int32_t period) {
 }  // namespace
 
 // The records of one snapshot read in one format, made once per snapshot and kept small (12
-// bytes a record): each record's number, section and own day; own days sorted for a binary
-// search; and the repeating records as the first day of each class of days modulo each period,
+// bytes a record): each record's number, section and own day; own days as a bit per day; and the repeating records as the first day of each class of days modulo each period,
 // so that a question about a day costs one lookup per distinct period.
 struct EventStore::Index {
   struct Entry {
@@ -61,7 +60,13 @@ struct EventStore::Index {
   static constexpr int32_t kNoDay = INT32_MIN;
   DateFormat format;
   std::vector<Entry> entries;  // in number order
-  std::vector<int32_t> ownDays;
+  int32_t firstOwnDay = 0;         // own days as bits from this day on
+  std::vector<uint64_t> ownDays;   // at most 9999 years of bits: 460 KiB
+  bool Own(int32_t day) const {
+    const int64_t bit = int64_t{day} - firstOwnDay;
+    return bit >= 0 && bit < static_cast<int64_t>(ownDays.size()) * 64 &&
+           (ownDays[bit >> 6] >> (bit & 63) & 1) != 0;
+  }
   std::string firstError;  // of the first record in number order that cannot be read
   std::vector<int32_t> periods;
   std::unordered_map<int64_t, int32_t> firstDay;  // (period, day mod period) -> earliest day
@@ -69,8 +74,29 @@ struct EventStore::Index {
 
 namespace {
 
-// Reads one record's values from its section; `period` and `error` as the occurrence test
-// sees them.
+// The period of a record's repetition, 0 when it does not repeat; `error` is set when its
+// count or (for a repetition) its Date cannot be read.
+int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, std::string* error) {
+  if (type == "0") return 0;
+  const Repetition rep = SplitType(type);
+  const int unitDays = UnitDays(rep.unit);
+  if (!rep.repeats || unitDays == 0) return 0;
+  int count;
+  if (!ParseInteger(rep.count, &count)) {
+    *error = "'" + std::string(rep.count) + "' is not a valid integer value";
+    return 0;
+  }
+  // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
+  const int64_t period = int64_t{count} * unitDays;
+  if (period <= 0 || period > INT32_MAX) return 0;
+  if (!hasDay) {
+    *error = "'" + std::string(date) + "' is not a valid date";
+    return 0;
+  }
+  return static_cast<int32_t>(period);
+}
+
+// Reads one record's values from its section.
 RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int32_t day) {
   RecordView r;
   r.number = number;
@@ -80,22 +106,7 @@ RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int3
   r.hasType = type.has_value();
   r.type = type.value_or("");
   if (day != INT32_MIN) r.day = day;
-  const Repetition rep = SplitType(r.type);
-  const int unitDays = UnitDays(rep.unit);
-  if (!rep.repeats || unitDays == 0) return r;
-  int count;
-  if (!ParseInteger(rep.count, &count)) {
-    r.error = "'" + std::string(rep.count) + "' is not a valid integer value";
-    return r;
-  }
-  // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
-  const int64_t period = int64_t{count} * unitDays;
-  if (period <= 0 || period > INT32_MAX) return r;
-  if (!r.day) {
-    r.error = "'" + std::string(r.date) + "' is not a valid date";
-  } else {
-    r.period = static_cast<int>(period);
-  }
+  r.period = PeriodOf(r.date, r.type, r.day.has_value(), &r.error);
   return r;
 }
 
@@ -182,27 +193,39 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
     std::sort(index->entries.begin(), index->entries.end(), byNumber);
   }
   index->entries.shrink_to_fit();
+  int32_t lowest = INT32_MAX, highest = INT32_MIN;
+  std::string error;
   for (Index::Entry& e : index->entries) {
     const SectionRef ref{e.section};
-    try {
-      const Date d = format.Parse(snapshot.Value(ref, "Date").value_or(""));
-      e.day = EncodeDate(d.year, d.month, d.day);
-      index->ownDays.push_back(e.day);
-    } catch (const ConvertError&) {
-      // A Date that reads as no day dates the record nowhere.
+    std::optional<std::string_view> date, type;
+    snapshot.ForEachKey(ref, [&](std::string_view key, std::string_view value) {
+      if (!date && SameName(key, "Date")) date = CleanValue(value);
+      if (!type && SameName(key, "Type")) type = CleanValue(value);
+      return !(date && type);
+    });
+    if (const auto d = format.TryParse(date.value_or(""))) {
+      e.day = EncodeDate(d->year, d->month, d->day);
+      lowest = std::min(lowest, e.day);
+      highest = std::max(highest, e.day);
     }
-    const auto type = snapshot.Value(ref, "Type").value_or("");
-    if (type == "0") continue;
-    const RecordView r = ReadRecord(snapshot, e.number, ref, e.day);
-    if (!r.error.empty() && index->firstError.empty()) index->firstError = r.error;
-    if (r.period == 0) continue;
-    const auto [it, added] = index->firstDay.try_emplace(Key(r.period, Residue(e.day, r.period)), e.day);
+    const int32_t period = PeriodOf(date.value_or(""), type.value_or(""), e.day != Index::kNoDay, &error);
+    if (!error.empty() && index->firstError.empty()) index->firstError = error;
+    if (period == 0) continue;
+    const auto [it, added] = index->firstDay.try_emplace(Key(period, Residue(e.day, period)), e.day);
     if (!added) it->second = std::min(it->second, e.day);
-    if (std::find(index->periods.begin(), index->periods.end(), r.period) == index->periods.end()) {
-      index->periods.push_back(r.period);
+    if (std::find(index->periods.begin(), index->periods.end(), period) == index->periods.end()) {
+      index->periods.push_back(period);
     }
   }
-  std::sort(index->ownDays.begin(), index->ownDays.end());
+  if (lowest <= highest) {
+    index->firstOwnDay = lowest;
+    index->ownDays.assign(static_cast<size_t>(highest - lowest) / 64 + 1, 0);
+    for (const Index::Entry& e : index->entries) {
+      if (e.day == Index::kNoDay) continue;
+      const uint32_t bit = static_cast<uint32_t>(e.day - lowest);
+      index->ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
+  }
   snapshot.SetDerived(index);
   return index;
 }
@@ -244,7 +267,7 @@ bool EventStore::OccursOn(int year, int month, int day) const {
   const int target = EncodeDate(year, month, day);
   const Index& index = TheIndex();
   if (!index.firstError.empty()) throw ConvertError(index.firstError);
-  if (std::binary_search(index.ownDays.begin(), index.ownDays.end(), target)) return true;
+  if (index.Own(target)) return true;
   for (const int32_t period : index.periods) {
     const auto it = index.firstDay.find(Key(period, Residue(target, period)));
     if (it != index.firstDay.end() && it->second < target) return true;
@@ -336,7 +359,10 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
   Change([&](DataFile& file, const Index& index) {
     // Runs again when the file was replaced meanwhile: everything is decided afresh.
     added.assign(records.size(), false);
-    std::unordered_set<int32_t> used(index.ownDays.begin(), index.ownDays.end());
+    std::unordered_set<int32_t> used;
+    for (const Index::Entry& e : index.entries) {
+      if (e.day != Index::kNoDay) used.insert(e.day);
+    }
     const Snapshot& base = file.Base();
     const auto text = base.Value(kRecords, kQuantity);
     int quantity = 0;
