@@ -790,6 +790,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
                        std::to_string(Snapshot::kMaxFileSize >> 20) + " MiB");
     }
     const int64_t began = NowNs();
+    if (m_clock) SeparateBackupLinks(real, NameOf(m_path));
     const auto backup = [&]() -> std::string {
       if (!base->m_stamp.exists || !m_clock) return {};
       return KeepDailyBackup(real, NameOf(m_path), base->Bytes(), m_clock());
@@ -882,6 +883,39 @@ std::string KeepDailyBackup(const std::string& realFile, const std::string& name
     }
   }
   return path;
+}
+
+void SeparateBackupLinks(const std::string& realFile, const std::string& name) {
+  struct stat file;
+  if (stat(realFile.c_str(), &file) != 0 || file.st_nlink < 2) return;
+  const std::string folder = FolderOf(realFile) + "/" + std::string(kBackupFolder);
+  const std::string prefix = name + ".";
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> linked;
+  while (dirent* entry = readdir(dir)) {
+    struct stat st;
+    if (std::string_view(entry->d_name).starts_with(prefix) &&
+        fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        st.st_dev == file.st_dev && st.st_ino == file.st_ino) {
+      linked.emplace_back(entry->d_name);
+    }
+  }
+  closedir(dir);
+  for (const std::string& backup : linked) {
+    // A copy of its own in place of the link, with the same bytes.
+    const std::string path = folder + "/" + backup;
+    std::string bytes;
+    const int in = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) continue;
+    const bool read = ReadLimited(in, static_cast<size_t>(file.st_size), Snapshot::kMaxFileSize, &bytes);
+    close(in);
+    std::string temp = folder + "/." + prefix + "tmp-XXXXXX";
+    const int out = read ? mkostemp(temp.data(), O_CLOEXEC) : -1;
+    if (out < 0) continue;
+    const bool ok = WriteAll(out, bytes) && fchmod(out, 0600) == 0;
+    if (close(out) != 0 || !ok || rename(temp.c_str(), path.c_str()) != 0) unlink(temp.c_str());
+  }
 }
 
 }  // namespace morvisto

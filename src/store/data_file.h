@@ -221,6 +221,11 @@ inline constexpr std::string_view kBackupFolder = "backups";
 std::string KeepDailyBackup(const std::string& realFile, const std::string& name,
                             std::string_view bytes, std::time_t now);
 
+// A save that ended between making the day's backup as a hard link and renaming the new file in
+// place (a crash, a kill) leaves the data file linked to that backup, and a linked file is
+// never replaced. Gives each backup linked to `realFile` a copy of its own instead.
+void SeparateBackupLinks(const std::string& realFile, const std::string& name);
+
 // A stored value as ReadString answers it: without surrounding blanks and without one pair of
 // single or double quotes around the whole of it, cut to Snapshot::kMaxValue characters.
 std::string_view CleanValue(std::string_view raw);

@@ -269,6 +269,18 @@ TEST_F(IcsTest, ImportTakesEachShapeToItsNote) {
   EXPECT_TRUE(store.OccursOn(2026, 3, 17));
   EXPECT_FALSE(store.OccursOn(2026, 3, 10 + 14));
   EXPECT_EQ(store.Records().size(), 11u);
+
+  // Exported again, the events that were taken exactly repeat as they did in the source.
+  int leftOut;
+  std::vector<Event> repeating;
+  for (const Event& e : Values(Parse(ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 0, &leftOut)))) {
+    if (!e.rule.empty()) repeating.push_back(e);
+  }
+  EXPECT_EQ(repeating, (std::vector<Event>{
+                           {"20200229", "Every two 365-day years", "FREQ=DAILY;INTERVAL=730"},
+                           {"20260302", "Team meeting", "FREQ=WEEKLY"},  // libical leaves out INTERVAL=1
+                           {"20260303", "Bins", "FREQ=WEEKLY;INTERVAL=2"},
+                       }));
 }
 
 TEST_F(IcsTest, ImportOfAnExportGivesTheSameEvents) {

@@ -1,6 +1,7 @@
 // Daily backups of the data file made by DataStore::Change.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <string>
@@ -126,6 +127,20 @@ TEST_F(BackupTest, AReadOnlyBackupFolderDoesNotStopTheSave) {
   if (status == -1) GTEST_SKIP() << why;
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadFile(Path()), "[General]\nNote=new\n");
+}
+
+// A save cut short after the backup was linked leaves the file linked; the next save still
+// goes through, and the backup keeps its bytes.
+TEST_F(BackupTest, ABackupLeftLinkedToTheFileDoesNotBlockSaves) {
+  WriteFile(Path(), "[General]\nNote=old\n");
+  ASSERT_EQ(mkdir(m_dir.File("backups").c_str(), 0700), 0);
+  ASSERT_EQ(link(Path().c_str(), Backup("2026-05-05").c_str()), 0);
+  DataStore store(Path());
+  store.SetClock([] { return Noon(2026, 5, 5); });
+  Save(store, "new");
+  EXPECT_EQ(ReadFile(Path()), "[General]\nNote=new\n");
+  EXPECT_EQ(ReadFile(Backup("2026-05-05")), "[General]\nNote=old\n");
+  EXPECT_EQ(test::ListFolder(m_dir.File("backups")), "MORVISTO.INI.2026-05-05\n");
 }
 
 // Another file system under the backup folder: no hard link reaches it, so the backup is a copy.
