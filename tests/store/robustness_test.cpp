@@ -41,7 +41,8 @@ void Delete(EventStore& store, int i) {
 // and answers their dates; a broken file fails the test.
 std::set<std::string> RecordDates(const std::string& path) {
   const auto file = DataStore(path).Take();
-  const int quantity = file->ReadInteger("Records", "Quantity", -1);
+  // A writer killed before its first save leaves no file: no records, none expected.
+  const int quantity = file->Stamp().exists ? file->ReadInteger("Records", "Quantity", -1) : 0;
   std::set<int> numbers;
   std::set<std::string> dates;
   std::vector<std::string> names;
