@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The agenda of a year (366 days) against its floor: the program started as a command on no
 // data, plus one plain read of the file.
 #include <benchmark/benchmark.h>

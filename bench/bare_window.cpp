@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor any Qt Widgets program pays: a bare window shown, then the end.
 #include <QApplication>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data files the benchmarks work on, one folder per size, made once per run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deterministic data files for the benchmarks: N records of a realistic mix.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every benchmark, prints their table, then the targets with the figures they compare.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills one month from the data file named on the command line, then prints this process's peak
 // resident size in KiB (the rusage of a forked child would count its parent's memory too).
 #include <cstdio>

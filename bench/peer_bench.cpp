@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a data file the program has not seen before and answering "Quantity" and the "Date"
 // and "Type" of every record: our accessor beside QSettings and inih on the same bytes.
 #include <benchmark/benchmark.h>

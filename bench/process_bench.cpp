@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole processes: the program's start until its window shows a filled month, beside a bare Qt
 // window, and the peak memory of a process that fills a month.
 #include <benchmark/benchmark.h>

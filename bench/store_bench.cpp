@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store and the month grid against the floor of reading and writing the file once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A month change in the running main window: the spin button's click, the grid's refresh and a
 // full repaint of the window.
 #include <benchmark/benchmark.h>

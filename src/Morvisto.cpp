@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Morvisto, a month planner: reads the command line, sets up the application, creates the four
 // windows and runs the message loop until the main window closes.
 #include <QApplication>

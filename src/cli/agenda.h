@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notes due over a run of days: a record's own day and the days its repetition falls on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's commands that work on the data file without a window: the agenda of the coming
 // days, iCalendar export and import. They read and write the file through the same store as the
 // window (one write per command, under the folder lock).

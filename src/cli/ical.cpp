@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/ical.h"
 
 #include <libical/ical.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notes as iCalendar (RFC 5545) all-day events, and iCalendar events as notes.
 #pragma once
 

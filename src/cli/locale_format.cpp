@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/locale_format.h"
 
 #include <QLocale>

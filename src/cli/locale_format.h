@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date format of the system's locale, as the program uses it for a data file that records
 // none.
 #pragma once

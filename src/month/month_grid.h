@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One month as 42 day cells in six rows of seven, with the weekday header, the colours of the
 // day numbers, the selected cell, the marked month and the status text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file: a profile (INI) file read as a whole into snapshots and written as a whole.
 //
 // DataStore owns "the file as the current user action sees it". Each user action (a click, a

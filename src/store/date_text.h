@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar dates: encoding to serial day numbers, weekdays, and the short date format that
 // renders a date as the text stored in the data file and reads it back.
 #pragma once

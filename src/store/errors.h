@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exceptions raised by the core. Their messages are the texts the user sees in the error report.
 #pragma once
 

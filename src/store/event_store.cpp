@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/event_store.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event records of the data file: find, save and delete the record of a date, the test
 // whether a date carries an event, and the settings kept beside them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/ini_doc.h"
 
 #include <algorithm>

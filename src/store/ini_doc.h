@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parse of a profile (INI) file: where its sections are and how to find one by name.
 // Private to the data file layer (data_file.cpp); the rest of the program reads through
 // Snapshot and DataFile.

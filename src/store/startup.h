@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the data file lives and the steps the store takes once when the program starts.
 #pragma once
 

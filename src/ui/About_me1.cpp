@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/About_me1.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about box: the program's title and version, the maker's credit and three links.
 #pragma once
 

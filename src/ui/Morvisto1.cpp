@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Morvisto1.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: one month of day buttons under the weekday header, with month and year
 // spin buttons, month buttons, Today, Events and Exit, and the status line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Morvisto2.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event dialog: enters, shows, changes and deletes the event of a date.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Morvisto3.h"
 
 #include <QKeyEvent>

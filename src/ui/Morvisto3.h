@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options dialog: whether the week starts on Sunday.
 #pragma once
 

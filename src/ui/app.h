@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the windows share: the running program's environment (data folder, date format, today,
 // help text), the default error report, the opener of files and links, fonts and the scaling of
 // fixed window layouts, the system commands, and the key-up repaint.

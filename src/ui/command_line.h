@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line: what a start asks for before any window is made.
 #pragma once
 

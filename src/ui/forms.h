@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's four windows, created at start in this order and kept until it ends.
 #pragma once
 

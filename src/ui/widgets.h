@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small widgets the windows share: display and container panels, spin buttons, speed buttons,
 // the indicator shape, clickable labels and the program's picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The agenda's days of each record, against dates counted with std::chrono.
 #include "cli/agenda.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's commands run as a process on a data file in a temporary folder, without a
 // display.
 #include <gtest/gtest.h>

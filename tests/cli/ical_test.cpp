@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // iCalendar export checked by reading it back with libical; import of files shaped as other
 // calendar programs write them.
 #include "cli/ical.h"

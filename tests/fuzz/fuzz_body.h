@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One fuzzing round: arbitrary bytes as the data file, put through every operation that reads
 // it, the occurrence test, the month grid, and one save and delete. Aborts on a broken promise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry: arbitrary bytes as the data file.
 #include <stdlib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every seed and every input the fuzzer once found a fault with, run as a test.
 #include <gtest/gtest.h>
 

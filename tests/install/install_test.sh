@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix, validates the desktop entry and the metadata, and
 # starts the installed program with a temporary HOME: it must come up and keep running.
 set -euo pipefail

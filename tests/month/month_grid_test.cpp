@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "month/month_grid.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Daily backups of the data file made by DataStore::Change.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/data_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/date_text.h"
 
 #include <gtest/gtest.h>

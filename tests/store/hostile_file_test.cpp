@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files and neighbours that try to hang the program, lose notes or take the file over.
 #include <fcntl.h>
 #include <gtest/gtest.h>

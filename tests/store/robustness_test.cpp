@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file survives killed writers, two copies writing at once and a full disk.
 #include <gtest/gtest.h>
 #include <signal.h>

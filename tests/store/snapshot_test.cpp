@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the program reads the data file again and when it answers from what it read before.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers: a temporary folder removed at the end of the test, and whole-file I/O.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event dialog driven end to end on real data files.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows used from the keyboard alone.
 #include <QApplication>
 #include <QLabel>

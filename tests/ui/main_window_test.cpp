@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven through its real controls on the offscreen platform.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options dialog and the about box.
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: the four windows made on a temporary data folder with a fixed
 // today and date format, a way to act on modal windows while they are shown, and an opener that
 // records what it is asked to open.
