@@ -60,6 +60,8 @@ struct EventStore::Index {
   };
   static constexpr int32_t kNoDay = INT32_MIN;
   DateFormat format;
+  // Set when the file records no format and `format` was chosen for it under this locale's.
+  std::optional<DateFormat> chosenFor;
   std::vector<Entry> entries;  // in number order
   int32_t firstOwnDay = 0;         // own days as bits from this day on
   std::vector<uint64_t> ownDays;   // at most 9999 years of bits: 460 KiB
@@ -161,6 +163,55 @@ DateFormat EventStore::FormatOf(const Snapshot& snapshot) const {
       return recorded->WithFullYear();
     }
   }
+  if (auto kept = std::static_pointer_cast<const Index>(snapshot.Derived())) {
+    if (kept->chosenFor == m_localeFormat) return kept->format;
+  }
+  return ChooseFormat(snapshot);
+}
+
+// A file that records no format was written under some locale, maybe not this one: its dates
+// are read in the locale's format when every one of them reads so, else in the first numeric
+// format that reads them all, trying the locale's order and separator first. (When every day
+// of a file is 12 or less, day and month cannot be told apart; the locale's order wins then.)
+DateFormat EventStore::ChooseFormat(const Snapshot& snapshot) const {
+  std::vector<std::string> dates;
+  const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
+  if (quantity > 0) {
+    snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
+      const int n = RecordNumber(name);
+      if (n < 0 || n >= quantity) return;
+      if (const auto date = snapshot.Value(ref, "Date"); date && !date->empty()) {
+        dates.emplace_back(*date);
+      }
+    });
+  }
+  auto readsAll = [&](const DateFormat& f) {
+    return std::all_of(dates.begin(), dates.end(),
+                       [&](const std::string& d) { return f.TryParse(d).has_value(); });
+  };
+  if (readsAll(m_localeFormat)) return m_localeFormat;
+  const std::string own = m_localeFormat.Pattern();  // e.g. "dd.MM.yyyy"
+  const char ownSeparator = own[own.find_first_not_of("dMy")];
+  const std::string ownOrder = own.substr(0, 1) + own.substr(own.find_first_of("dMy", own.find(ownSeparator)), 1);
+  struct Candidate {
+    int rank;
+    std::string pattern;
+  };
+  std::vector<Candidate> candidates;
+  for (const char* order : {"dd?MM?yyyy", "MM?dd?yyyy", "yyyy?MM?dd"}) {
+    for (const char separator : {'/', '.', '-'}) {
+      std::string p = order;
+      std::replace(p.begin(), p.end(), '?', separator);
+      const std::string pOrder = p.substr(0, 1) + p.substr(p.find(separator) + 1, 1);
+      candidates.push_back({(pOrder == ownOrder ? 0 : 2) + (separator == ownSeparator ? 0 : 1), p});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+  for (const Candidate& c : candidates) {
+    const DateFormat f = *DateFormat::FromPattern(c.pattern, m_localeFormat.CurrentYear());
+    if (readsAll(f)) return f;
+  }
   return m_localeFormat;
 }
 
@@ -178,6 +229,7 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   }
   auto index = std::make_shared<Index>();
   index->format = format;
+  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
   // Quantity cheap.

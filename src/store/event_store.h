@@ -61,8 +61,9 @@ struct RecordView {
 // change the file once each and move this object on to the file as written.
 //
 // Dates: a file that records its date format ("DateFormat" of section "Records") is read and
-// written in it whatever the locale; a file without it is read in the locale's format, and the
-// first write of records records that. Years are always written with four digits; one- and two-digit years
+// written in it whatever the locale; a file without it (written by an older copy) is read in
+// the locale's format when all its dates read so, else in the numeric format that reads them
+// all (ChooseFormat), and the first write of records records the format used. Years are always written with four digits; one- and two-digit years
 // of older files are read with the century window of DateFormat. A record is dated the day its
 // Date reads as.
 class EventStore {
@@ -129,6 +130,7 @@ class EventStore {
   std::shared_ptr<const Index> IndexOf(const Snapshot& snapshot, const DateFormat& format) const;
   const Index& TheIndex() const;
   DateFormat FormatOf(const Snapshot& snapshot) const;
+  DateFormat ChooseFormat(const Snapshot& snapshot) const;
   // Runs a write: `change` gets the file and its record index. A write of records also records
   // the file's date format when the file does not say it yet.
   void Change(const std::function<void(DataFile&, const Index&)>& change, bool recordsDates = true);

@@ -260,6 +260,26 @@ TEST(DateRoundTripTest, NotesKeepTheirDaysAcrossLocalesAndCenturies) {
   }
 }
 
+TEST(DateRoundTripTest, AnOlderFileFromAnotherLocaleKeepsItsDays) {
+  // Written by an older copy under a day/month/year locale, before files recorded their format.
+  const std::string legacy =
+      "[Records]\nQuantity=2\n[Events0]\nDate=25/03/1998\nMessage= one-off\nType=0\n"
+      "[Events1]\nDate=12/03/1998\nMessage= weekly\nType=11.week\n";
+  for (const char* locale : kLocalePatterns) {
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, legacy);
+    EventStore store(path, *DateFormat::FromPattern(locale, 2026));
+    EXPECT_EQ(store.FindRecord(1998, 3, 25)->message, "one-off") << locale;
+    EXPECT_TRUE(store.OccursOn(1998, 3, 19)) << locale;  // the weekly note stays in March
+    EXPECT_TRUE(store.OccursOn(1998, 3, 12)) << locale;  // its own day, not 3 December
+    EXPECT_FALSE(store.OccursOn(1998, 3, 13)) << locale;
+    store.SaveRecord(1998, 4, 1, {"new"}, "0", "", "");
+    EXPECT_NE(ReadFile(path).find("DateFormat=dd/MM/yyyy\n"), std::string::npos) << locale;
+    EXPECT_NE(ReadFile(path).find("Date=01/04/1998\n"), std::string::npos) << locale;
+  }
+}
+
 TEST(DateRoundTripTest, OlderFilesAreReadInTheLocalesFormatWithTheCenturyWindow) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");

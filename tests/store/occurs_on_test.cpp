@@ -133,9 +133,11 @@ TEST_F(OccursOnTest, ConversionErrors) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
-  // Records that do not repeat are compared as text and never raise.
-  Records({{"1998-03-10", "0"}});
+  // A Date of a record that does not repeat that reads as no day dates it nowhere and never
+  // raises.
+  Records({{"01/03/1998", "0"}, {"1998-03-10", "0"}});
   EXPECT_FALSE(Store().OccursOn(1998, 3, 10));
+  EXPECT_TRUE(Store().OccursOn(1998, 3, 1));
 }
 
 }  // namespace
