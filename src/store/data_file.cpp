@@ -463,8 +463,10 @@ struct DataFile::Staged {
 };
 
 struct DataFile::Leads {
-  // Lower-cased names whose section changed in this operation: the staged section each leads
-  // to now, -1 for none.
+  // Names whose section changed in this operation: the staged section each leads to now, -1
+  // for none. A name of a section of the snapshot is kept by that section's number (1 + the
+  // staged section, -1 for none, 0 for unchanged), any other name lower-cased in `to`.
+  std::vector<int> byBase;
   std::unordered_map<std::string, int> to;
   // Sections hidden behind an earlier one of the same name, by that first section; they are
   // erased and renamed with it so that they stay hidden.
@@ -479,11 +481,14 @@ DataFile::~DataFile() = default;
 
 int DataFile::Find(std::string_view name, int* baseSection) const {
   *baseSection = -1;
-  if (!m_leads->to.empty()) {
+  const int b = m_doc.FindSection(name);
+  if (b >= 0 && !m_leads->byBase.empty() && m_leads->byBase[b] != 0) {
+    return m_leads->byBase[b] < 0 ? -1 : m_leads->byBase[b] - 1;
+  }
+  if (b < 0 && !m_leads->to.empty()) {
     const auto it = m_leads->to.find(Lowered(name));
     if (it != m_leads->to.end()) return it->second;
   }
-  const int b = m_doc.FindSection(name);
   if (b < 0) return -1;
   if (!m_stagedOf.empty() && m_stagedOf[b] != 0) return static_cast<int>(m_stagedOf[b] - 1);
   *baseSection = b;
@@ -514,7 +519,15 @@ DataFile::Staged& DataFile::StageFor(std::string_view name) {
   return m_staged.back();
 }
 
-void DataFile::Lead(std::string_view name, int staged) { m_leads->to[Lowered(name)] = staged; }
+void DataFile::Lead(std::string_view name, int staged) {
+  const int b = m_doc.FindSection(name);
+  if (b < 0) {
+    m_leads->to[Lowered(name)] = staged;
+    return;
+  }
+  if (m_leads->byBase.empty()) m_leads->byBase.assign(m_doc.SectionCount(), 0);
+  m_leads->byBase[b] = staged < 0 ? -1 : staged + 1;
+}
 
 std::optional<std::string> DataFile::Value(std::string_view section, std::string_view key) const {
   int b;
