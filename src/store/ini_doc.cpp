@@ -93,7 +93,7 @@ void IniDoc::Parse() {
         m_table[i] = n;
         break;
       }
-      if (SameName(SectionName(m_table[i]), name)) {
+      if (NameIs(m_table[i], name)) {
         m_hidden.push_back(n);  // the first one keeps the name
         break;
       }
@@ -107,10 +107,29 @@ size_t IniDoc::End(size_t section) const {
 
 std::string_view IniDoc::SectionName(size_t section) const {
   if (section == 0) return {};
+  // Names are short: plain loops beat library searches here. The header holds a "[" and a "]".
   const Section& s = m_sections[section];
-  std::string_view header(m_bytes.data() + s.header, s.body - s.header);
-  header.remove_prefix(header.find('[') + 1);
-  return TrimBlanks(header.substr(0, header.find(']')));
+  const char* p = m_bytes.data() + s.header;
+  while (*p != '[') ++p;
+  ++p;
+  while (IsBlank(*p)) ++p;
+  const char* end = p;
+  while (*end != ']') ++end;
+  while (end > p && IsBlank(end[-1])) --end;
+  return {p, static_cast<size_t>(end - p)};
+}
+
+bool IniDoc::NameIs(size_t section, std::string_view name) const {
+  const char* p = m_bytes.data() + m_sections[section].header;
+  while (*p != '[') ++p;
+  ++p;
+  while (IsBlank(*p)) ++p;
+  for (const char c : name) {
+    if (*p == ']' || Lower(*p) != Lower(c)) return false;
+    ++p;
+  }
+  while (IsBlank(*p)) ++p;
+  return *p == ']';
 }
 
 bool IniDoc::IsHidden(size_t section) const {
@@ -120,7 +139,7 @@ bool IniDoc::IsHidden(size_t section) const {
 int IniDoc::FindSection(std::string_view name) const {
   const size_t mask = m_table.size() - 1;
   for (size_t i = Hash(name) & mask; m_table[i] != 0; i = (i + 1) & mask) {
-    if (SameName(SectionName(m_table[i]), name)) return static_cast<int>(m_table[i]);
+    if (NameIs(m_table[i], name)) return static_cast<int>(m_table[i]);
   }
   return -1;
 }

@@ -84,6 +84,8 @@ class IniDoc {
   void Parse();
   Line LineAt(size_t begin, size_t limit) const;
   uint32_t Hash(std::string_view name) const;
+  // Whether the section's name is `name` (without regard to ASCII letter case).
+  bool NameIs(size_t section, std::string_view name) const;
 
   std::string m_bytes;
   bool m_hasCr = false;
