@@ -10,10 +10,11 @@ struct Run {
   QString out, err;
 };
 
-// Starts the program with `args` where no display can be reached.
-Run Start(const QStringList& args) {
+// Starts the program with `args` where no display can be reached (or at `display`, when given).
+Run Start(const QStringList& args, const QString& display = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  if (!display.isEmpty()) env.insert("DISPLAY", display);
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(MORVISTO_PROGRAM, args);
@@ -36,14 +37,14 @@ class CommandLineTest : public QObject {
 
  private slots:
   void helpAndVersionNeedNoDisplay() {
-    for (const QString& option : {"--help", "-h"}) {
+    for (const char* option : {"--help", "-h"}) {
       const Run run = Start({option});
       QCOMPARE(run.exitCode, 0);
       QVERIFY2(run.out.startsWith("Usage: morvisto [options]\n"), qPrintable(run.out));
       QVERIFY(run.out.contains("--version"));
       QCOMPARE(run.err, QString());
     }
-    for (const QString& option : {"--version", "-v"}) {
+    for (const char* option : {"--version", "-v"}) {
       const Run run = Start({option});
       QCOMPARE(run.exitCode, 0);
       QCOMPARE(run.out, QString("Morvisto 1.0.4.2\n"));
@@ -67,6 +68,12 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err,
              QString("morvisto: cannot connect to a display: set DISPLAY or WAYLAND_DISPLAY\n"));
+    // A display whose X server is not running is no display either (no test machine runs one
+    // as display 59999).
+    const Run gone = Start({}, ":59999");
+    QCOMPARE(gone.exitCode, 1);
+    QCOMPARE(gone.err, QString("morvisto: cannot connect to display :59999 (no X server answers "
+                               "there): set DISPLAY or WAYLAND_DISPLAY\n"));
   }
 };
 
