@@ -202,8 +202,9 @@ QColor SpeedButton::faceColor() const {
   return face.pixelColor(width() / 2, height() / 2);
 }
 
-QColor SpeedButton::drawnTextColor() const {
-  const QColor face = faceColor();
+QColor SpeedButton::drawnTextColor() const { return TextColorOn(faceColor()); }
+
+QColor SpeedButton::TextColorOn(const QColor& face) const {
   if (!IsDark(face)) return isEnabled() ? ReadableOn(m_color, face) : palette().color(QPalette::Dark);
   if (!isEnabled()) return WalkLightness(face, face, kMinContrast + kMargin);  // dimmer, readable
   const QColor wanted =
@@ -219,13 +220,19 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   option.state |= QStyle::State_Raised;
   option.text.clear();
   p.drawComplexControl(QStyle::CC_ToolButton, option);
+  const QColor face = faceColor();
+  const bool dark = IsDark(face);
   const QRect r = rect();
+  if (dark && isChecked()) {
+    // Styles barely darken a checked face that is dark already: the selection gets a frame.
+    p.setPen(palette().color(QPalette::Highlight));
+    p.drawRect(r.adjusted(1, 1, -2, -2));
+  }
   const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
   const bool down = isDown() || isChecked();
   const QRect textRect = down ? r.translated(1, 1) : r;
-  const QColor color = drawnTextColor();
-  if (isEnabled() || IsDark(faceColor())) {
-    p.setPen(color);
+  if (isEnabled() || dark) {
+    p.setPen(TextColorOn(face));
     p.drawText(textRect, flags, text());
   } else {
     p.setPen(palette().color(QPalette::Light));

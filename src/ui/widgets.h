@@ -119,8 +119,9 @@ class UpDown : public QWidget {
 // A speed button whose caption has its own colour. On a light face the colour is drawn as it
 // is and a disabled caption is embossed: once in the button-highlight colour one pixel right
 // and down, then in the button-shadow colour at its place. On a dark face each colour is made
-// readable (ReadableOn), black becomes the palette's button text, and a disabled caption is
-// drawn flat in a dimmer colour that still reaches kMinContrast.
+// readable (ReadableOn), black becomes the palette's button text, a disabled caption is drawn
+// flat in a dimmer colour that still reaches kMinContrast, and a checked button is framed in the
+// highlight colour.
 class SpeedButton : public QToolButton {
   Q_OBJECT
 
@@ -140,6 +141,7 @@ class SpeedButton : public QToolButton {
 
  private:
   QColor faceColor() const;
+  QColor TextColorOn(const QColor& face) const;
   QColor m_color = Qt::black;
   bool m_header = false;
 };

@@ -193,7 +193,7 @@ class ContrastTest : public QObject {
     }));
   }
 
-  void daysOfOtherMonthsLookDifferentOnADarkPalette() {
+  void otherMonthsAndTheSelectionShowOnADarkPalette() {
     const QPalette before = QApplication::palette();
     QApplication::setPalette(DarkPalette());
     {
@@ -207,8 +207,19 @@ class ContrastTest : public QObject {
       auto* month = Child<QWidget>(Form1, "Panel_Month");
       QCOMPARE(month->grab().toImage().pixelColor(3, 3), DarkPalette().color(QPalette::Base));
       QCOMPARE(Measure(Form1, month).color, QColor(Qt::white));
+      // The selected day is framed in the highlight colour, the others are not.
+      const QColor highlight = DarkPalette().color(QPalette::Highlight);
+      auto edge = [](QWidget* b) { return b->grab().toImage().pixelColor(1, b->height() / 2); };
+      QCOMPARE(edge(Form1->DayButton(Form1->Grid().SelectedCell())), highlight);
+      QVERIFY(edge(Form1->DayButton(16)) != highlight);
     }
     QApplication::setPalette(before);
+    {
+      Forms forms(QDate(1998, 3, 15), kData);  // the light palette draws no frame
+      auto* selected = Form1->DayButton(Form1->Grid().SelectedCell());
+      QVERIFY(selected->grab().toImage().pixelColor(1, selected->height() / 2) !=
+              QApplication::palette().color(QPalette::Highlight));
+    }
   }
 };
 
