@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolTip>
-#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QUrl>

@@ -18,7 +18,8 @@ struct StartRequest {
 StartRequest ParseCommandLine(int argc, char* argv[]);
 
 // The reason the windows cannot be shown, or empty when a display (or a platform plugin given
-// through QT_QPA_PLATFORM or -platform) is there to try.
+// through QT_QPA_PLATFORM or -platform) is there to try: no DISPLAY nor WAYLAND_DISPLAY, or a
+// local X display where no server answers.
 QString MissingDisplay(int argc, char* argv[]);
 
 }  // namespace morvisto::ui

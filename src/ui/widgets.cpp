@@ -36,6 +36,10 @@ double Luminance(const QColor& c) {
          0.0722 * channel(rgb.blueF());
 }
 
+// Colours made for contrast aim this much above kMinContrast, so that rounding to 8-bit
+// channels never takes them below it.
+constexpr double kMargin = 0.1;
+
 // The first colour along the lightness scale of `wanted`, from its own lightness towards the far
 // end, that reaches `target` against `background`.
 QColor WalkLightness(const QColor& wanted, const QColor& background, double target) {
@@ -62,8 +66,9 @@ bool IsDark(const QColor& background) {
 }
 
 QColor ReadableOn(const QColor& wanted, const QColor& background) {
-  if (ContrastRatio(wanted, background) >= kMinContrast - 0.05) return wanted;
-  return WalkLightness(wanted, background, kMinContrast);
+  const double kept = IsDark(background) ? kMinContrast : kMinContrast - 0.05;
+  if (ContrastRatio(wanted, background) >= kept) return wanted;
+  return WalkLightness(wanted, background, kMinContrast + kMargin);
 }
 
 Panel::Panel(QWidget* parent) : QLabel(parent) {
@@ -182,13 +187,30 @@ void SpeedButton::setTextColor(const QColor& color) {
   update();
 }
 
-QColor SpeedButton::drawnTextColor() const {
-  const QColor face = palette().color(QPalette::Button);
-  if (!IsDark(face)) return m_color;
-  const QColor wanted = m_color == QColor(Qt::black) ? palette().color(QPalette::ButtonText) : m_color;
-  if (isEnabled()) return ReadableOn(wanted, face);
-  // Dimmer than the month's own days, still readable.
-  return WalkLightness(face, face, kMinContrast);
+// The colour the style paints the button's face in, read from a rendering of the face alone:
+// styles shade faces (Fusion lightens a dark one), so the palette's button colour is not what
+// the caption stands on.
+QColor SpeedButton::faceColor() const {
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.state |= QStyle::State_Raised;
+  option.text.clear();
+  QImage face(size(), QImage::Format_RGB32);
+  face.fill(palette().color(QPalette::Window));
+  QPainter p(&face);
+  style()->drawComplexControl(QStyle::CC_ToolButton, &option, &p, this);
+  p.end();
+  return face.pixelColor(width() / 2, height() / 2);
+}
+
+QColor SpeedButton::drawnTextColor() const { return TextColorOn(faceColor()); }
+
+QColor SpeedButton::TextColorOn(const QColor& face) const {
+  if (!IsDark(face)) return isEnabled() ? ReadableOn(m_color, face) : palette().color(QPalette::Dark);
+  if (!isEnabled()) return WalkLightness(face, face, kMinContrast + kMargin);  // dimmer, readable
+  const QColor wanted =
+      m_color == QColor(Qt::black) ? palette().color(QPalette::ButtonText) : m_color;
+  return ReadableOn(wanted, face);
 }
 
 void SpeedButton::paintEvent(QPaintEvent*) {
@@ -199,12 +221,19 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   option.state |= QStyle::State_Raised;
   option.text.clear();
   p.drawComplexControl(QStyle::CC_ToolButton, option);
+  const QColor face = faceColor();
+  const bool dark = IsDark(face);
   const QRect r = rect();
+  if (dark && isChecked()) {
+    // Styles barely darken a checked face that is dark already: the selection gets a frame.
+    p.setPen(palette().color(QPalette::Highlight));
+    p.drawRect(r.adjusted(1, 1, -2, -2));
+  }
   const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
   const bool down = isDown() || isChecked();
   const QRect textRect = down ? r.translated(1, 1) : r;
-  if (isEnabled() || IsDark(palette().color(QPalette::Button))) {
-    p.setPen(drawnTextColor());
+  if (isEnabled() || dark) {
+    p.setPen(TextColorOn(face));
     p.drawText(textRect, flags, text());
   } else {
     p.setPen(palette().color(QPalette::Light));

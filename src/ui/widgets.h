@@ -19,9 +19,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // The least contrast text gets against its background.
 inline constexpr double kMinContrast = 4.5;
 // `wanted` when it stands out from `background` by kMinContrast, else the colour of the same
-// hue made lighter (on a dark background) or darker (on a light one) until it does. A colour
-// that misses by less than 0.05 is kept as it is: the light look's green measures 4.47:1 on
-// the standard light grey face and stays the exact green the program has always shown.
+// hue made lighter (on a dark background) or darker (on a light one) until it does. On a light
+// background a colour that misses by less than 0.05 is kept as it is, so that the program's
+// green stays exact on a face of the standard light grey (#efefef, 4.47:1).
 QColor ReadableOn(const QColor& wanted, const QColor& background);
 // Whether a background is dark: white text stands out more on it than black text.
 bool IsDark(const QColor& background);
@@ -120,8 +120,9 @@ class UpDown : public QWidget {
 // A speed button whose caption has its own colour. On a light face the colour is drawn as it
 // is and a disabled caption is embossed: once in the button-highlight colour one pixel right
 // and down, then in the button-shadow colour at its place. On a dark face each colour is made
-// readable (ReadableOn), black becomes the palette's button text, and a disabled caption is
-// drawn flat in a dimmer colour that still reaches kMinContrast.
+// readable (ReadableOn), black becomes the palette's button text, a disabled caption is drawn
+// flat in a dimmer colour that still reaches kMinContrast, and a checked button is framed in the
+// highlight colour.
 class SpeedButton : public QToolButton {
   Q_OBJECT
 
@@ -130,7 +131,7 @@ class SpeedButton : public QToolButton {
   void setTextColor(const QColor& color);
   // The colour asked for (the model's colour).
   QColor textColor() const { return m_color; }
-  // The colour the caption is drawn in with the current palette.
+  // The colour the caption is drawn in with the current palette and style.
   QColor drawnTextColor() const;
   // A header caption: shown as a column header to assistive technology, not as a button.
   void setHeader(bool on) { m_header = on; }
@@ -140,6 +141,8 @@ class SpeedButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QColor faceColor() const;
+  QColor TextColorOn(const QColor& face) const;
   QColor m_color = Qt::black;
   bool m_header = false;
 };

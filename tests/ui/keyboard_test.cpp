@@ -35,7 +35,7 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   // manager would activate the main window again.
   if (QApplication::activeWindow() == nullptr) {
     Form1->activateWindow();
-    QTest::qWaitForWindowActive(Form1);
+    if (!QTest::qWaitForWindowActive(Form1)) qWarning("the main window did not become active");
   }
   QWidget* target = QApplication::focusWidget();
   if (target == nullptr) target = QApplication::activeWindow();
@@ -58,7 +58,7 @@ QStringList PopupFrom(const std::function<void()>& trigger, QPoint* at = nullptr
   });
   timer.start(5);
   trigger();
-  QTest::qWaitFor([&] { return !texts.isEmpty(); }, 1000);
+  if (!QTest::qWaitFor([&] { return !texts.isEmpty(); }, 1000)) qWarning("no menu opened");
   return texts;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window driven through its real controls on the offscreen platform.
 #include <QApplication>
+#include <QDialog>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -8,7 +10,9 @@
 #include <QToolButton>
 
 #include "ui/Morvisto1.h"
+#include "ui/About_me1.h"
 #include "ui/Morvisto2.h"
+#include "ui/Morvisto3.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/widgets.h"
@@ -250,6 +254,48 @@ class MainWindowTest : public QObject {
     auto* spin = Child<UpDown>(Form1, "UpDownYear");
     QCOMPARE(spin->upButton()->accessibleName(), QString("Next year"));
     QCOMPARE(spin->downButton()->accessibleName(), QString("Previous year"));
+  }
+
+  void cellsKnowTheirDatesAcrossTheYear() {
+    const struct {
+      QDate today;
+      int cell;
+      QString name, description;
+    } cases[] = {
+        {QDate(1999, 1, 15), 0, "Monday, 28 December 1998", "Another month"},
+        {QDate(1999, 1, 15), 3, "Thursday, 31 December 1998", "Another month"},
+        {QDate(1999, 1, 15), 4, "Friday, 1 January 1999", "No event"},
+        {QDate(1998, 12, 15), 41, "Sunday, 10 January 1999", "Another month"},
+        {QDate(2000, 2, 15), 29, "Tuesday, 29 February 2000", "No event"},
+        {QDate(2000, 2, 15), 30, "Wednesday, 1 March 2000", "Another month"},
+    };
+    for (const auto& c : cases) {
+      Forms forms(c.today);
+      QCOMPARE(Form1->DayButton(c.cell)->accessibleName(), c.name);
+      QCOMPARE(Form1->DayButton(c.cell)->accessibleDescription(), c.description);
+    }
+  }
+
+  void dialogsBelongToTheMainWindowAtTheirPlaces() {
+    Forms forms(QDate(1998, 3, 15));
+    const struct {
+      QDialog* dialog;
+      QPoint at;
+    } cases[] = {
+        {Form2, QPoint(269, 134)},
+        {morvisto::ui::FormAbout, QPoint(296, 196)},
+        {morvisto::ui::FormOptions, QPoint(291, 346)},
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(c.dialog->parentWidget(), Form1);
+      QVERIFY(c.dialog->isWindow());
+      QVERIFY(WithModal([&] { c.dialog->exec(); }, [&](QWidget* shown) {
+        QCOMPARE(shown, c.dialog);
+        QCOMPARE(shown->windowHandle()->transientParent(), Form1->windowHandle());
+        QCOMPARE(shown->pos(), c.at);
+        shown->close();
+      }));
+    }
   }
 
   void exitClosesTheWindow() {

@@ -116,6 +116,24 @@ class OptionsAboutTest : public QObject {
     QVERIFY(forms.opener.urls[2].toString().endsWith("/software/freeware.shtml"));
   }
 
+  void aFailedLinkSaysWhatAndHow() {
+    Forms forms;
+    forms.opener.works = false;
+    QStringList messages;
+    QVERIFY(WithAbout([&](QWidget* box) {
+      for (const char* link : {"Label7", "Label8"}) {
+        messages << MessageFrom([&] { Click(Child<ClickLabel>(box, link)); });
+      }
+      QVERIFY(box->isVisible());
+      box->close();
+    }));
+    QCOMPARE(messages,
+             QStringList({"No program is set to open mail; install xdg-utils or open a mail to "
+                          "morvisto@example.org yourself.",
+                          "No program is set to open web links; install xdg-utils or open "
+                          "https://example.org/software/donation.htm yourself."}));
+  }
+
   void aboutClosesOnTheRightClicks() {
     Forms forms;
     for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Image1"}) {

@@ -1,0 +1,81 @@
+// The program started as a process: what its command line answers, with no display at all.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace {
+
+struct Run {
+  int exitCode = -1;
+  QString out, err;
+};
+
+// Starts the program with `args` where no display can be reached (or at `display`, when given).
+Run Start(const QStringList& args, const QString& display = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  if (!display.isEmpty()) env.insert("DISPLAY", display);
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(MORVISTO_PROGRAM, args);
+  Run run;
+  if (!process.waitForFinished(20000)) {
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
+  run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void helpAndVersionNeedNoDisplay() {
+    for (const char* option : {"--help", "-h"}) {
+      const Run run = Start({option});
+      QCOMPARE(run.exitCode, 0);
+      QVERIFY2(run.out.startsWith("Usage: morvisto [options]\n"), qPrintable(run.out));
+      QVERIFY(run.out.contains("--version"));
+      QCOMPARE(run.err, QString());
+    }
+    for (const char* option : {"--version", "-v"}) {
+      const Run run = Start({option});
+      QCOMPARE(run.exitCode, 0);
+      QCOMPARE(run.out, QString("Morvisto 1.0.4.2\n"));
+      QCOMPARE(run.err, QString());
+    }
+  }
+
+  void aWrongCommandLineGetsTheUsage() {
+    for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"notes.txt"}}) {
+      const Run run = Start(args);
+      QCOMPARE(run.exitCode, 2);
+      QCOMPARE(run.out, QString());
+      QVERIFY2(run.err.startsWith("morvisto: "), qPrintable(run.err));
+      QVERIFY(run.err.contains("Usage: morvisto [options]\n"));
+    }
+  }
+
+  void noDisplayIsSaidInOneLine() {
+    const Run run = Start({});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+             QString("morvisto: cannot connect to a display: set DISPLAY or WAYLAND_DISPLAY\n"));
+    // A display whose X server is not running is no display either (no test machine runs one
+    // as display 59999).
+    const Run gone = Start({}, ":59999");
+    QCOMPARE(gone.exitCode, 1);
+    QCOMPARE(gone.err, QString("morvisto: cannot connect to display :59999 (no X server answers "
+                               "there): set DISPLAY or WAYLAND_DISPLAY\n"));
+  }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
