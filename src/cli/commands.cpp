@@ -232,8 +232,9 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out) {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: morvisto [COMMAND]\n"
-         "Without a command, opens the month window.\n"
+  return "Usage: morvisto [options]\n"
+         "Morvisto, a month planner with one-line notes on days. Without a command it opens\n"
+         "the month window.\n"
          "\n"
          "Commands (they need no display):\n"
          "  --agenda [DATE] [--days N]  print the notes due on N days (1 to 3660, default 1)\n"
