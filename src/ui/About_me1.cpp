@@ -96,8 +96,7 @@ void TFormAbout::PlaceLinks() {
 }
 
 void TFormAbout::Label7Click() {
-  OpenOrExplain(
-      QUrl("mailto:" + QString(kMakerMail) + "?subject=from 'Morvisto' freeware..."));
+  OpenOrExplain(QUrl("mailto:" + QString(kMakerMail) + "?subject=from 'Morvisto' freeware..."));
 }
 
 void TFormAbout::Label8Click() {

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QToolTip>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QUrl>
 #include <array>
 #include <climits>

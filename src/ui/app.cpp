@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -156,10 +156,10 @@ void OpenOrExplain(const QUrl& url) {
     what = "web links";
     where = url.toString();
   }
-  throw std::runtime_error(("No program is set to open " + what +
-                            "; install xdg-utils or open " + where + " yourself.")
-                               .toLocal8Bit()
-                               .toStdString());
+  throw std::runtime_error(
+      ("No program is set to open " + what + "; install xdg-utils or open " + where + " yourself.")
+          .toLocal8Bit()
+          .toStdString());
 }
 
 void InstallKeyboardHelp() {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/command_line.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -8,9 +12,6 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "ui/version.h"
 
@@ -62,8 +63,8 @@ StartRequest ParseCommandLine(int argc, char* argv[]) {
   parser.addOption(style);
 
   auto usage = [&] {
-    QString text = "Usage: " + program + " [options]\n" + parser.applicationDescription() +
-                   "\n\nOptions:\n";
+    QString text =
+        "Usage: " + program + " [options]\n" + parser.applicationDescription() + "\n\nOptions:\n";
     for (const QCommandLineOption& o : {help, version, platform, style}) {
       QStringList names;
       for (const QString& n : o.names()) names << (n.size() == 1 ? "-" : "--") + n;
@@ -78,9 +79,11 @@ StartRequest ParseCommandLine(int argc, char* argv[]) {
   if (!parser.parse(args)) {
     request = {false, 2, {}, program + ": " + parser.errorText() + "\n" + usage()};
   } else if (!parser.positionalArguments().isEmpty()) {
-    request = {false, 2, {},
-               program + ": unexpected argument '" + parser.positionalArguments().first() +
-                   "'\n" + usage()};
+    request = {false,
+               2,
+               {},
+               program + ": unexpected argument '" + parser.positionalArguments().first() + "'\n" +
+                   usage()};
   } else if (parser.isSet(help)) {
     request = {false, 0, usage(), {}};
   } else if (parser.isSet(version)) {

@@ -7,10 +7,10 @@
 namespace morvisto::ui {
 
 struct StartRequest {
-  bool run = true;    // false: the program ends at once with exitCode
+  bool run = true;  // false: the program ends at once with exitCode
   int exitCode = 0;
-  QString output;     // for standard output
-  QString errors;     // for standard error
+  QString output;  // for standard output
+  QString errors;  // for standard error
 };
 
 // Reads the options of argv. Needs no QCoreApplication and no display, so --help, --version

@@ -206,7 +206,8 @@ QColor SpeedButton::faceColor() const {
 QColor SpeedButton::drawnTextColor() const { return TextColorOn(faceColor()); }
 
 QColor SpeedButton::TextColorOn(const QColor& face) const {
-  if (!IsDark(face)) return isEnabled() ? ReadableOn(m_color, face) : palette().color(QPalette::Dark);
+  if (!IsDark(face))
+    return isEnabled() ? ReadableOn(m_color, face) : palette().color(QPalette::Dark);
   if (!isEnabled()) return WalkLightness(face, face, kMinContrast + kMargin);  // dimmer, readable
   const QColor wanted =
       m_color == QColor(Qt::black) ? palette().color(QPalette::ButtonText) : m_color;
@@ -368,10 +369,10 @@ namespace {
 class PanelAccessible : public QAccessibleWidget {
  public:
   explicit PanelAccessible(Panel* panel)
-      : QAccessibleWidget(panel, panel->white() || !panel->text().isEmpty() ||
-                                         !panel->accessibleName().isEmpty()
-                                     ? QAccessible::StaticText
-                                     : QAccessible::Pane) {}
+      : QAccessibleWidget(
+            panel, panel->white() || !panel->text().isEmpty() || !panel->accessibleName().isEmpty()
+                       ? QAccessible::StaticText
+                       : QAccessible::Pane) {}
   QString text(QAccessible::Text t) const override {
     auto* panel = static_cast<Panel*>(widget());
     if (t == QAccessible::Value) return panel->text();

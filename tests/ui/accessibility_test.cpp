@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology learns about the windows, read from the widgets' accessible
 // interfaces as a screen reader's bridge reads them (no accessibility bus is needed).
 #include <QAccessible>
@@ -110,8 +111,9 @@ class AccessibilityTest : public QObject {
     QVERIFY(march->state().checked && march->state().pressed);
     QVERIFY(march->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
-    Node(tree, "SpeedButtonM5")->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    Node(tree, "SpeedButtonM5")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Value(Node(tree, "Panel_Month")), QString("May"));
 
     // The weekday captions are column headers that offer nothing to press.
@@ -131,59 +133,60 @@ class AccessibilityTest : public QObject {
     Forms forms(QDate(1998, 3, 16),
                 "[Records]\nQuantity=1\n[Events0]\nDate=15/03/1998\nMessage= Rent\nType=12.week\n");
     QTest::keyClick(Form1, Qt::Key_Left);  // 15 March
-    QVERIFY(WithModal([] { morvisto::test::Click(Child<QWidget>(Form1, "ButtonEvents")); },
-                      [](QWidget* dialog) {
-                        const auto tree = Tree(dialog);
-                        const struct {
-                          const char* name;
-                          QString accessibleName, value;
-                        } panels[] = {
-                            {"Panel_Day", "Day", "15"},
-                            {"Panel_Month", "Month", "3"},
-                            {"Panel_Year", "Year", "1998"},
-                            {"Panel3", "Repeat count", "2"},
-                            {"Panel5", "Repeat unit", "week"},
-                        };
-                        const auto close = qScopeGuard([dialog] { dialog->close(); });
-                        for (const auto& p : panels) {
-                          QAccessibleInterface* node = Node(tree, p.name);
-                          QCOMPARE(Name(node), p.accessibleName);
-                          QCOMPARE(Value(node), p.value);
-                          QVERIFY2(node->state().focusable, p.name);
-                        }
-                        QAccessibleInterface* unit = Node(tree, "UpDown5");
-                        QCOMPARE(unit->role(), QAccessible::SpinBox);
-                        QCOMPARE(Value(unit), QString("week"));
-                        unit->actionInterface()->doAction(
-                            QAccessibleActionInterface::increaseAction());
-                        // A loaded repetition leaves the spin at "day": one step up shows "week".
-                        QCOMPARE(Value(Node(tree, "Panel5")), QString("week"));
-                        QCOMPARE(Value(Node(tree, "Panel3")), QString("2"));
-                        QAccessibleInterface* day = Node(tree, "UpDownDay");
-                        day->actionInterface()->doAction(
-                            QAccessibleActionInterface::decreaseAction());
-                        QCOMPARE(Value(Node(tree, "Panel_Day")), QString("14"));
-                        QCOMPARE(Name(Node(tree, "Memo1")), QString("Message"));
-                      }));
+    QVERIFY(
+        WithModal([] { morvisto::test::Click(Child<QWidget>(Form1, "ButtonEvents")); },
+                  [](QWidget* dialog) {
+                    const auto tree = Tree(dialog);
+                    const struct {
+                      const char* name;
+                      QString accessibleName, value;
+                    } panels[] = {
+                        {"Panel_Day", "Day", "15"},        {"Panel_Month", "Month", "3"},
+                        {"Panel_Year", "Year", "1998"},    {"Panel3", "Repeat count", "2"},
+                        {"Panel5", "Repeat unit", "week"},
+                    };
+                    const auto close = qScopeGuard([dialog] { dialog->close(); });
+                    for (const auto& p : panels) {
+                      QAccessibleInterface* node = Node(tree, p.name);
+                      QCOMPARE(Name(node), p.accessibleName);
+                      QCOMPARE(Value(node), p.value);
+                      QVERIFY2(node->state().focusable, p.name);
+                    }
+                    QAccessibleInterface* unit = Node(tree, "UpDown5");
+                    QCOMPARE(unit->role(), QAccessible::SpinBox);
+                    QCOMPARE(Value(unit), QString("week"));
+                    unit->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+                    // A loaded repetition leaves the spin at "day": one step up shows "week".
+                    QCOMPARE(Value(Node(tree, "Panel5")), QString("week"));
+                    QCOMPARE(Value(Node(tree, "Panel3")), QString("2"));
+                    QAccessibleInterface* day = Node(tree, "UpDownDay");
+                    day->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+                    QCOMPARE(Value(Node(tree, "Panel_Day")), QString("14"));
+                    QCOMPARE(Name(Node(tree, "Memo1")), QString("Message"));
+                  }));
   }
 
   void aboutLinksAreLinksThatCanBeFollowed() {
     Forms forms;
-    QVERIFY(WithModal([] { FormAbout->exec(); }, [&](QWidget* box) {
-      const auto tree = Tree(box);
-      for (const char* name : {"Label7", "Label8", "Label10"}) {
-        QAccessibleInterface* link = Node(tree, name);
-        QCOMPARE(link->role(), QAccessible::Link);
-        QVERIFY(link->state().linked && link->state().focusable);
-        QVERIFY(!Name(link).isEmpty());
-        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-      }
-      QCOMPARE(Node(tree, "Label4")->role(), QAccessible::StaticText);
-      QVERIFY(Node(tree, "Label4")->actionInterface()->actionNames().isEmpty() ||
-              !Node(tree, "Label4")->actionInterface()->actionNames().contains(
-                  QAccessibleActionInterface::pressAction()));
-      box->close();
-    }));
+    QVERIFY(WithModal([] { FormAbout->exec(); },
+                      [&](QWidget* box) {
+                        const auto tree = Tree(box);
+                        for (const char* name : {"Label7", "Label8", "Label10"}) {
+                          QAccessibleInterface* link = Node(tree, name);
+                          QCOMPARE(link->role(), QAccessible::Link);
+                          QVERIFY(link->state().linked && link->state().focusable);
+                          QVERIFY(!Name(link).isEmpty());
+                          link->actionInterface()->doAction(
+                              QAccessibleActionInterface::pressAction());
+                        }
+                        QCOMPARE(Node(tree, "Label4")->role(), QAccessible::StaticText);
+                        QVERIFY(Node(tree, "Label4")->actionInterface()->actionNames().isEmpty() ||
+                                !Node(tree, "Label4")
+                                     ->actionInterface()
+                                     ->actionNames()
+                                     .contains(QAccessibleActionInterface::pressAction()));
+                        box->close();
+                      }));
     QCOMPARE(forms.opener.urls.size(), 3);
     QCOMPARE(forms.opener.urls[0].scheme(), QString("mailto"));
   }

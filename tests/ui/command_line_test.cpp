@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program started as a process: what its command line answers, with no display at all.
 #include <QProcess>
 #include <QProcessEnvironment>

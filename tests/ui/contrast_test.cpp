@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption of every window stands out from its background, on the default light palette
 // and on a dark one, measured from the pixels the windows draw.
 #include <QAbstractButton>
@@ -136,14 +137,16 @@ void CheckEveryWindow(bool dark) {
                         CheckWindow(dialog, dark);
                         dialog->close();
                       }));
-    QVERIFY(WithModal([] { FormOptions->exec(); }, [dark](QWidget* dialog) {
-      CheckWindow(dialog, dark);
-      dialog->close();
-    }));
-    QVERIFY(WithModal([] { FormAbout->exec(); }, [dark](QWidget* box) {
-      CheckWindow(box, dark);
-      box->close();
-    }));
+    QVERIFY(WithModal([] { FormOptions->exec(); },
+                      [dark](QWidget* dialog) {
+                        CheckWindow(dialog, dark);
+                        dialog->close();
+                      }));
+    QVERIFY(WithModal([] { FormAbout->exec(); },
+                      [dark](QWidget* box) {
+                        CheckWindow(box, dark);
+                        box->close();
+                      }));
   }
   QApplication::setPalette(before);
 }
@@ -171,7 +174,8 @@ class ContrastTest : public QObject {
         {"SpeedButtonDay6", QColor(128, 0, 0)},
         {"SpeedButtonDay16", QColor(0, 0, 0)},
         // The embossed look of the days of other months.
-        {"SpeedButtonDay0", Form1->DayButton(0)->palette().color(QPalette::Disabled, QPalette::Dark)},
+        {"SpeedButtonDay0",
+         Form1->DayButton(0)->palette().color(QPalette::Disabled, QPalette::Dark)},
         {"Panel_Month", QColor(0, 0, 0)},
         {"Panel_Year", QColor(0, 0, 0)},
     };
@@ -187,10 +191,12 @@ class ContrastTest : public QObject {
     }
     auto* month = Child<QWidget>(Form1, "Panel_Month");
     QCOMPARE(month->grab().toImage().pixelColor(3, 3), QColor(Qt::white));
-    QVERIFY(WithModal([] { FormAbout->exec(); }, [](QWidget* box) {
-      QCOMPARE(Measure(box, Child<QWidget>(box, "Label7")).color, QColor(Qt::blue));
-      box->close();
-    }));
+    QVERIFY(WithModal([] { FormAbout->exec(); },
+                      [](QWidget* box) {
+                        QCOMPARE(Measure(box, Child<QWidget>(box, "Label7")).color,
+                                 QColor(Qt::blue));
+                        box->close();
+                      }));
   }
 
   void otherMonthsAndTheSelectionShowOnADarkPalette() {
@@ -198,8 +204,8 @@ class ContrastTest : public QObject {
     QApplication::setPalette(DarkPalette());
     {
       Forms forms(QDate(1998, 3, 15), kData);
-      const Ink other = Measure(Form1, Form1->DayButton(0));   // 23 February
-      const Ink own = Measure(Form1, Form1->DayButton(16));    // 11 March
+      const Ink other = Measure(Form1, Form1->DayButton(0));  // 23 February
+      const Ink own = Measure(Form1, Form1->DayButton(16));   // 11 March
       QVERIFY2(ContrastRatio(other.color, own.color) >= 1.5,
                qPrintable(other.color.name() + " " + own.color.name()));
       QVERIFY(other.contrast >= morvisto::ui::kMinContrast);

@@ -211,7 +211,7 @@ class EventDialogTest : public QObject {
       if (note.endsWith(' ')) note.back() = 'x';  // a blank at the end is not read back
       const std::string data =
           "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=11/03/1998\nMessage= " +
-                               note.toStdString() + "\nType=0\n";
+          note.toStdString() + "\nType=0\n";
       Forms forms(QDate(1998, 3, 10), data);
       QTest::keyClick(Form1, Qt::Key_Right);  // 11 March: the keys open nothing
       QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -337,12 +337,12 @@ class EventDialogTest : public QObject {
       }
       QVERIFY(Form2->isVisible());
     });
-    QCOMPARE(messages,
-             QStringList({"No program is set to open text files; install xdg-utils or open " +
-                              QString::fromStdString(forms.DataFile()) + " yourself.",
-                          "No program is set to open text files; install xdg-utils or open " +
-                              QString::fromStdString(forms.Dir().File("morvisto.txt")) +
-                              " yourself."}));
+    QCOMPARE(
+        messages,
+        QStringList({"No program is set to open text files; install xdg-utils or open " +
+                         QString::fromStdString(forms.DataFile()) + " yourself.",
+                     "No program is set to open text files; install xdg-utils or open " +
+                         QString::fromStdString(forms.Dir().File("morvisto.txt")) + " yourself."}));
   }
 
   // The count and unit panels' tooltip: the next three days the note falls on, from today.

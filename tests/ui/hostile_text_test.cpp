@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Text from the data file is shown as the text it is: markup in it is never interpreted, so a
 // record cannot load pictures (or block on a named pipe), nor dress up a message.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "ui/About_me1.h"
 #include "ui/Morvisto1.h"
@@ -67,8 +69,9 @@ class HostileTextTest : public QObject {
     for (const QString& date : dates) {
       Box box;
       WhenModal([&](QWidget* modal) { box = Read(modal); });
-      Forms forms(QDate(1998, 3, 15), "[Records]\nQuantity=1\n[Events0]\nDate=" +
-                                          date.toStdString() + "\nMessage= x\nType=11.day\n",
+      Forms forms(QDate(1998, 3, 15),
+                  "[Records]\nQuantity=1\n[Events0]\nDate=" + date.toStdString() +
+                      "\nMessage= x\nType=11.day\n",
                   false);  // the report comes while the window is made
       QCOMPARE(box.text, "'" + date + "' is not a valid date.");
       QVERIFY(box.literal);
@@ -115,8 +118,9 @@ class HostileTextTest : public QObject {
     Box box;
     QVERIFY(WithModal([] { morvisto::test::Click(Child<QWidget>(Form1, "ButtonEvents")); },
                       [&](QWidget*) {
-                        WithModal([] { morvisto::test::Click(Child<QPushButton>(Form2, "Button2")); },
-                                  [&](QWidget* modal) { box = Read(modal); });
+                        WithModal(
+                            [] { morvisto::test::Click(Child<QPushButton>(Form2, "Button2")); },
+                            [&](QWidget* modal) { box = Read(modal); });
                         if (Form2->isVisible()) Form2->close();
                       }));
     QCOMPARE(box.text, QString("No Message ... try again :)"));

@@ -89,8 +89,7 @@ class KeyboardTest : public QObject {
         {QDate(1998, 1, 31), Qt::Key_PageDown, {}, "28/02/1998", "February", "1998"},
         {QDate(1998, 1, 15), Qt::Key_PageUp, {}, "15/12/1997", "December", "1997"},
         {QDate(1998, 3, 15), Qt::Key_PageDown, Qt::ControlModifier, "15/03/1999", "March", "1999"},
-        {QDate(2000, 2, 29), Qt::Key_PageUp, Qt::ControlModifier, "28/02/1999", "February",
-         "1999"},
+        {QDate(2000, 2, 29), Qt::Key_PageUp, Qt::ControlModifier, "28/02/1999", "February", "1999"},
     };
     for (const auto& c : cases) {
       Forms forms(c.today);
@@ -184,46 +183,47 @@ class KeyboardTest : public QObject {
 
   void theEventDialogIsReachedAndChangedByKeys() {
     Forms forms(QDate(1998, 3, 15));
-    QVERIFY(WithModal([] { Key(Qt::Key_E, Qt::AltModifier); }, [](QWidget* dialog) {
-      auto* memo = Child<QPlainTextEdit>(dialog, "Memo1");
-      QCOMPARE(QApplication::focusWidget(), memo);
-      // Ctrl+Tab types a tab; Tab leaves the memo for the date and repetition fields.
-      QTest::keyClicks(memo, "a");
-      Key(Qt::Key_Tab, Qt::ControlModifier);
-      QCOMPARE(memo->toPlainText(), QString("a\t"));
-      QStringList order;
-      for (int i = 0; i < 12; ++i) {
-        Key(Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
-      }
-      QCOMPARE(order, QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "Panel3", "Panel5",
-                                   "Button1", "RadioButton1", "Button2", "ButtonCancel",
-                                   "ButtonHelp", "Memo1", "Panel_Day"}));
-      Key(Qt::Key_Tab, Qt::ShiftModifier);
-      QCOMPARE(QApplication::focusWidget(), memo);
-      QCOMPARE(memo->toPlainText(), QString("a\t"));
-      // Up and Down act as the arrows of the focused field's spin button.
-      const struct {
-        const char* panel;
-        int key, times;
-        QString shown;
-      } steps[] = {
-          {"Panel_Day", Qt::Key_Up, 17, "1"},       // 15 past 31 wraps to 1
-          {"Panel_Month", Qt::Key_Down, 3, "12"},   // 3 down past 1 wraps to 12
-          {"Panel_Year", Qt::Key_Up, 2, "2000"},
-          {"Panel3", Qt::Key_Down, 1, "14"},
-          {"Panel5", Qt::Key_Down, 1, "year"},
-      };
-      for (const auto& s : steps) {
-        Child<QWidget>(dialog, s.panel)->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < s.times; ++i) Key(s.key);
-        QCOMPARE(Text(dialog, s.panel), s.shown);
-      }
-      // Alt+E (the date label's accelerator) leads to the day field.
-      Key(Qt::Key_E, Qt::AltModifier);
-      QCOMPARE(QApplication::focusWidget()->objectName(), QString("Panel_Day"));
-      dialog->close();
-    }));
+    QVERIFY(WithModal(
+        [] { Key(Qt::Key_E, Qt::AltModifier); },
+        [](QWidget* dialog) {
+          auto* memo = Child<QPlainTextEdit>(dialog, "Memo1");
+          QCOMPARE(QApplication::focusWidget(), memo);
+          // Ctrl+Tab types a tab; Tab leaves the memo for the date and repetition fields.
+          QTest::keyClicks(memo, "a");
+          Key(Qt::Key_Tab, Qt::ControlModifier);
+          QCOMPARE(memo->toPlainText(), QString("a\t"));
+          QStringList order;
+          for (int i = 0; i < 12; ++i) {
+            Key(Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+          }
+          QCOMPARE(order, QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "Panel3", "Panel5",
+                                       "Button1", "RadioButton1", "Button2", "ButtonCancel",
+                                       "ButtonHelp", "Memo1", "Panel_Day"}));
+          Key(Qt::Key_Tab, Qt::ShiftModifier);
+          QCOMPARE(QApplication::focusWidget(), memo);
+          QCOMPARE(memo->toPlainText(), QString("a\t"));
+          // Up and Down act as the arrows of the focused field's spin button.
+          const struct {
+            const char* panel;
+            int key, times;
+            QString shown;
+          } steps[] = {
+              {"Panel_Day", Qt::Key_Up, 17, "1"},      // 15 past 31 wraps to 1
+              {"Panel_Month", Qt::Key_Down, 3, "12"},  // 3 down past 1 wraps to 12
+              {"Panel_Year", Qt::Key_Up, 2, "2000"},  {"Panel3", Qt::Key_Down, 1, "14"},
+              {"Panel5", Qt::Key_Down, 1, "year"},
+          };
+          for (const auto& s : steps) {
+            Child<QWidget>(dialog, s.panel)->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < s.times; ++i) Key(s.key);
+            QCOMPARE(Text(dialog, s.panel), s.shown);
+          }
+          // Alt+E (the date label's accelerator) leads to the day field.
+          Key(Qt::Key_E, Qt::AltModifier);
+          QCOMPARE(QApplication::focusWidget()->objectName(), QString("Panel_Day"));
+          dialog->close();
+        }));
   }
 
   void theViewingFormSkipsTheLockedRepetitionFields() {
@@ -241,8 +241,7 @@ class KeyboardTest : public QObject {
                         unit = Text(dialog, "Panel5");
                         dialog->close();
                       }));
-    QCOMPARE(order,
-             QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "Button1", "Button2"}));
+    QCOMPARE(order, QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "Button1", "Button2"}));
     QCOMPARE(unit, QString("week"));
   }
 
@@ -250,8 +249,8 @@ class KeyboardTest : public QObject {
     Forms forms(QDate(1998, 3, 15));
     auto* events = Child<QPushButton>(Form1, "ButtonEvents");
     events->setFocus();
-    for (auto [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
-                                  std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
       QPoint at;
       QCOMPARE(PopupFrom([&] { Key(key, modifiers); }, &at),
                QStringList({"&Options...", "&About..."}));

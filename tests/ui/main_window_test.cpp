@@ -2,15 +2,15 @@
 // The main window driven through its real controls on the offscreen platform.
 #include <QApplication>
 #include <QDialog>
-#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
-#include "ui/Morvisto1.h"
 #include "ui/About_me1.h"
+#include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
@@ -289,12 +289,13 @@ class MainWindowTest : public QObject {
     for (const auto& c : cases) {
       QCOMPARE(c.dialog->parentWidget(), Form1);
       QVERIFY(c.dialog->isWindow());
-      QVERIFY(WithModal([&] { c.dialog->exec(); }, [&](QWidget* shown) {
-        QCOMPARE(shown, c.dialog);
-        QCOMPARE(shown->windowHandle()->transientParent(), Form1->windowHandle());
-        QCOMPARE(shown->pos(), c.at);
-        shown->close();
-      }));
+      QVERIFY(WithModal([&] { c.dialog->exec(); },
+                        [&](QWidget* shown) {
+                          QCOMPARE(shown, c.dialog);
+                          QCOMPARE(shown->windowHandle()->transientParent(), Form1->windowHandle());
+                          QCOMPARE(shown->pos(), c.at);
+                          shown->close();
+                        }));
     }
   }
 

@@ -11,6 +11,7 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
+#include "ui/version.h"
 #include "ui/forms.h"
 #include "ui/widgets.h"
 #include "ui_fixture.h"
@@ -128,10 +129,12 @@ class OptionsAboutTest : public QObject {
       box->close();
     }));
     QCOMPARE(messages,
-             QStringList({"No program is set to open mail; install xdg-utils or open a mail to "
-                          "morvisto@example.org yourself.",
-                          "No program is set to open web links; install xdg-utils or open "
-                          "https://example.org/software/donation.htm yourself."}));
+             QStringList({QString("No program is set to open mail; install xdg-utils or open a "
+                                  "mail to %1 yourself.")
+                              .arg(morvisto::ui::kMakerMail),
+                          QString("No program is set to open web links; install xdg-utils or "
+                                  "open %1/software/donation.htm yourself.")
+                              .arg(morvisto::ui::kMakerSite)}));
   }
 
   void aboutClosesOnTheRightClicks() {
