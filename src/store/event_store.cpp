@@ -129,6 +129,14 @@ std::string BuildType(std::string_view repeatFlag, std::string_view count, std::
   return type;
 }
 
+std::string StoredMessage(const std::string& message) {
+  const std::string_view note = std::string_view(message).substr(message.starts_with(' ') ? 1 : 0);
+  if (CleanValue(message) == note.substr(0, Snapshot::kMaxValue)) return message;
+  // Blanks at its ends or one pair of quotes around it would be lost on reading: quoted, the
+  // note reads back as it was typed.
+  return "\"" + std::string(note) + "\"";
+}
+
 Repetition SplitType(std::string_view type) {
   Repetition r;
   if (type == "0") return r;
@@ -345,7 +353,7 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
                             std::string_view repeatFlag, std::string_view count,
                             std::string_view unit) {
   const int target = EncodeDate(year, month, day);  // an impossible date writes nothing
-  const std::string message = BuildMessage(lines);
+  const std::string message = StoredMessage(BuildMessage(lines));
   const std::string type = BuildType(repeatFlag, count, unit);
   Change([&](DataFile& file, const Index& index) {
     int record = -1;

@@ -27,6 +27,11 @@ struct EventRecord {
 // line breaks. A single empty last line (the text ended with a line break) does not count.
 std::string BuildMessage(const std::vector<std::string>& lines);
 
+// The Message value written for a built message: the message itself, or, when reading would
+// change it (blanks at the ends of the note, or one pair of quotes around all of it), the note
+// without its leading blank in double quotes, which reads back as the note exactly.
+std::string StoredMessage(const std::string& message);
+
 // "0" when `repeatFlag` is "0", else the flag, the count, "." and the unit.
 std::string BuildType(std::string_view repeatFlag, std::string_view count, std::string_view unit);
 

@@ -64,6 +64,23 @@ TEST_F(EventStoreTest, SaveIntoAnEmptyFileWritesQuantityThenTheRecord) {
             "[Events1]\nDate=02/04/1998\nMessage= Pay the rent\nType=11.month\n");
 }
 
+TEST_F(EventStoreTest, ANoteReadsBackAsTypedAndSavesAgainUnchanged) {
+  for (const char* note : {"Dentist", "\"quoted\"", "'single'", "trailing  ", "  leading",
+                           "\"", "a \"b\" c", "'mixed\""}) {
+    Store().SaveRecord(1998, 3, 10, {note}, "0", "", "");
+    const std::string bytes = ReadFile(Path());
+    const auto found = Store().FindRecord(1998, 3, 10);
+    ASSERT_TRUE(found) << note;
+    EXPECT_EQ(found->message, note);
+    // Opened and saved without an edit: the same bytes.
+    Store().SaveRecord(1998, 3, 10, {found->message}, "0", "", "");
+    EXPECT_EQ(ReadFile(Path()), bytes) << note;
+  }
+  // Plain notes are stored as before: one blank, then the note.
+  EXPECT_EQ(StoredMessage(" Dentist at ten"), " Dentist at ten");
+  EXPECT_EQ(StoredMessage(" \"quoted\""), "\"\"quoted\"\"");
+}
+
 TEST_F(EventStoreTest, SavingTheSameDateRewritesItsRecord) {
   Store().SaveRecord(1998, 3, 10, {"Dentist"}, "1", "2", "week");
   Store().SaveRecord(1998, 3, 10, {"Doctor"}, "0", "2", "week");
