@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bench_files.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,24 @@ const BenchFile& Fresh(int records) {
 
 void Restore(const BenchFile& file) {
   std::ofstream(file.path, std::ios::binary | std::ios::trunc) << file.bytes;
+}
+
+}  // namespace morvisto::bench
+
+namespace morvisto::bench {
+
+void MakeOld(const BenchFile& file) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 10;
+  times[1] = times[0];
+  utimensat(AT_FDCWD, file.path.c_str(), times, 0);
+}
+
+const BenchFile& Aged(int records) {
+  const BenchFile& file = Fresh(records);
+  MakeOld(file);
+  return file;
 }
 
 }  // namespace morvisto::bench

@@ -17,7 +17,9 @@ std::string MakeDataFile(int records) {
   static constexpr const char* kUnits[] = {"day", "week", "month", "year"};
   const int first = EncodeDate(1996, 1, 1);
   const int span = EncodeDate(2025, 12, 31) - first + 1;
-  std::string out = "[General]\nSunday=0\n[Records]\nQuantity=" + std::to_string(records) + "\n";
+  // As this program writes files: the date format recorded beside the count.
+  std::string out = "[General]\nSunday=0\n[Records]\nQuantity=" + std::to_string(records) +
+                    "\nDateFormat=dd/MM/yyyy\n";
   out.reserve(out.size() + static_cast<size_t>(records) * 96);
   char line[64];
   for (int n = 0; n < records; ++n) {

@@ -55,7 +55,7 @@ std::string ProgramBeside(const BenchFile& file) {
 }
 
 void Startup(benchmark::State& state) {
-  const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
+  const BenchFile& file = Aged(static_cast<int>(state.range(0)));
   const std::string exe = ProgramBeside(file);
   for (auto _ : state) {
     if (!RunChild(exe, "", file.dir)) state.SkipWithError("the program did not start");
@@ -63,14 +63,14 @@ void Startup(benchmark::State& state) {
 }
 
 void StartupBareQtWindow(benchmark::State& state) {
-  const BenchFile& file = Fresh(0);
+  const BenchFile& file = Aged(0);
   for (auto _ : state) {
     if (!RunChild(MORVISTO_BARE_EXE, "", file.dir)) state.SkipWithError("no bare window");
   }
 }
 
 void PeakMemoryOfAMonth(benchmark::State& state) {
-  const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
+  const BenchFile& file = Aged(static_cast<int>(state.range(0)));
   long peak = 0;
   for (auto _ : state) {
     const auto printed = RunChild(MORVISTO_MEMORY_EXE, file.path, file.dir);

@@ -55,15 +55,6 @@ void FloorWrite(benchmark::State& state) {
   }
 }
 
-// Sets the file's times 10 s back, as for a file last changed well before the program read it.
-void MakeOld(const BenchFile& file) {
-  timespec times[2];
-  clock_gettime(CLOCK_REALTIME, &times[0]);
-  times[0].tv_sec -= 10;
-  times[1] = times[0];
-  utimensat(AT_FDCWD, file.path.c_str(), times, 0);
-}
-
 // The month as the window refreshes it: a user action's look at the file, then 31 days.
 void Refresh(const std::shared_ptr<DataStore>& data, MonthGrid& grid) {
   EventStore store(data, Format());

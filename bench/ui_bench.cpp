@@ -17,7 +17,7 @@ namespace morvisto::bench {
 namespace {
 
 void MonthChangeInTheWindow(benchmark::State& state) {
-  const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
+  const BenchFile& file = Aged(static_cast<int>(state.range(0)));
   ui::Environment env;
   env.dataDir = file.dir;
   env.format = Format();

@@ -115,6 +115,26 @@ bool ReadLimited(int fd, size_t sizeHint, size_t limit, std::string* out) {
   return true;
 }
 
+// Whether the open file holds exactly `known` (1), something else (0), or cannot be read (-1).
+int HoldsExactly(int fd, const std::string& known) {
+  static constexpr size_t kChunk = size_t{1} << 18;
+  static const std::unique_ptr<char[]> chunk(new char[kChunk]);  // one thread reads
+  size_t done = 0;
+  for (;;) {
+    const ssize_t n = read(fd, chunk.get(), kChunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) return done == known.size() ? 1 : 0;
+    if (done + static_cast<size_t>(n) > known.size() ||
+        std::memcmp(chunk.get(), known.data() + done, static_cast<size_t>(n)) != 0) {
+      return 0;
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = write(fd, data.data(), data.size());
@@ -759,6 +779,22 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
     return m_last;
   }
   fresh->m_readAtNs = NowNs();
+  // Read again only because its time is recent: most often the same bytes, compared in small
+  // pieces without making a second copy of the file.
+  if (m_last != nullptr && !m_last->Unreadable() &&
+      static_cast<size_t>(st.st_size) == m_last->Bytes().size()) {
+    const int same = HoldsExactly(fd, m_last->Bytes());
+    if (same > 0) {
+      close(fd);
+      fresh->m_content = m_last->m_content;
+      return m_last = fresh;
+    }
+    if (same < 0 || lseek(fd, 0, SEEK_SET) != 0) {
+      close(fd);
+      fresh->m_unreadable = "it cannot be read";
+      return m_last = fresh;
+    }
+  }
   std::string bytes;
   const bool read = ReadLimited(fd, static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
   close(fd);

@@ -182,22 +182,32 @@ DateFormat EventStore::FormatOf(const Snapshot& snapshot) const {
 // format that reads them all, trying the locale's order and separator first. (When every day
 // of a file is 12 or less, day and month cannot be told apart; the locale's order wins then.)
 DateFormat EventStore::ChooseFormat(const Snapshot& snapshot) const {
-  std::vector<std::string> dates;
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
-  if (quantity > 0) {
+  auto forEachDate = [&](const std::function<bool(std::string_view)>& visit) {
+    if (quantity <= 0) return;
+    bool going = true;
     snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
       const int n = RecordNumber(name);
-      if (n < 0 || n >= quantity) return;
-      if (const auto date = snapshot.Value(ref, "Date"); date && !date->empty()) {
-        dates.emplace_back(*date);
-      }
+      if (!going || n < 0 || n >= quantity) return;
+      const auto date = snapshot.Value(ref, "Date");
+      if (date && !date->empty()) going = visit(*date);
     });
-  }
+  };
+  bool localeReadsAll = true;
+  forEachDate([&](std::string_view d) {
+    localeReadsAll = m_localeFormat.TryParse(d).has_value();
+    return localeReadsAll;
+  });
+  if (localeReadsAll) return m_localeFormat;
+  std::vector<std::string> dates;
+  forEachDate([&](std::string_view d) {
+    dates.emplace_back(d);
+    return true;
+  });
   auto readsAll = [&](const DateFormat& f) {
     return std::all_of(dates.begin(), dates.end(),
                        [&](const std::string& d) { return f.TryParse(d).has_value(); });
   };
-  if (readsAll(m_localeFormat)) return m_localeFormat;
   const std::string own = m_localeFormat.Pattern();  // e.g. "dd.MM.yyyy"
   const char ownSeparator = own[own.find_first_not_of("dMy")];
   const std::string ownOrder = own.substr(0, 1) + own.substr(own.find_first_of("dMy", own.find(ownSeparator)), 1);
