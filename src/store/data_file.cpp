@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -194,7 +194,8 @@ Outcome ReplaceFile(const std::string& target, const std::string& prefix, std::s
   if (existed) {
     // Owner and group where the system allows (root keeps the user's file the user's; anyone
     // keeps a shared file's group), then the permission bits without setuid, setgid and sticky.
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (fchown(fd, old.st_uid, old.st_gid) != 0)
+      (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     ok = ok && fchmod(fd, old.st_mode & 0777) == 0;
     CopyAttributes(target, fd);
   } else {
@@ -333,12 +334,41 @@ std::string Lowered(std::string_view s) {
 
 std::string OneLine(std::string_view value) {
   std::string out(value);
-  std::replace_if(out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return out;
 }
 
 bool EndsLine(const std::string& out) {
   return out.empty() || out.back() == '\n' || out.back() == '\r';
+}
+
+// A section's keys in file order, each once, with the value of its first line as ReadString
+// answers it; no more than the key list can hold (so a huge section costs no more).
+using KeyEntries = std::vector<std::pair<std::string, std::string>>;
+KeyEntries SectionEntries(const IniDoc& doc, size_t section) {
+  KeyEntries entries;
+  size_t used = 1;
+  doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
+    if (line.isKey && std::none_of(entries.begin(), entries.end(),
+                                   [&](const auto& e) { return SameName(e.first, line.key); })) {
+      entries.emplace_back(line.key, CleanValue(line.value));
+      used += line.key.size() + 1;
+    }
+    return used <= Snapshot::kMaxKeyList;
+  });
+  return entries;
+}
+
+// "key=value" for each entry, as long as the key names fit in the key list's buffer.
+void FillKeyList(const KeyEntries& entries, std::vector<std::string>& list) {
+  list.clear();
+  size_t used = 1;  // the key list's closing NUL
+  for (const auto& [key, value] : entries) {
+    used += key.size() + 1;
+    if (used > Snapshot::kMaxKeyList) break;
+    list.push_back(key + "=" + value);
+  }
 }
 
 }  // namespace
@@ -433,38 +463,25 @@ bool Snapshot::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void Snapshot::ReadSectionValues(std::string_view section, std::vector<std::string>& list) const {
-  list.clear();
-  const IniDoc& doc = m_content->doc;
-  const int index = doc.FindSection(section);
-  if (index < 0) return;
-  size_t used = 1;  // the key list's closing NUL
-  std::vector<std::string_view> seen;
-  doc.ForEachLine(doc.BodyBegin(index), doc.End(index), [&](const IniDoc::Line& line) {
-    if (!line.isKey) return true;
-    // A key held twice is listed once, with the value of its first line.
-    for (std::string_view s : seen) {
-      if (SameName(s, line.key)) return true;
-    }
-    used += line.key.size() + 1;
-    if (used > kMaxKeyList) return false;
-    seen.push_back(line.key);
-    list.push_back(std::string(line.key) + "=" + std::string(CleanValue(line.value)));
-    return true;
-  });
+  const int index = m_content->doc.FindSection(section);
+  FillKeyList(index < 0 ? KeyEntries() : SectionEntries(m_content->doc, index), list);
 }
 
-void Snapshot::ForEachSection(const std::function<void(std::string_view, SectionRef)>& visit) const {
+void Snapshot::ForEachSection(
+    const std::function<void(std::string_view, SectionRef)>& visit) const {
   const IniDoc& doc = m_content->doc;
   for (size_t i = 1; i < doc.SectionCount(); ++i) {
     if (!doc.IsHidden(i)) visit(doc.SectionName(i), SectionRef{i});
   }
 }
 
-void Snapshot::ForEachKey(SectionRef section,
-                          const std::function<bool(std::string_view, std::string_view)>& visit) const {
+void Snapshot::ForEachKey(
+    SectionRef section,
+    const std::function<bool(std::string_view, std::string_view)>& visit) const {
   const IniDoc& doc = m_content->doc;
-  doc.ForEachLine(doc.BodyBegin(section.index), doc.End(section.index),
-                  [&](const IniDoc::Line& line) { return !line.isKey || visit(line.key, line.value); });
+  doc.ForEachLine(
+      doc.BodyBegin(section.index), doc.End(section.index),
+      [&](const IniDoc::Line& line) { return !line.isKey || visit(line.key, line.value); });
 }
 
 std::optional<std::string_view> Snapshot::Value(SectionRef section, std::string_view key) const {
@@ -515,7 +532,7 @@ int DataFile::Find(std::string_view name, int* baseSection) const {
   return -1;
 }
 
-DataFile::Staged& DataFile::StageBase(size_t section) {
+int DataFile::StageBaseIndex(size_t section) {
   if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
   if (m_stagedOf[section] == 0) {
     Staged st;
@@ -524,8 +541,10 @@ DataFile::Staged& DataFile::StageBase(size_t section) {
     m_staged.push_back(std::move(st));
     m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
   }
-  return m_staged[m_stagedOf[section] - 1];
+  return static_cast<int>(m_stagedOf[section] - 1);
 }
+
+DataFile::Staged& DataFile::StageBase(size_t section) { return m_staged[StageBaseIndex(section)]; }
 
 DataFile::Staged& DataFile::StageFor(std::string_view name) {
   int b;
@@ -580,35 +599,21 @@ bool DataFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void DataFile::ReadSectionValues(std::string_view section, std::vector<std::string>& list) const {
-  list.clear();
   int b;
   const int s = Find(section, &b);
-  if (s < 0 && b < 0) return;
   const Staged* st = s >= 0 ? &m_staged[s] : nullptr;
   if (st != nullptr) b = st->base;
-  std::vector<std::string> keys;
-  if (b >= 0) {
-    m_doc.ForEachLine(m_doc.BodyBegin(b), m_doc.End(b), [&](const IniDoc::Line& line) {
-      if (line.isKey &&
-          std::none_of(keys.begin(), keys.end(), [&](auto& k) { return SameName(k, line.key); })) {
-        keys.emplace_back(line.key);
-      }
-      return true;
-    });
-  }
+  KeyEntries entries = b >= 0 ? SectionEntries(m_doc, static_cast<size_t>(b)) : KeyEntries();
   if (st != nullptr) {
-    for (const auto& kv : st->values) {
-      if (std::none_of(keys.begin(), keys.end(), [&](auto& k) { return SameName(k, kv.first); })) {
-        keys.push_back(kv.first);
-      }
+    // Staged values take the place of the file's, in its order; new keys follow.
+    for (const auto& [key, value] : st->values) {
+      auto it = std::find_if(entries.begin(), entries.end(),
+                             [&](const auto& e) { return SameName(e.first, key); });
+      if (it == entries.end()) it = entries.insert(entries.end(), {key, {}});
+      it->second = CleanValue(value);
     }
   }
-  size_t used = 1;
-  for (const std::string& key : keys) {
-    used += key.size() + 1;
-    if (used > Snapshot::kMaxKeyList) break;
-    list.push_back(key + "=" + Value(section, key).value_or(""));
-  }
+  FillKeyList(entries, list);
 }
 
 void DataFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -635,7 +640,7 @@ void DataFile::EraseSection(std::string_view section) {
   int b;
   int s = Find(section, &b);
   if (s < 0 && b < 0) return;
-  if (s < 0) s = static_cast<int>(m_stagedOf[StageBase(b).base] - 1);
+  if (s < 0) s = StageBaseIndex(static_cast<size_t>(b));
   m_staged[s].erased = true;
   m_changed = true;
   Lead(section, -1);
@@ -649,7 +654,8 @@ void DataFile::ForHidden(int first, const std::function<void(Staged&)>& apply) {
     leads.hiddenKnown = true;
     for (size_t i = 1; i < m_doc.SectionCount(); ++i) {
       if (m_doc.IsHidden(i)) {
-        leads.hiddenBehind.emplace(m_doc.FindSection(m_doc.SectionName(i)), static_cast<uint32_t>(i));
+        leads.hiddenBehind.emplace(m_doc.FindSection(m_doc.SectionName(i)),
+                                   static_cast<uint32_t>(i));
       }
     }
   }
@@ -665,7 +671,7 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
     int tb;
     if (Find(to, &tb) >= 0 || tb >= 0) EraseSection(to);
   }
-  if (s < 0) s = static_cast<int>(m_stagedOf[StageBase(b).base] - 1);
+  if (s < 0) s = StageBaseIndex(static_cast<size_t>(b));
   m_changed = true;
   m_staged[s].name = std::string(to);
   m_staged[s].renamed = true;
@@ -692,7 +698,8 @@ std::string DataFile::Serialize() const {
   auto emitValues = [&](const Staged& st, const std::vector<bool>& used, size_t at) {
     std::string added;
     for (size_t i = 0; i < st.values.size(); ++i) {
-      if (!used[i]) added.append(st.values[i].first).append("=").append(st.values[i].second).append(nl);
+      if (!used[i])
+        added.append(st.values[i].first).append("=").append(st.values[i].second).append(nl);
     }
     if (added.empty()) return;
     if (at > 0 && out[at - 1] != '\n' && out[at - 1] != '\r') added.insert(0, nl);
@@ -796,7 +803,8 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
     }
   }
   std::string bytes;
-  const bool read = ReadLimited(fd, static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
+  const bool read =
+      ReadLimited(fd, static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
   close(fd);
   if (!read) {
     fresh->m_unreadable = "it cannot be read";
@@ -958,7 +966,8 @@ void SeparateBackupLinks(const std::string& realFile, const std::string& name) {
     std::string bytes;
     const int in = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) continue;
-    const bool read = ReadLimited(in, static_cast<size_t>(file.st_size), Snapshot::kMaxFileSize, &bytes);
+    const bool read =
+        ReadLimited(in, static_cast<size_t>(file.st_size), Snapshot::kMaxFileSize, &bytes);
     close(in);
     std::string temp = folder + "/." + prefix + "tmp-XXXXXX";
     const int out = read ? mkostemp(temp.data(), O_CLOEXEC) : -1;

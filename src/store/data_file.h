@@ -111,7 +111,8 @@ class DataFile {
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
 
-  std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
   int ReadInteger(std::string_view section, std::string_view key, int def) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
   void ReadSectionValues(std::string_view section, std::vector<std::string>& list) const;
@@ -141,6 +142,8 @@ class DataFile {
   // The staged section that `name` leads to now, or -1; *baseSection gets the base section
   // it leads to when it has no staged changes (else -1).
   int Find(std::string_view name, int* baseSection) const;
+  // The staged section of a section of the snapshot, made on first use (its index, or itself).
+  int StageBaseIndex(size_t section);
   Staged& StageBase(size_t section);
   Staged& StageFor(std::string_view name);
   void Lead(std::string_view name, int staged);

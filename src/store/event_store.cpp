@@ -50,8 +50,9 @@ int32_t Residue(int64_t day, int32_t period) {
 }  // namespace
 
 // The records of one snapshot read in one format, made once per snapshot and kept small (12
-// bytes a record): each record's number, section and own day; own days as a bit per day; and the repeating records as the first day of each class of days modulo each period,
-// so that a question about a day costs one lookup per distinct period.
+// bytes a record): each record's number, section and own day; own days as a bit per day; and the
+// repeating records as the first day of each class of days modulo each period, so that a question
+// about a day costs one lookup per distinct period.
 struct EventStore::Index {
   struct Entry {
     int32_t number;
@@ -62,9 +63,9 @@ struct EventStore::Index {
   DateFormat format;
   // Set when the file records no format and `format` was chosen for it under this locale's.
   std::optional<DateFormat> chosenFor;
-  std::vector<Entry> entries;  // in number order
-  int32_t firstOwnDay = 0;         // own days as bits from this day on
-  std::vector<uint64_t> ownDays;   // at most 9999 years of bits: 460 KiB
+  std::vector<Entry> entries;     // in number order
+  int32_t firstOwnDay = 0;        // own days as bits from this day on
+  std::vector<uint64_t> ownDays;  // at most 9999 years of bits: 460 KiB
   bool Own(int32_t day) const {
     const int64_t bit = int64_t{day} - firstOwnDay;
     return bit >= 0 && bit < static_cast<int64_t>(ownDays.size()) * 64 &&
@@ -103,11 +104,18 @@ int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, std:
 RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int32_t day) {
   RecordView r;
   r.number = number;
-  r.date = snapshot.Value(ref, "Date").value_or("");
-  r.message = snapshot.Value(ref, "Message").value_or("");
-  const auto type = snapshot.Value(ref, "Type");
-  r.hasType = type.has_value();
-  r.type = type.value_or("");
+  // The three keys in one pass over the section.
+  bool hasDate = false, hasMessage = false;
+  snapshot.ForEachKey(ref, [&](std::string_view key, std::string_view value) {
+    if (!hasDate && SameName(key, "Date")) {
+      r.date = CleanValue(value), hasDate = true;
+    } else if (!hasMessage && SameName(key, "Message")) {
+      r.message = CleanValue(value), hasMessage = true;
+    } else if (!r.hasType && SameName(key, "Type")) {
+      r.type = CleanValue(value), r.hasType = true;
+    }
+    return !(hasDate && hasMessage && r.hasType);
+  });
   if (day != INT32_MIN) r.day = day;
   r.period = PeriodOf(r.date, r.type, r.day.has_value(), &r.error);
   return r;
@@ -208,9 +216,18 @@ DateFormat EventStore::ChooseFormat(const Snapshot& snapshot) const {
     return std::all_of(dates.begin(), dates.end(),
                        [&](const std::string& d) { return f.TryParse(d).has_value(); });
   };
+  // The order of a pattern's fields ("dMy") and its separator, to try the locale's first.
+  auto fields = [](std::string_view pattern) {
+    std::string order;
+    for (const char c : pattern) {
+      if (std::string_view("dMy").find(c) != std::string_view::npos &&
+          order.find(c) == std::string::npos)
+        order += c;
+    }
+    return order;
+  };
   const std::string own = m_localeFormat.Pattern();  // e.g. "dd.MM.yyyy"
   const char ownSeparator = own[own.find_first_not_of("dMy")];
-  const std::string ownOrder = own.substr(0, 1) + own.substr(own.find_first_of("dMy", own.find(ownSeparator)), 1);
   struct Candidate {
     int rank;
     std::string pattern;
@@ -220,8 +237,8 @@ DateFormat EventStore::ChooseFormat(const Snapshot& snapshot) const {
     for (const char separator : {'/', '.', '-'}) {
       std::string p = order;
       std::replace(p.begin(), p.end(), '?', separator);
-      const std::string pOrder = p.substr(0, 1) + p.substr(p.find(separator) + 1, 1);
-      candidates.push_back({(pOrder == ownOrder ? 0 : 2) + (separator == ownSeparator ? 0 : 1), p});
+      candidates.push_back(
+          {(fields(p) == fields(own) ? 0 : 2) + (separator == ownSeparator ? 0 : 1), p});
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(),
@@ -279,10 +296,12 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
       lowest = std::min(lowest, e.day);
       highest = std::max(highest, e.day);
     }
-    const int32_t period = PeriodOf(date.value_or(""), type.value_or(""), e.day != Index::kNoDay, &error);
+    const int32_t period =
+        PeriodOf(date.value_or(""), type.value_or(""), e.day != Index::kNoDay, &error);
     if (!error.empty() && index->firstError.empty()) index->firstError = error;
     if (period == 0) continue;
-    const auto [it, added] = index->firstDay.try_emplace(Key(period, Residue(e.day, period)), e.day);
+    const auto [it, added] =
+        index->firstDay.try_emplace(Key(period, Residue(e.day, period)), e.day);
     if (!added) it->second = std::min(it->second, e.day);
     if (std::find(index->periods.begin(), index->periods.end(), period) == index->periods.end()) {
       index->periods.push_back(period);
@@ -379,9 +398,9 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
       const bool readable = !text || ParseInteger(*text, &quantity);
       if (!readable || quantity < 0 || quantity == INT32_MAX ||
           base.HasSection(SectionName(quantity))) {
-        throw WriteError("Unable to add an event: the record count (Quantity=" +
-                         std::string(text.value_or("")) + ") in " + Path() +
-                         " does not match the records in it; correct it by hand");
+        throw WriteError(
+            "Unable to add an event: the record count (Quantity=" + std::string(text.value_or("")) +
+            ") in " + Path() + " does not match the records in it; correct it by hand");
       }
       record = quantity;
       file.WriteInteger(kRecords, kQuantity, quantity + 1);
@@ -425,7 +444,8 @@ void EventStore::WriteSundayFirst(bool sundayFirst) {
 std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) {
   std::vector<int> days;
   days.reserve(records.size());
-  for (const NewRecord& r : records) days.push_back(EncodeDate(r.date.year, r.date.month, r.date.day));
+  for (const NewRecord& r : records)
+    days.push_back(EncodeDate(r.date.year, r.date.month, r.date.day));
   std::vector<bool> added;
   Change([&](DataFile& file, const Index& index) {
     // Runs again when the file was replaced meanwhile: everything is decided afresh.
@@ -442,9 +462,9 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
       if (used.contains(days[i])) continue;
       if (!readable || quantity < 0 || quantity == INT32_MAX ||
           base.HasSection(SectionName(quantity))) {
-        throw WriteError("Unable to add an event: the record count (Quantity=" +
-                         std::string(text.value_or("")) + ") in " + Path() +
-                         " does not match the records in it; correct it by hand");
+        throw WriteError(
+            "Unable to add an event: the record count (Quantity=" + std::string(text.value_or("")) +
+            ") in " + Path() + " does not match the records in it; correct it by hand");
       }
       used.insert(days[i]);
       const std::string section = SectionName(quantity++);
