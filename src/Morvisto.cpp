@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "ui/Morvisto1.h"
@@ -13,13 +15,11 @@
 #include "ui/forms.h"
 
 int main(int argc, char* argv[]) {
-  // The agenda and the iCalendar commands run without a window (and without a display).
-  if (const auto status = morvisto::cli::RunFromMain(argc, argv)) return *status;
-  // Answered before QApplication exists, which would need a display and abort without one.
-  const morvisto::ui::StartRequest request = morvisto::ui::ParseCommandLine(argc, argv);
-  std::fputs(request.output.toLocal8Bit().constData(), stdout);
-  std::fputs(request.errors.toLocal8Bit().constData(), stderr);
-  if (!request.run) return request.exitCode;
+  // One parser reads the whole command line (before QApplication, which would need a display);
+  // the agenda and the iCalendar commands run without a window.
+  const morvisto::cli::Request request =
+      morvisto::cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto status = morvisto::cli::RunFromMain(argc, argv, request)) return *status;
   const QString missing = morvisto::ui::MissingDisplay(argc, argv);
   if (!missing.isEmpty()) {
     std::fprintf(stderr, "morvisto: %s\n", missing.toLocal8Bit().constData());
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("morvisto");
   QApplication::setWindowIcon(QIcon::fromTheme("morvisto", QIcon(":/morvisto.svg")));
-  morvisto::ui::Env() = morvisto::ui::DefaultEnvironment();
+  morvisto::ui::Env() = morvisto::ui::DefaultEnvironment(request.dataFile);
   morvisto::ui::CreateForms();
   morvisto::ui::Form1->show();
 #ifdef MORVISTO_QUIT_WHEN_SHOWN

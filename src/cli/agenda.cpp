@@ -64,11 +64,11 @@ bool Plain(std::string_view text) {
 
 // Appends the note of a message as NoteText makes it.
 void AppendNote(std::string& out, std::string_view message) {
-  if (!message.empty() && message.front() == ' ') message.remove_prefix(1);
-  if (Plain(message)) {
-    out.append(message);
+  const std::string_view note = NoteOf(message);
+  if (Plain(note)) {
+    out.append(note);
   } else {
-    out.append(NoteText(message));
+    out.append(PlainLine(note));
   }
 }
 
@@ -79,9 +79,10 @@ std::string DayText(const EventStore& store, int day) {
 
 }  // namespace
 
-std::string NoteText(std::string_view message) {
-  if (!message.empty() && message.front() == ' ') message.remove_prefix(1);
-  std::string text(message);
+std::string NoteText(std::string_view message) { return PlainLine(NoteOf(message)); }
+
+std::string PlainLine(std::string_view line) {
+  std::string text(line);
   if (Plain(text)) return text;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);

@@ -24,8 +24,11 @@ struct AgendaEntry {
 std::vector<AgendaEntry> Agenda(const std::vector<RecordView>& records, int first, int last,
                                 int* unreadable);
 
-// A note as shown on one line of a terminal: the stored message without its leading blank,
-// with control characters (which a terminal would act on) shown as blanks.
+// A text shown on one line of a terminal, with control characters (which a terminal would act
+// on) shown as blanks.
+std::string PlainLine(std::string_view text);
+
+// The note of a Message value read from the file (NoteOf) as PlainLine shows it.
 std::string NoteText(std::string_view message);
 
 // The line of an entry: the day as the status line shows it, two blanks, the note, and, when

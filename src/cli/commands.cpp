@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -23,18 +24,12 @@ namespace {
 
 constexpr int kMaxAgendaDays = 3660;
 
-// A bad argument: its text is the one line written to standard error.
+// A bad argument of a command: its text is the one line written to standard error.
 struct Usage {
   std::string why;
 };
 
-struct Options {
-  enum class Command { None, Help, Agenda, Export, Import } command = Command::None;
-  std::string file;  // of --export-ics / --import-ics
-  std::optional<std::string> date;
-  std::optional<int> days;
-  std::optional<std::string> dataFile;
-};
+using Options = Request;
 
 int ParseDays(const std::string& text) {
   int days = 0;
@@ -46,73 +41,109 @@ int ParseDays(const std::string& text) {
   return days;
 }
 
-Options Parse(const std::vector<std::string>& args) {
-  Options o;
-  auto setCommand = [&](Options::Command c, const std::string& name) {
-    if (o.command != Options::Command::None && o.command != c) {
-      throw Usage{name + " cannot be combined with another command"};
-    }
-    o.command = c;
-  };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    // "--name value" or "--name=value".
-    auto value = [&](const std::string& name) -> std::optional<std::string> {
-      if (a == name) {
-        if (i + 1 >= args.size()) throw Usage{name + " wants a value"};
-        return args[++i];
-      }
-      if (a.starts_with(name + "=")) return a.substr(name.size() + 1);
-      return std::nullopt;
-    };
-    if (a == "--help" || a == "-h") {
-      setCommand(Options::Command::Help, a);
-    } else if (a == "--agenda") {
-      setCommand(Options::Command::Agenda, a);
-    } else if (auto v = value("--days")) {
-      o.days = ParseDays(*v);
-    } else if (auto v = value("--export-ics")) {
-      setCommand(Options::Command::Export, "--export-ics");
-      o.file = *v;
-    } else if (auto v = value("--import-ics")) {
-      setCommand(Options::Command::Import, "--import-ics");
-      o.file = *v;
-    } else if (auto v = value("--data-file")) {
-      o.dataFile = *v;
-    } else if (!a.starts_with("-") && o.command == Options::Command::Agenda && !o.date) {
-      o.date = a;
-    } else {
-      throw Usage{"unknown argument '" + a + "'"};
-    }
-  }
-  if (o.command != Options::Command::Agenda && o.command != Options::Command::Help && o.days) {
-    throw Usage{"--days belongs to --agenda"};
-  }
-  return o;
-}
+// The options Qt's application object takes from the command line itself (the platform, the
+// X11 session manager's -session, -display, -style, -geometry ...): accepted here, left in argv
+// for it, and not listed in the help text beyond a line.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},      {"qmljsdebugger", true},      {"qwindowgeometry", true},
+    {"geometry", true},    {"qwindowicon", true},        {"icon", true},
+    {"qwindowtitle", true}, {"title", true},             {"session", true},
+    {"display", true},     {"name", true},               {"visual", true},
+    {"style", true},       {"stylesheet", true},         {"reverse", false},
+    {"widgetcount", false}, {"testability", false},      {"sync", false},
+    {"nograb", false},     {"dograb", false},
+};
 
-bool IsCommand(const std::vector<std::string>& args) {
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h" || a == "--agenda" || a.starts_with("--export-ics") ||
-        a.starts_with("--import-ics")) {
-      return true;
-    }
-  }
-  return false;
-}
+}  // namespace
 
-std::string DataFilePath(const Options& o) {
-  if (o.dataFile) return *o.dataFile;
+std::string DataFilePath(const std::optional<std::string>& given) {
+  if (given) return *given;
   if (const char* env = std::getenv("MORVISTO_DATA_FILE"); env != nullptr && *env != '\0') return env;
   if (QCoreApplication::instance() == nullptr) {
     throw std::runtime_error("no data file: the program was started without its application");
   }
-  // The window's rule: beside the program, or in the user's data folder.
+  // Beside the program, or in the user's data folder.
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
   const std::string userDir =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
   return StartStore(exeDir, userDir);
 }
+
+Request ParseArguments(const std::vector<std::string>& args) {
+  Request r;
+  auto exit = [&](int code, std::string output, std::string errors) {
+    r = Request{};
+    r.action = Request::Action::Exit;
+    r.exitCode = code;
+    r.output = std::move(output);
+    r.errors = std::move(errors);
+    return r;
+  };
+  // The version is printed whatever else the line holds.
+  for (const std::string& a : args) {
+    if (a == "-v" || a == "--version" || a == "-version") {
+      return exit(0, std::string("Morvisto ") + MORVISTO_VERSION + "\n", {});
+    }
+  }
+  QStringList list{"morvisto"};
+  for (const std::string& a : args) list << QString::fromLocal8Bit(a);
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({"h", "help"}, "");
+  const QCommandLineOption agenda("agenda", "");
+  const QCommandLineOption days("days", "", "N");
+  const QCommandLineOption exportIcs("export-ics", "", "FILE");
+  const QCommandLineOption importIcs("import-ics", "", "FILE");
+  const QCommandLineOption dataFile("data-file", "", "FILE");
+  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile}) {
+    parser.addOption(*o);
+  }
+  for (const QtOption& q : kQtOptions) {
+    parser.addOption(q.takesValue ? QCommandLineOption(q.name, "", "value") : QCommandLineOption(q.name, ""));
+  }
+  const std::string usageAfter = "\n" + UsageText();
+  if (!parser.parse(list)) {
+    return exit(2, {}, "morvisto: " + parser.errorText().toLocal8Bit().toStdString() + "\n" + usageAfter);
+  }
+  if (parser.isSet(help)) return exit(0, UsageText(), {});
+  try {
+    int commands = 0;
+    if (parser.isSet(agenda)) r.action = Request::Action::Agenda, ++commands;
+    if (parser.isSet(exportIcs)) {
+      r.action = Request::Action::Export, ++commands;
+      r.file = parser.value(exportIcs).toLocal8Bit().toStdString();
+    }
+    if (parser.isSet(importIcs)) {
+      r.action = Request::Action::Import, ++commands;
+      r.file = parser.value(importIcs).toLocal8Bit().toStdString();
+    }
+    if (commands > 1) throw Usage{"only one of --agenda, --export-ics and --import-ics at a time"};
+    if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
+    if (parser.isSet(days)) {
+      if (r.action != Request::Action::Agenda) throw Usage{"--days belongs to --agenda"};
+      r.days = ParseDays(parser.value(days).toLocal8Bit().toStdString());
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (r.action == Request::Action::Agenda && positional.size() == 1) {
+      r.date = positional.first().toLocal8Bit().toStdString();
+    } else if (!positional.isEmpty()) {
+      return exit(2, {},
+                  "morvisto: unexpected argument '" +
+                      positional.value(r.action == Request::Action::Agenda ? 1 : 0).toLocal8Bit().toStdString() +
+                      "'\n" + usageAfter);
+    }
+  } catch (const Usage& u) {
+    return exit(2, {}, "morvisto: " + u.why + " (see morvisto --help)\n");
+  }
+  return r;
+}
+
+namespace {
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
@@ -205,9 +236,9 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out) {
   for (const IcsEvent& e : read.events) records.push_back({e.date, e.note, e.type});
   const std::vector<bool> added = store.AddRecords(records);
   auto show = [&](const IcsEvent& e) {
-    return store.DateText(e.date.year, e.date.month, e.date.day) + "  " + NoteText(" " + e.note);
+    return store.DateText(e.date.year, e.date.month, e.date.day) + "  " + PlainLine(e.note);
   };
-  int addedCount = 0, skipped = 0, oneTime = 0;
+  int addedCount = 0, skipped = 0, oneTime = 0, cut = 0;
   for (size_t i = 0; i < read.events.size(); ++i) {
     const IcsEvent& e = read.events[i];
     if (!added[i]) {
@@ -216,14 +247,19 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out) {
       continue;
     }
     ++addedCount;
+    if (e.noteCut) {
+      ++cut;
+      out << "Cut to the " << Snapshot::kMaxValue << " bytes a note holds: " << show(e) << "\n";
+    }
     if (e.ruleDropped) {
       ++oneTime;
       out << "Added once (its repetition cannot be kept): " << show(e) << "\n";
     }
   }
-  for (const std::string& why : read.unusable) out << "Left out: " << NoteText(" " + why) << "\n";
+  for (const std::string& why : read.unusable) out << "Left out: " << PlainLine(why) << "\n";
   out << "Added " << addedCount << ", skipped " << skipped << " (the day has a note), "
       << oneTime << " not repeating (their repetition cannot be kept)";
+  if (cut > 0) out << ", " << cut << " cut short";
   if (!read.unusable.empty()) out << ", " << read.unusable.size() << " left out";
   out << "\n";
   return 0;
@@ -248,9 +284,12 @@ std::string UsageText() {
          "                              a day that already has a note keeps it (the event is\n"
          "                              skipped and listed); repetitions other than every N days\n"
          "                              or weeks are taken once, on their first date.\n"
+         "  --data-file FILE            use FILE as the data file (for the window too); the\n"
+         "                              environment variable MORVISTO_DATA_FILE does the same\n"
          "  -h, --help                  show this text\n"
          "  -v, --version               print the version\n"
-         "  --platform NAME, --style NAME  Qt settings for the window\n"
+         "  -platform NAME, -style NAME, -display DISPLAY, -session ID, -geometry WxH+X+Y\n"
+         "                              and Qt's other options are passed to the window\n"
          "\n"
          "Before the first save of each day the data file is kept as\n"
          "backups/MORVISTO.INI.<yyyy-MM-dd> in its folder (the newest 14). To restore one, close\n"
@@ -259,26 +298,24 @@ std::string UsageText() {
          "Exit status: 0 done, 1 a file cannot be read or written, 2 a bad argument.\n";
 }
 
-std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out,
-                              std::ostream& err) {
-  if (!IsCommand(args)) return std::nullopt;
+int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
   try {
-    const Options o = Parse(args);
-    if (o.command == Options::Command::Help) {
-      out << UsageText();
-      return 0;
+    if (o.action == Request::Action::Exit) {
+      out << o.output;
+      err << o.errors;
+      return o.exitCode;
     }
     const std::tm now = LocalNow();
-    EventStore store(DataFilePath(o), LocaleDateFormat(now.tm_year + 1900));
-    switch (o.command) {
-      case Options::Command::Agenda:
+    EventStore store(DataFilePath(o.dataFile), LocaleDateFormat(now.tm_year + 1900));
+    switch (o.action) {
+      case Request::Action::Agenda:
         return RunAgenda(o, store, out, err);
-      case Options::Command::Export:
+      case Request::Action::Export:
         return RunExport(o, store, out, err);
-      case Options::Command::Import:
+      case Request::Action::Import:
         return RunImport(o, store, out);
       default:
-        return std::nullopt;
+        return 0;
     }
   } catch (const Usage& u) {
     err << "morvisto: " << (u.why.empty() ? "bad arguments" : u.why) << " (see morvisto --help)\n";
@@ -289,12 +326,19 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
   }
 }
 
-std::optional<int> RunFromMain(int argc, char* argv[]) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!IsCommand(args)) return std::nullopt;
+std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out,
+                              std::ostream& err) {
+  const Request request = ParseArguments(args);
+  if (request.action == Request::Action::Window) return std::nullopt;
+  return RunRequest(request, out, err);
+}
+
+std::optional<int> RunFromMain(int argc, char* argv[], const Request& request) {
+  if (request.action == Request::Action::Window) return std::nullopt;
+  if (request.action == Request::Action::Exit) return RunRequest(request, std::cout, std::cerr);
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("morvisto");
-  const auto result = RunCommand(args, std::cout, std::cerr);
+  const int result = RunRequest(request, std::cout, std::cerr);
   std::cout.flush();
   return result;
 }

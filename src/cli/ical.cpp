@@ -3,10 +3,13 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "cli/agenda.h"
@@ -130,21 +133,110 @@ bool HasRuleError(icalcomponent* event) {
   return false;
 }
 
-void ReadEvent(icalcomponent* event, IcsRead& read) {
-  std::string note = OneLine(icalcomponent_get_summary(event));
+constexpr const char* kTypeProperty = "X-MORVISTO-TYPE";
+
+// The Type of an exported record's own count and unit ("17.day" in X-MORVISTO-TYPE) when they
+// make `days` days, else nothing.
+std::optional<std::string> OwnType(icalcomponent* event, long long days) {
+  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p != nullptr;
+       p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+    const char* name = icalproperty_get_x_name(p);
+    const char* value = icalproperty_get_x(p);
+    if (name == nullptr || value == nullptr || std::strcmp(name, kTypeProperty) != 0) continue;
+    const std::string type = std::string("1") + value;
+    if (days > 0 && PeriodDays(type) == days) return type;
+  }
+  return std::nullopt;
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The SUMMARY of each VEVENT as written, in the order of the text (nothing for an event
+// without one): libical drops the blanks at a value's ends, which a note keeps.
+std::vector<std::optional<std::string>> WrittenSummaries(std::string_view text) {
+  std::vector<std::optional<std::string>> summaries;
+  std::vector<bool> inEvent;  // per open component: is it a VEVENT
+  std::string line;
+  auto take = [&] {
+    // The property's name ends at the first ':' or ';'; its value after the first ':' outside
+    // a quoted parameter value.
+    const size_t nameEnd = line.find_first_of(":;");
+    if (nameEnd == std::string::npos) return;
+    const std::string_view name = std::string_view(line).substr(0, nameEnd);
+    size_t colon = nameEnd;
+    for (bool quoted = false; colon < line.size() && (quoted || line[colon] != ':'); ++colon) {
+      if (line[colon] == '"') quoted = !quoted;
+    }
+    if (colon >= line.size()) return;
+    const std::string_view value = std::string_view(line).substr(colon + 1);
+    if (SameWord(name, "BEGIN")) {
+      inEvent.push_back(SameWord(value, "VEVENT"));
+      if (inEvent.back()) summaries.emplace_back();
+    } else if (SameWord(name, "END")) {
+      if (!inEvent.empty()) inEvent.pop_back();
+    } else if (SameWord(name, "SUMMARY") && !inEvent.empty() && inEvent.back() &&
+               !summaries.back()) {
+      std::string unescaped;
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+          const char next = value[++i];
+          unescaped.push_back(next == 'n' || next == 'N' ? '\n' : next);
+        } else {
+          unescaped.push_back(value[i]);
+        }
+      }
+      summaries.back() = std::move(unescaped);
+    }
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view piece = text.substr(at, end - at);
+    if (piece.ends_with('\r')) piece.remove_suffix(1);
+    const bool continued = !piece.empty() && (piece[0] == ' ' || piece[0] == '\t') && at > 0;
+    if (continued) {
+      line.append(piece.substr(1));
+    } else {
+      take();
+      line.assign(piece);
+    }
+    at = end + 1;
+  }
+  take();
+  return summaries;
+}
+
+void ReadEvent(icalcomponent* event, const std::optional<std::string>& written, IcsRead& read) {
+  const char* summary = icalcomponent_get_summary(event);
+  // The summary as written, when it is the one libical read.
+  if (written && summary != nullptr && TrimmedBlanks(*written) == TrimmedBlanks(summary)) {
+    summary = written->c_str();
+  }
+  std::string note = OneLine(summary);
   if (note.find_first_not_of(" \t") == std::string::npos) {
     read.unusable.push_back("an event without a summary: nothing to note");
     return;
   }
   const icaltimetype start = icalcomponent_get_dtstart(event);
   IcsEvent e;
-  e.note = std::move(note);
+  e.note = FitNote(note, &e.noteCut);
   if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !LocalDate(start, &e.date)) {
     read.unusable.push_back(e.note + ": no start date that can be read");
     return;
   }
   const long long days = RuleDays(event, start);
-  e.type = TypeForDays(days);
+  e.type = OwnType(event, days).value_or(TypeForDays(days));
   e.ruleDropped =
       days == 0 && (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr ||
                     HasRuleError(event));
@@ -212,6 +304,8 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
       } else {
         AppendLine(out, "RRULE:FREQ=DAILY;INTERVAL=" + std::to_string(r.period));
       }
+      AppendLine(out, std::string(kTypeProperty) + ":" +
+                          std::to_string(r.period / UnitDays(rep.unit)) + "." + std::string(rep.unit));
     }
     AppendLine(out, "SUMMARY:" + EscapeText(note));
     AppendLine(out, "TRANSP:TRANSPARENT");
@@ -226,11 +320,17 @@ IcsRead ReadIcs(const std::string& text) {
   std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(text.c_str()));
   if (!root) return read;
   read.parsed = true;
+  const std::vector<std::optional<std::string>> written = WrittenSummaries(text);
+  size_t next = 0;
+  auto readEvent = [&](icalcomponent* e) {
+    ReadEvent(e, next < written.size() ? written[next] : std::nullopt, read);
+    ++next;
+  };
   // One VCALENDAR, several (under an XROOT), or a bare VEVENT.
   std::vector<icalcomponent*> calendars;
   switch (icalcomponent_isa(root.get())) {
     case ICAL_VEVENT_COMPONENT:
-      ReadEvent(root.get(), read);
+      readEvent(root.get());
       return read;
     case ICAL_XROOT_COMPONENT:
       for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
@@ -244,7 +344,7 @@ IcsRead ReadIcs(const std::string& text) {
   for (icalcomponent* calendar : calendars) {
     for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      ReadEvent(e, read);
+      readEvent(e);
     }
   }
   return read;

@@ -14,7 +14,8 @@ namespace morvisto::cli {
 // Every record as an all-day VEVENT of one VCALENDAR: lines ended by CRLF and folded at 75
 // octets (never inside a UTF-8 sequence), DTSTAMP from `now`, a UID made from the date and the
 // note (so that the same note exports with the same UID every time), and a repetition as an
-// RRULE of the same number of days (FREQ=WEEKLY for weeks, else FREQ=DAILY). Records whose
+// RRULE of the same number of days (FREQ=WEEKLY for weeks, else FREQ=DAILY) beside the record's
+// own count and unit in the private property X-MORVISTO-TYPE ("17.day"). Records whose
 // Date or count cannot be read are left out and counted in `*leftOut`.
 std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut);
 
@@ -24,7 +25,8 @@ std::string EventUid(int day, std::string_view note);
 // One VEVENT read from an iCalendar text.
 struct IcsEvent {
   Date date;          // DTSTART's date; a date-time in a zone taken to the local date
-  std::string note;   // SUMMARY on one line
+  std::string note;   // SUMMARY on one line, cut (FitNote) to what a note holds
+  bool noteCut = false;  // the SUMMARY was longer than a note holds
   std::string type;   // the record's Type: "0", or "1<count>.<unit>"
   bool ruleDropped = false;  // it repeats in a way a note cannot, and is taken as one-time
 };
@@ -38,8 +40,9 @@ struct IcsRead {
 
 // Reads the VEVENTs of an iCalendar text with libical. A repetition is kept when it is
 // FREQ=DAILY or WEEKLY with an interval and nothing else (no COUNT, UNTIL, BY... part except a
-// weekly BYDAY of the start's own weekday, no RDATE or EXDATE); it becomes the largest unit
-// that divides its days: year (365), month (30), week (7) or day.
+// weekly BYDAY of the start's own weekday, no RDATE or EXDATE); it keeps the count and unit of
+// an X-MORVISTO-TYPE that makes the same number of days, else it becomes the largest unit that
+// divides its days: year (365), month (30), week (7) or day.
 IcsRead ReadIcs(const std::string& text);
 
 // The Type of a repetition of `days` days, as ReadIcs chooses it ("0" for 0 days).

@@ -8,7 +8,11 @@
 namespace morvisto {
 
 DateFormat LocaleDateFormat(int currentYear) {
-  QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+  return LocaleDateFormat(currentYear, QLocale::system());
+}
+
+DateFormat LocaleDateFormat(int currentYear, const QLocale& locale) {
+  QString pattern = locale.dateFormat(QLocale::ShortFormat);
   pattern.remove(QRegularExpression("'[^']*'"));
   pattern = pattern.trimmed();
   while (!pattern.isEmpty() && !QString("dMy").contains(pattern.back())) pattern.chop(1);

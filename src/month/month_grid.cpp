@@ -54,6 +54,7 @@ void MonthGrid::RefreshGrid(const EventStore& store) {
   try {
     if (IsValidDate(year, month, SelDay)) {
       m_statusText = store.DateText(year, month, SelDay);
+      m_statusDate = Date{year, month, SelDay};
       m_selectedCell = SelDay + column - 2;
       m_markedMonth = month - 1;
     }
@@ -65,6 +66,7 @@ void MonthGrid::RefreshGrid(const EventStore& store) {
 void MonthGrid::SelectDay(int day, const EventStore& store) {
   SelDay = static_cast<uint16_t>(day);
   m_statusText = store.DateText(SelYear, SelMonth, day);
+  m_statusDate = Date{SelYear, SelMonth, day};
   m_selectedCell = day + m_column - 2;
 }
 

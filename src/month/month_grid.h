@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/date_text.h"
+
 namespace morvisto {
 
 class EventStore;
@@ -70,6 +72,8 @@ class MonthGrid {
   int SelectedCell() const { return m_selectedCell; }
   int MarkedMonth() const { return m_markedMonth; }
   const std::string& StatusText() const { return m_statusText; }
+  // The date the status text shows (all zero before the first refresh).
+  const Date& StatusDate() const { return m_statusDate; }
 
  private:
   std::array<Cell, 42> m_cells;
@@ -77,6 +81,7 @@ class MonthGrid {
   int m_markedMonth = 0;
   int m_column = 1;  // column (1 to 7) of the first day of the shown month
   std::string m_statusText;
+  Date m_statusDate;
 };
 
 // Days in the month, February of leap years included.

@@ -81,23 +81,34 @@ namespace {
 // The period of a record's repetition, 0 when it does not repeat; `error` is set when its
 // count or (for a repetition) its Date cannot be read.
 int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, std::string* error) {
-  if (type == "0") return 0;
-  const Repetition rep = SplitType(type);
-  const int unitDays = UnitDays(rep.unit);
-  if (!rep.repeats || unitDays == 0) return 0;
-  int count;
-  if (!ParseInteger(rep.count, &count)) {
-    *error = "'" + std::string(rep.count) + "' is not a valid integer value";
+  std::string countError;
+  const int32_t period = PeriodDays(type, &countError);
+  if (!countError.empty()) {
+    *error = std::move(countError);
     return 0;
   }
-  // A period of zero, below zero or past 32 bits repeats nowhere; the date still counts.
-  const int64_t period = int64_t{count} * unitDays;
-  if (period <= 0 || period > INT32_MAX) return 0;
-  if (!hasDay) {
+  // The date of a repetition must be read; a one-time record's date may not.
+  if (period > 0 && !hasDay) {
     *error = "'" + std::string(date) + "' is not a valid date";
     return 0;
   }
-  return static_cast<int32_t>(period);
+  return period;
+}
+
+// The number of the record a write adds to the file: Quantity, when that can be read, is in
+// range and names no section that exists, so that a new record never takes the place of
+// another. Throws WriteError otherwise.
+int NewRecordNumber(const Snapshot& base, int quantity, const std::string& path) {
+  const auto text = base.Value(kRecords, kQuantity);
+  int recorded = 0;
+  const bool readable = !text || ParseInteger(*text, &recorded);
+  if (!readable || quantity < 0 || quantity == INT32_MAX ||
+      base.HasSection(SectionName(quantity))) {
+    throw WriteError("Unable to add an event: the record count (Quantity=" +
+                     std::string(text.value_or("")) + ") in " + path +
+                     " does not match the records in it; correct it by hand");
+  }
+  return quantity;
 }
 
 // Reads one record's values from its section.
@@ -145,6 +156,51 @@ std::string StoredMessage(const std::string& message) {
   return "\"" + std::string(note) + "\"";
 }
 
+namespace {
+
+// The length of the longest beginning of `text`, at most `limit` bytes, that does not end inside
+// a UTF-8 sequence. Bytes that start no sequence (text in another encoding) count as whole.
+size_t WholeCharacters(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text.size();
+  size_t start = limit;  // the first byte left off; back to the start of its sequence
+  size_t back = 0;
+  while (start > 0 && back < 3 && (static_cast<unsigned char>(text[start]) & 0xc0) == 0x80) {
+    --start, ++back;
+  }
+  const auto lead = static_cast<unsigned char>(text[start]);
+  const size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+  // Cut before a sequence the limit splits; a stray continuation byte is a character of its own.
+  return (lead & 0xc0) == 0xc0 && start + length > limit ? start : limit;
+}
+
+}  // namespace
+
+std::string StoredNote(std::string_view note) {
+  return StoredMessage(BuildMessage({std::string(note)}));
+}
+
+std::string_view NoteOf(std::string_view message) {
+  if (message.size() < Snapshot::kMaxValue) return message;
+  // A value of the limit's length may have been cut: its last character must be whole.
+  size_t start = message.size();
+  while (start > 0 && message.size() - start < 4 &&
+         (static_cast<unsigned char>(message[start - 1]) & 0xc0) == 0x80) {
+    --start;
+  }
+  if (start == 0) return message;
+  const auto lead = static_cast<unsigned char>(message[start - 1]);
+  if (lead < 0xc0) return message;
+  const size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+  const size_t have = message.size() - (start - 1);
+  return have < length ? message.substr(0, start - 1) : message;
+}
+
+std::string_view FitNote(std::string_view note, bool* cut) {
+  const std::string_view fitting = note.substr(0, WholeCharacters(note, Snapshot::kMaxValue));
+  *cut = fitting.size() < note.size();
+  return fitting;
+}
+
 Repetition SplitType(std::string_view type) {
   Repetition r;
   if (type == "0") return r;
@@ -162,6 +218,22 @@ int UnitDays(std::string_view unit) {
   if (unit == "month") return 30;
   if (unit == "year") return 365;
   return 0;
+}
+
+int32_t PeriodDays(std::string_view type, std::string* error) {
+  if (type == "0") return 0;
+  const Repetition rep = SplitType(type);
+  const int unitDays = UnitDays(rep.unit);
+  if (!rep.repeats || unitDays == 0) return 0;
+  int count;
+  if (!ParseInteger(rep.count, &count)) {
+    if (error != nullptr) *error = "'" + std::string(rep.count) + "' is not a valid integer value";
+    return 0;
+  }
+  // A period of zero, below zero or past 32 bits repeats nowhere.
+  const int64_t period = int64_t{count} * unitDays;
+  if (period <= 0 || period > INT32_MAX) return 0;
+  return static_cast<int32_t>(period);
 }
 
 EventStore::EventStore(std::shared_ptr<DataStore> data, const DateFormat& localeFormat)
@@ -390,19 +462,8 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
       if (e.day == target) record = e.number;
     }
     if (record < 0) {
-      const Snapshot& base = file.Base();
-      // A new record never takes the place of a section that exists: a Quantity that cannot
-      // be read, is out of range or names an existing section is refused.
-      const auto text = base.Value(kRecords, kQuantity);
-      int quantity = 0;
-      const bool readable = !text || ParseInteger(*text, &quantity);
-      if (!readable || quantity < 0 || quantity == INT32_MAX ||
-          base.HasSection(SectionName(quantity))) {
-        throw WriteError(
-            "Unable to add an event: the record count (Quantity=" + std::string(text.value_or("")) +
-            ") in " + Path() + " does not match the records in it; correct it by hand");
-      }
-      record = quantity;
+      const int quantity = file.Base().ReadInteger(kRecords, kQuantity, 0);
+      record = NewRecordNumber(file.Base(), quantity, Path());
       file.WriteInteger(kRecords, kQuantity, quantity + 1);
       file.WriteString(SectionName(record), "Date", index.format.Format(year, month, day));
     }
@@ -454,24 +515,16 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
     for (const Index::Entry& e : index.entries) {
       if (e.day != Index::kNoDay) used.insert(e.day);
     }
-    const Snapshot& base = file.Base();
-    const auto text = base.Value(kRecords, kQuantity);
-    int quantity = 0;
-    const bool readable = !text || ParseInteger(*text, &quantity);
+    int quantity = file.Base().ReadInteger(kRecords, kQuantity, 0);
     for (size_t i = 0; i < records.size(); ++i) {
       if (used.contains(days[i])) continue;
-      if (!readable || quantity < 0 || quantity == INT32_MAX ||
-          base.HasSection(SectionName(quantity))) {
-        throw WriteError(
-            "Unable to add an event: the record count (Quantity=" + std::string(text.value_or("")) +
-            ") in " + Path() + " does not match the records in it; correct it by hand");
-      }
+      quantity = NewRecordNumber(file.Base(), quantity, Path());
       used.insert(days[i]);
       const std::string section = SectionName(quantity++);
       file.WriteInteger(kRecords, kQuantity, quantity);  // first, as SaveRecord writes it
       const NewRecord& r = records[i];
       file.WriteString(section, "Date", index.format.Format(r.date.year, r.date.month, r.date.day));
-      file.WriteString(section, "Message", BuildMessage({r.note}));
+      file.WriteString(section, "Message", StoredNote(r.note));
       file.WriteString(section, "Type", r.type);
       added[i] = true;
     }

@@ -21,12 +21,16 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
+std::string InstalledHelpText(const std::string& executableDir) {
+  return executableDir + "../share/morvisto/" + std::string(kHelpTextName);
+}
+
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir) {
   const std::string dir = executableDir.empty() ? "./" : executableDir;
   if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName))) {
     return executableDir;
   }
-  const bool installed = Exists(dir + "../share/morvisto/morvisto.txt");
+  const bool installed = Exists(InstalledHelpText(dir));
   const bool buildFolder = Exists(dir + "CMakeCache.txt") || Exists(dir + "../CMakeCache.txt");
   if (!installed && !buildFolder && access(dir.c_str(), W_OK) == 0) return executableDir;
   std::error_code ignored;

@@ -9,6 +9,11 @@ namespace morvisto {
 
 inline constexpr std::string_view kDataFileName = "MORVISTO.INI";
 inline constexpr std::string_view kLegacyFileName = "3D_MORVI.INI";
+inline constexpr std::string_view kHelpTextName = "morvisto.txt";
+
+// Where an installed copy's help text is, for the executable in `executableDir` (ending with
+// "/"): its folder followed by "../share/morvisto/".
+std::string InstalledHelpText(const std::string& executableDir);
 
 // The folder that holds the data. A data or legacy file beside the executable always wins.
 // Otherwise an installed copy (its folder followed by "../share/morvisto/" holds the help text),

@@ -112,8 +112,6 @@ void TForm1::CreateMonthButtons() {
 
 EventStore TForm1::Store() const { return EventStore(m_data, Env().format); }
 
-QString TForm1::StatusText() const { return m_ui->Panel3->text(); }
-
 void TForm1::FormCreate() {
   qApp->installEventFilter(this);  // AppMessage sees every event of the program
   // The added commands are offered by the context menu (contextMenuEvent).

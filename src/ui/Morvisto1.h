@@ -35,9 +35,6 @@ class TForm1 : public QWidget {
   // Whether the handler of the window's first activation has run.
   bool FirstActivationHandled() const { return m_activationHandled; }
 
-  // The selected date's text shown in the status line.
-  QString StatusText() const;
-
   // Recomputes the grid for the selected month and shows it; an error is passed on after the
   // cells it already changed are shown.
   void UpDownDateChanging();

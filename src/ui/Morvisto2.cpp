@@ -28,14 +28,18 @@ constexpr std::array<const char*, 4> PeriodUnits = {"day", "week", "month", "yea
 
 // The tooltip of the repetition's count and unit: the next three days, from today on, that a
 // note of the shown date with this repetition falls on, written as the status line writes dates.
+// The count and unit are read as the month grid reads a stored Type.
 void ShowNextDates(Ui::TForm2& ui, int year, int month, int day) {
   QString tip;
-  bool countRead = false;
-  const long long count = ui.Panel3->text().trimmed().toLongLong(&countRead);
-  const long long period = count * UnitDays(ui.Panel5->text().toStdString());
+  std::string error;
+  const int32_t period = PeriodDays(BuildType("1", ui.Panel3->text().toLocal8Bit().toStdString(),
+                                              ui.Panel5->text().toLocal8Bit().toStdString()),
+                                    &error);
   if (!IsValidDate(year, month, day)) {
     tip = "The date shown does not exist";
-  } else if (!countRead || period <= 0 || period > INT32_MAX) {
+  } else if (!error.empty()) {
+    tip = QString::fromLocal8Bit(error);
+  } else if (period <= 0) {
     tip = "This repetition falls on no further day";
   } else {
     const QDate now = Env().today();
@@ -73,17 +77,17 @@ bool IsBlankNote(const QString& text) {
 // The memo's hard lines: the lines the user ended with Enter, whatever their wrapping.
 QStringList HardLines(const QString& text) { return text.split('\n'); }
 
-// Bytes the memo text takes as a stored Message: one blank before each hard line, a single
-// empty last line not counted.
+// The memo's hard lines as the store takes them.
+std::vector<std::string> StoredLines(const QStringList& lines) {
+  std::vector<std::string> stored;
+  stored.reserve(size_t(lines.size()));
+  for (const QString& line : lines) stored.push_back(line.toLocal8Bit().toStdString());
+  return stored;
+}
+
+// Bytes the memo text takes as a built Message (one blank before each hard line).
 qsizetype StoredSize(const QString& text) {
-  const QStringList lines = HardLines(text);
-  qsizetype size = 0;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (i == lines.size() - 1 && i > 0 && lines[i].isEmpty()) break;
-    if (i == 0 && lines.size() == 1 && lines[0].isEmpty()) break;
-    size += 1 + lines[i].toLocal8Bit().size();
-  }
-  return size;
+  return qsizetype(BuildMessage(StoredLines(HardLines(text))).size());
 }
 
 const QString kFullNote =
@@ -180,7 +184,8 @@ void TForm2::ShowDate() {
 }
 
 void TForm2::FormActivate() {
-  const Date date = Env().format.Parse(Form1->StatusText().toLocal8Bit().toStdString());
+  // The day the main window shows as selected (its status line).
+  const Date date = Form1->Grid().StatusDate();
   EditYear = date.year, EditMonth = date.month, EditDay = date.day;
   ShowDate();
   m_ui->UpDownDay->setPosition(EditDay);
@@ -200,26 +205,21 @@ void TForm2::FormActivate() {
 void TForm2::FindEvents() {
   const auto record = Form1->Store().FindRecord(EditYear, EditMonth, EditDay);
   if (!record) return;
-  // The stored form puts one blank before each line; the note is shown as the one line it is
-  // stored as, so that Ok without an edit stores it again byte for byte.
-  QString message = QString::fromLocal8Bit(record->message);
-  if (message.startsWith(' ')) message.remove(0, 1);
+  // The note is shown as the one line it is stored as, so that Ok without an edit stores it
+  // again byte for byte.
+  const QString message = QString::fromLocal8Bit(NoteOf(record->message));
   m_loading = true;
   m_ui->Memo1->setPlainText(message);
   m_loading = false;
   KeepWithinLimit(0, 0, 0);
-  const std::string& type = record->type;
-  if (!type.empty() && type[0] == '0') {
+  const Repetition repetition = SplitType(record->type);
+  if (!repetition.repeats) {
     m_ui->RadioButton1->setChecked(true);
     return;
   }
   m_ui->RadioButton2->setChecked(true);
-  const size_t dot = type.find('.');
-  const std::string count =
-      type.size() > 1 ? type.substr(1, dot == std::string::npos ? std::string::npos : dot - 1) : "";
-  const std::string unit = dot == std::string::npos ? "" : type.substr(dot + 1);
-  m_ui->Panel3->setText(QString::fromLocal8Bit(count));
-  m_ui->Panel5->setText(QString::fromLocal8Bit(unit));
+  m_ui->Panel3->setText(QString::fromLocal8Bit(repetition.count));
+  m_ui->Panel5->setText(QString::fromLocal8Bit(repetition.unit));
 }
 
 void TForm2::UpDownDayClick() {
@@ -336,9 +336,7 @@ void TForm2::ButtonOkClick() {
   if (caption == kSeeEvents && blank) {
     store.DeleteRecord(EditYear, EditMonth, EditDay);
   } else {
-    std::vector<std::string> lines;
-    for (const QString& line : NoteLines()) lines.push_back(line.toLocal8Bit().toStdString());
-    store.SaveRecord(EditYear, EditMonth, EditDay, lines, RepeatFlag,
+    store.SaveRecord(EditYear, EditMonth, EditDay, StoredLines(NoteLines()), RepeatFlag,
                      m_ui->Panel3->text().toLocal8Bit().toStdString(),
                      m_ui->Panel5->text().toLocal8Bit().toStdString());
   }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cli/commands.h"
 #include "cli/locale_format.h"
 #include "store/startup.h"
 #include "ui/widgets.h"
@@ -68,12 +69,13 @@ KeyboardHelp* g_keyboard = nullptr;
 
 QString FindHelpFile() {
   if (!Env().helpFile.isEmpty()) return QFileInfo::exists(Env().helpFile) ? Env().helpFile : "";
-  const QString beside = QCoreApplication::applicationDirPath() + "/morvisto.txt";
-  if (QFileInfo::exists(beside)) return beside;
-  const QString installed =
-      QCoreApplication::applicationDirPath() + "/../share/morvisto/morvisto.txt";
-  if (QFileInfo::exists(installed)) return QFileInfo(installed).canonicalFilePath();
-  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, "morvisto/morvisto.txt");
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  for (const std::string& place : {exeDir + std::string(kHelpTextName), InstalledHelpText(exeDir)}) {
+    const QString path = QString::fromStdString(place);
+    if (QFileInfo::exists(path)) return QFileInfo(path).canonicalFilePath();
+  }
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                QString("morvisto/") + kHelpTextName.data());
 }
 
 QString FirstInstalled(std::initializer_list<const char*> families) {
@@ -105,17 +107,15 @@ double FitRatio(const QWidget* w) {
 
 }  // namespace
 
-std::string Environment::DataFile() const { return dataDir + std::string(kDataFileName); }
+std::string Environment::DataFile() const {
+  return dataFile.empty() ? dataDir + std::string(kDataFileName) : dataFile;
+}
 
 Environment& Env() { return g_environment; }
 
-Environment DefaultEnvironment() {
+Environment DefaultEnvironment(const std::optional<std::string>& dataFile) {
   Environment env;
-  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
-  const std::string userDir =
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
-  const std::string dataFile = StartStore(exeDir, userDir);
-  env.dataDir = dataFile.substr(0, dataFile.size() - kDataFileName.size());
+  env.dataFile = cli::DataFilePath(dataFile);
   env.format = LocaleDateFormat(QDate::currentDate().year());
   return env;
 }

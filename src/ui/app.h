@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "store/date_text.h"
@@ -20,7 +21,8 @@ class QWidget;
 namespace morvisto::ui {
 
 struct Environment {
-  std::string dataDir;  // ends with "/"
+  std::string dataDir;   // ends with "/"
+  std::string dataFile;  // when set, the data file, wherever it is (else in dataDir)
   DateFormat format = DateFormat::Iso(2000);
   std::function<QDate()> today = [] { return QDate::currentDate(); };
   // Where the help text must be; empty: it is searched for in the usual places each time it is
@@ -35,9 +37,10 @@ QString HelpFile();
 // The environment of the running program; set once before the windows are created.
 Environment& Env();
 
-// The environment of a normal start: the data folder beside the executable, or the user's data
-// folder when that one cannot be written; the locale's short date format; the system clock.
-Environment DefaultEnvironment();
+// The environment of a normal start: the data file the commands use too (cli::DataFilePath:
+// `dataFile` when given, else beside the executable or in the user's data folder); the locale's
+// short date format; the system clock.
+Environment DefaultEnvironment(const std::optional<std::string>& dataFile = std::nullopt);
 
 // The executable's file name up to its first ".", every character but the first in lower case.
 QString ApplicationTitle();

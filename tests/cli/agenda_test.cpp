@@ -110,17 +110,19 @@ TEST(AgendaTest, LinesOfADayOwnNoteFirstThenRepetitionsWithTheirDate) {
   EXPECT_EQ(unreadable, 1);
 }
 
-TEST(AgendaTest, NoteTextShowsControlCharactersAsBlanks) {
+// A Message value as the file reads it is the note as typed (quoted notes keep their blanks);
+// a terminal gets control characters as blanks.
+TEST(AgendaTest, NoteTextShowsTheNoteWithControlCharactersAsBlanks) {
   struct Case {
     std::string message, shown;
   };
   const Case cases[] = {
-      {" Plain", "Plain"},
-      {"No leading blank", "No leading blank"},
-      {"  Two blanks", " Two blanks"},
-      {" a\tb\x1b" "c\x7f" "d", "a b c d"},
-      {" next \xc2\x9b" "31m line", "next  31m line"},
-      {" caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},
+      {"Plain", "Plain"},
+      {"  two blanks before", "  two blanks before"},
+      {"  padded  ", "  padded  "},
+      {"a\tb\x1b" "c\x7f" "d", "a b c d"},
+      {"next \xc2\x9b" "31m line", "next  31m line"},
+      {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},
   };
   for (const Case& c : cases) EXPECT_EQ(NoteText(c.message), c.shown) << c.message;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "store/data_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -100,26 +101,41 @@ TEST_F(CommandsTest, AgendaStartsToday) {
   EXPECT_EQ(r.out, std::string(date) + "  Today's note\n");
 }
 
-TEST_F(CommandsTest, BadArgumentsExitTwoWithOneLine) {
+TEST_F(CommandsTest, BadArgumentsExitTwo) {
   WriteFile(Path(), kNotes);
-  const std::vector<std::vector<std::string>> cases = {
+  // A bad value of a command's option: one line.
+  const std::vector<std::vector<std::string>> badValues = {
       {"--agenda", "--days", "0"},
       {"--agenda", "--days", "3661"},
       {"--agenda", "--days", "ten"},
       {"--agenda", "31/02/2026"},
-      {"--agenda", "2026-12-15", "2026-12-16"},
-      {"--agenda", "--bogus"},
-      {"--export-ics"},
       {"--agenda", "--export-ics", "x.ics"},
       {"--import-ics", "x.ics", "--days", "2"},
   };
-  for (const auto& args : cases) {
+  for (const auto& args : badValues) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const Result r = Run(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+  // An option that does not exist, one without its value or a stray argument: the reason, then
+  // the whole usage, commands included.
+  const std::vector<std::vector<std::string>> unknown = {
+      {"--agenda", "2026-12-15", "2026-12-16"},
+      {"--agenda", "--bogus"},
+      {"--export-ics"},
+      {"-bogus"},
+  };
+  for (const auto& args : unknown) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("morvisto: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\nUsage: morvisto [options]\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--import-ics FILE"), std::string::npos) << r.err;
   }
   EXPECT_EQ(ReadFile(Path()), kNotes);
 }
@@ -168,6 +184,81 @@ TEST_F(CommandsTest, ImportOfAMissingOrForeignFileFails) {
   const Result foreign = Run({"--import-ics", m_dir.File("plain.txt")});
   EXPECT_EQ(foreign.status, 1);
   EXPECT_EQ(ReadFile(Path()), kNotes);
+}
+
+// Every door of the commands takes a note as typed and gives it back: import stores it as the
+// window does, the agenda prints it, export writes it as the SUMMARY, and importing that export
+// stores it again. Control characters reach a terminal or a calendar as blanks; a note longer
+// than the file reads back is cut between characters and counted.
+TEST_F(CommandsTest, NotesPassEveryCommandAsTyped) {
+  struct Case {
+    std::string note;   // as typed (the SUMMARY, unescaped)
+    std::string kept;   // as stored and read back
+    std::string shown;  // on the agenda line and in the exported SUMMARY
+  };
+  const std::string a2045(2045, 'a'), a2046(2046, 'a');
+  const Case cases[] = {
+      {"\"Quoted party\"", "\"Quoted party\"", "\"Quoted party\""},
+      {"'single'", "'single'", "'single'"},
+      {"  two blanks before", "  two blanks before", "  two blanks before"},
+      {"  padded  ", "  padded  ", "  padded  "},
+      {"\"half", "\"half", "\"half"},
+      {"tab\there", "tab\there", "tab here"},
+      {a2045 + "\xc3\xa9", a2045 + "\xc3\xa9", a2045 + "\xc3\xa9"},  // 2,047 bytes
+      {a2046 + "\xc3\xa9", a2046, a2046},                                // 2,048: cut before é
+  };
+  const std::string empty = "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n";
+  auto message = [&] { return morvisto::DataStore(Path()).Take()->ReadString("Events0", "Message", "~"); };
+  auto summary = [](const std::string& ics) {
+    std::string unfolded = ics;
+    for (size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
+    const size_t from = unfolded.find("SUMMARY:") + 8;
+    return unfolded.substr(from, unfolded.find("\r\n", from) - from);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note.substr(0, 40));
+    WriteFile(Path(), empty);
+    const std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\n"
+                            "UID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261215\r\n"
+                            "SUMMARY:" + c.note + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const Result imported = Run({"--import-ics", "-"}, ics);
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    const bool cut = c.kept != c.note;
+    EXPECT_EQ(imported.out.find(", 1 cut short") != std::string::npos, cut) << imported.out;
+    EXPECT_EQ(message(), c.kept);
+
+    const Result agenda = Run({"--agenda", "2026-12-15"});
+    EXPECT_EQ(agenda.out, "2026-12-15  " + c.shown + "\n");
+
+    const Result exported = Run({"--export-ics", "-"});
+    EXPECT_EQ(summary(exported.out), c.shown);
+
+    WriteFile(Path(), empty);
+    EXPECT_EQ(Run({"--import-ics", "-"}, exported.out).status, 0);
+    EXPECT_EQ(message(), c.shown);
+  }
+}
+
+// A repetition comes back from an export in the unit it was written in.
+TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
+  for (const char* type : {"17.day", "11.week", "1130.day", "12.month", "11.year", "121.day"}) {
+    SCOPED_TRACE(type);
+    WriteFile(Path(), std::string("[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n[Events0]\n"
+                                  "Date=2026-12-15\nMessage= Every so often\nType=") + type + "\n");
+    const Result exported = Run({"--export-ics", "-"});
+    EXPECT_EQ(exported.status, 0);
+    WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
+    EXPECT_EQ(Run({"--import-ics", "-"}, exported.out).status, 0);
+    EXPECT_EQ(morvisto::DataStore(Path()).Take()->ReadString("Events0", "Type", ""), type);
+  }
+  // A private Type that disagrees with the RRULE loses to it.
+  WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
+  const std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\n"
+                          "UID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261215\r\n"
+                          "RRULE:FREQ=DAILY;INTERVAL=14\r\nX-MORVISTO-TYPE:3.day\r\n"
+                          "SUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  EXPECT_EQ(Run({"--import-ics", "-"}, ics).status, 0);
+  EXPECT_EQ(morvisto::DataStore(Path()).Take()->ReadString("Events0", "Type", ""), "12.week");
 }
 
 TEST_F(CommandsTest, HelpNamesEveryCommand) {

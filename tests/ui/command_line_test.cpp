@@ -63,6 +63,39 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // One parser knows the commands, the window's options and Qt's own: what a session manager
+  // or a user passes for the window is accepted (the window then only lacks a display), and
+  // -help, --version and an unknown option answer alike wherever they stand.
+  void oneParserForEveryArgument() {
+    const QString usage = Start({"--help"}).out;
+    QVERIFY(usage.contains("--import-ics FILE") && usage.contains("--data-file FILE"));
+    struct Case {
+      QStringList args;
+      int exitCode;
+      QString out, errStart;
+    };
+    const QString noDisplay = "morvisto: cannot connect to a display";
+    const Case cases[] = {
+        {{"-session", "1234abcd"}, 1, "", noDisplay},
+        {{"-style", "fusion", "-geometry", "300x200+0+0", "-reverse"}, 1, "", noDisplay},
+        {{"--data-file", "/nonexistent/MORVISTO.INI"}, 1, "", noDisplay},
+        {{"-display", ":59999"}, 1, "", "morvisto: cannot connect to display :59999 "},
+        {{"-help"}, 0, usage, ""},
+        {{"--agenda", "--version"}, 0, "Morvisto 1.0.4.2\n", ""},
+        {{"--bogus", "-version"}, 0, "Morvisto 1.0.4.2\n", ""},
+        {{"-bogus"}, 2, "", "morvisto: Unknown option 'bogus'."},
+    };
+    for (const Case& c : cases) {
+      const Run run = Start(c.args);
+      const QByteArray what = c.args.join(' ').toLocal8Bit();
+      QVERIFY2(run.exitCode == c.exitCode, what + ": " + run.err.toLocal8Bit());
+      QCOMPARE(run.out, c.out);
+      QVERIFY2(c.errStart.isEmpty() ? run.err.isEmpty() : run.err.startsWith(c.errStart),
+               what + ": " + run.err.toLocal8Bit());
+      if (c.exitCode == 2) QVERIFY(run.err.endsWith("\n" + usage));
+    }
+  }
+
   void noDisplayIsSaidInOneLine() {
     const Run run = Start({});
     QCOMPARE(run.exitCode, 1);

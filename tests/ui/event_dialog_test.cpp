@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "cli/locale_format.h"
 #include "store/data_file.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
@@ -343,6 +344,115 @@ class EventDialogTest : public QObject {
                          QString::fromStdString(forms.DataFile()) + " yourself.",
                      "No program is set to open text files; install xdg-utils or open " +
                          QString::fromStdString(forms.Dir().File("morvisto.txt")) + " yourself."}));
+  }
+
+  // A file written under any locale works under any other: the dialog takes the day from the
+  // window's selection (not from the status line's text) and writes in the file's own format.
+  void worksOnAFileFromAnyLocale() {
+    struct FileCase {
+      const char* pattern;
+      const char* dec15;
+      const char* dec20;
+      const char* dec22;
+    };
+    const FileCase files[] = {
+        {"dd.MM.yyyy", "15.12.2026", "20.12.2026", "22.12.2026"},
+        {"M/d/yyyy", "12/15/2026", "12/20/2026", "12/22/2026"},
+        {"dd/MM/yyyy", "15/12/2026", "20/12/2026", "22/12/2026"},
+        {"yyyy/MM/dd", "2026/12/15", "2026/12/20", "2026/12/22"},
+    };
+    const QStringList dec15 = {"15", "12", "2026"};
+    auto shownDate = [] { return QStringList{Shown("Panel_Day"), Shown("Panel_Month"), Shown("Panel_Year")}; };
+    for (const FileCase& f : files) {
+      for (const char* locale : {"de_DE", "en_US", "en_GB", "ja_JP", "C"}) {
+        const QByteArray what = QByteArray(f.pattern) + " under " + locale;
+        const std::string head = std::string("[Records]\nQuantity=2\nDateFormat=") + f.pattern + "\n";
+        const std::string data = head + "[Events0]\nDate=" + f.dec15 + "\nMessage= Today's\nType=0\n" +
+                                 "[Events1]\nDate=" + f.dec20 + "\nMessage= Dentist\nType=0\n";
+        // Today's note opens by itself at start.
+        QString atStart;
+        QStringList startDate;
+        morvisto::test::WhenModal([&](QWidget* dialog) {
+          atStart = Memo()->toPlainText();
+          startDate = shownDate();
+          dialog->close();
+        });
+        Forms forms(QDate(2026, 12, 15), data, true, morvisto::LocaleDateFormat(2026, QLocale(locale)));
+        QVERIFY2(atStart == "Today's", what);
+        QVERIFY2(startDate == dec15, what);
+        // Events opens the entry form on the selected day with its note; a change is saved.
+        WithEvents([&] {
+          QVERIFY2(shownDate() == dec15, what);
+          QVERIFY2(Memo()->toPlainText() == "Today's", what);
+          Memo()->setPlainText("Changed");
+          Ok();
+        });
+        // A click on the 20th (cell 20: December 2026 starts on a Tuesday) opens its note;
+        // cleared, Ok deletes it.
+        QVERIFY2(SelectDay(20,
+                           [&] {
+                             QVERIFY2(Form2->windowTitle() == " See Events ...", what);
+                             QVERIFY2(shownDate() == QStringList({"20", "12", "2026"}), what);
+                             QVERIFY2(Memo()->toPlainText() == "Dentist", what);
+                             Memo()->clear();
+                             Ok();
+                           }),
+                 what);
+        // The 22nd has no note: a click opens nothing, Events adds one.
+        Click(Form1->DayButton(22));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        WithEvents([&] {
+          QVERIFY2(shownDate() == QStringList({"22", "12", "2026"}), what);
+          QTest::keyClicks(Memo(), "Added");
+          Ok();
+        });
+        QCOMPARE(ReadFile(forms.DataFile()),
+                 head + "[Events0]\nDate=" + f.dec15 + "\nMessage= Changed\nType=0\n" +
+                     "[Events1]\nDate=" + f.dec22 + "\nMessage= Added\nType=0\n");
+      }
+    }
+  }
+
+  // A note typed into the dialog is stored so that it reads back as typed, and shows again as
+  // typed; a value cut at the read limit shows without half a character.
+  void notesComeBackAsTyped() {
+    const QString notes[] = {"\"Quoted party\"", "'single'", "  two blanks before", "  padded  ",
+                             "\"half", "tab\there", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")};
+    Forms forms(QDate(2026, 12, 15));
+    for (const QString& note : notes) {
+      WithEvents([&] {
+        Memo()->setPlainText(note);
+        Ok();
+      });
+      const std::string stored = DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
+      QCOMPARE(QString::fromUtf8(stored), note);
+      WithEvents([&] { QCOMPARE(Memo()->toPlainText(), note); });
+    }
+    const std::string cut = std::string(2046, 'a') + "\xe2\x82\xac";  // the euro sign's last two bytes fall off
+    Forms hand(QDate(2026, 12, 1), "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\n"
+                                   "Date=15/12/2026\nMessage= " + cut + "\nType=0\n");
+    QVERIFY(SelectDay(15, [] { QCOMPARE(Memo()->toPlainText(), QString(2046, 'a')); }));
+  }
+
+  // The tooltip reads a count as the grid does: "$2" is 2, a count past 32 bits is an error.
+  void theRepetitionTooltipReadsTheCountAsTheGridDoes() {
+    Forms forms(QDate(1998, 3, 11),
+                "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\nType=1$2.day\n");
+    QCOMPARE(Form1->DayButton(kCellOf1March1998 + 11)->textColor(), QColor(0, 128, 0));
+    QVERIFY(SelectDay(kCellOf1March1998 + 1, [] {}));
+    WithEvents([] {  // the entry form on 2 March, with the record's repetition
+      QCOMPARE(Shown("Panel3"), QString("$2"));
+      QCOMPARE(Child<QLabel>(Form2, "Panel3")->toolTip(),
+               QString("Next: 12/03/1998, 14/03/1998, 16/03/1998"));
+      Child<QLabel>(Form2, "Panel3")->setText("99999999999999999");
+      Spin(Child<QWidget>(Form2, "UpDown5"), true);  // day to week: the tip is made again
+      QCOMPARE(Child<QLabel>(Form2, "Panel3")->toolTip(),
+               QString("'99999999999999999' is not a valid integer value"));
+      Child<QLabel>(Form2, "Panel3")->setText("2147483647");
+      Spin(Child<QWidget>(Form2, "UpDown5"), false);  // a period past 32 bits repeats nowhere
+      QCOMPARE(Child<QLabel>(Form2, "Panel3")->toolTip(),
+               QString("This repetition falls on no further day"));
+    });
   }
 
   // The count and unit panels' tooltip: the next three days the note falls on, from today.

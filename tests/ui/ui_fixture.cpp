@@ -22,14 +22,15 @@ QObject& Watchers() {
 
 }  // namespace
 
-Forms::Forms(QDate today, const std::string& data, bool show) {
+Forms::Forms(QDate today, const std::string& data, bool show,
+             const std::optional<DateFormat>& localeFormat) {
   // Names and dates spelled by the locale are checked as the C locale spells them, whatever the
   // locale the tests run under.
   QLocale::setDefault(QLocale::c());
   if (!data.empty()) WriteFile(DataFile(), data);
   ui::Environment env;
   env.dataDir = m_dir.Path();
-  env.format = *DateFormat::FromPattern("dd/MM/yyyy", 2026);
+  env.format = localeFormat.value_or(*DateFormat::FromPattern("dd/MM/yyyy", 2026));
   env.today = [today] { return today; };
   env.helpFile = QString::fromStdString(m_dir.File("morvisto.txt"));
   ui::Env() = env;

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -32,8 +33,10 @@ class RecordingOpener : public ui::Opener {
 class Forms {
  public:
   // Writes `data` (when not empty) as the data file, then creates the windows with today set to
-  // `today` and the date format dd/MM/yyyy, and shows the main window.
-  explicit Forms(QDate today = QDate(1998, 3, 15), const std::string& data = "", bool show = true);
+  // `today` and the locale's date format `localeFormat` (dd/MM/yyyy when not given), and shows
+  // the main window.
+  explicit Forms(QDate today = QDate(1998, 3, 15), const std::string& data = "", bool show = true,
+                 const std::optional<DateFormat>& localeFormat = std::nullopt);
   ~Forms();
 
   std::string DataFile() const { return m_dir.File("MORVISTO.INI"); }
