@@ -204,7 +204,8 @@ TEST(DataFileWriteTest, WritesIntoANewFile) {
   EXPECT_EQ(ReadFile(path),
             "[Records]\nQuantity=-2\n[Events0]\nDate=15/03/1998\nMessage=two lines \nType=0\n"
             "[General]\nSunday=1\n");
-  EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\n");
+  // Beside it only the lock file, which stays.
+  EXPECT_EQ(test::ListFolder(dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\n");
 }
 
 TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
@@ -296,7 +297,8 @@ TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFile(dir.File("real/data.ini")), "[General]\nSunday=1\n");
   // The day's backup lies beside the real file, named after the data file.
-  EXPECT_EQ(test::ListFolder(dir.File("real")), "backups\ndata.ini\n");
+  // The lock file too, named after the data file.
+  EXPECT_EQ(test::ListFolder(dir.File("real")), ".MORVISTO.INI.lock\nbackups\ndata.ini\n");
   const std::string backups = test::ListFolder(dir.File("real/backups"));
   ASSERT_TRUE(backups.starts_with("MORVISTO.INI.")) << backups;
   EXPECT_EQ(ReadFile(dir.File("real/backups/" + backups.substr(0, backups.size() - 1))),
@@ -315,7 +317,9 @@ int RefusedWriteLeavesFileAlone(const std::string& dir) {
     if (std::string(e.what()) != "Unable to write to " + path) return 2;
   }
   if (ReadFile(path) != before) return 3;
-  if (test::ListFolder(dir) != "MORVISTO.INI\n") return 4;
+  // Nothing left beside it but the lock file, where the folder let it be made.
+  const std::string listing = test::ListFolder(dir);
+  if (listing != "MORVISTO.INI\n" && listing != ".MORVISTO.INI.lock\nMORVISTO.INI\n") return 4;
   return 0;
 }
 
@@ -414,7 +418,8 @@ TEST(DataFileWriteTest, RemovesStaleTemporaries) {
   WriteFile(dir.File(".MORVISTO.INI.tmp-123-456"), "half");
   WriteFile(dir.File("other.txt"), "keep");
   DataStore(dir.File("MORVISTO.INI")).RemoveStaleTemporaries();
-  EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\nother.txt\n");
+  EXPECT_EQ(test::ListFolder(dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\nother.txt\n")
+      << "the lock file is never removed";
 }
 
 }  // namespace
