@@ -252,29 +252,27 @@ std::string DataFile::Serialize() const {
     to.append(v.key).append("=").append(v.value).append(end);
   };
 
-  // The values not placed yet, at `at`: each one written after another of them follows it.
+  // Appends value i and, right after it, the values written after it later (the latest
+  // first, as reads see them).
+  std::function<void(std::string&, const Staged&, std::vector<bool>&, size_t, std::string_view)>
+      place = [&](std::string& to, const Staged& st, std::vector<bool>& used, size_t i,
+                  std::string_view end) {
+        used[i] = true;
+        line(to, st.values[i], end);
+        for (size_t j = st.values.size(); j-- > i + 1;) {
+          if (!used[j] && SameName(st.values[j].after, st.values[i].key)) place(to, st, used, j, end);
+        }
+      };
+  // The values not placed yet, at `at`.
   auto emitValues = [&](const Staged& st, std::vector<bool>& used, size_t at) {
     std::string added;
-    auto anchored = [&](size_t i) {
-      const std::string& after = st.values[i].after;
-      if (after.empty()) return false;
-      for (size_t j = 0; j < st.values.size(); ++j) {
-        if (j != i && !used[j] && SameName(st.values[j].key, after)) return true;
-      }
-      return false;
-    };
-    std::function<void(size_t)> place = [&](size_t i) {
-      used[i] = true;
-      line(added, st.values[i], nl);
-      for (size_t j = 0; j < st.values.size(); ++j) {
-        if (!used[j] && SameName(st.values[j].after, st.values[i].key)) place(j);
-      }
-    };
     for (size_t i = 0; i < st.values.size(); ++i) {
-      if (!used[i] && !anchored(i)) place(i);
-    }
-    for (size_t i = 0; i < st.values.size(); ++i) {
-      if (!used[i]) place(i);  // written after each other: file order
+      if (used[i]) continue;
+      bool anchored = false;  // written after a value written before it: placed with that one
+      for (size_t j = 0; j < i && !anchored; ++j) {
+        anchored = SameName(st.values[j].key, st.values[i].after);
+      }
+      if (!anchored) place(added, st, used, i, nl);
     }
     if (added.empty()) return;
     if (at > 0 && out[at - 1] != '\n' && out[at - 1] != '\r') added.insert(0, nl);
@@ -321,12 +319,17 @@ std::string DataFile::Serialize() const {
       }
       if (!replaced) out.append(text.text).append(text.end);
       if (text.isKey) {
-        for (size_t i = 0; i < st.values.size(); ++i) {
+        for (size_t i = st.values.size(); i-- > 0;) {
           if (!used[i] && placedAfter[i] && SameName(st.values[i].after, text.key)) {
-            // The file's last line may have no line end: the new line then has none either.
-            if (text.end.empty()) out.append(nl);
-            line(out, st.values[i], text.end);
-            used[i] = true;
+            // The file's last line may have no line end: the new lines then end with the
+            // file's, but the last.
+            std::string added;
+            place(added, st, used, i, text.end.empty() ? nl : text.end);
+            if (text.end.empty()) {
+              added.insert(0, nl);
+              added.resize(added.size() - nl.size());
+            }
+            out.append(added);
           }
         }
       }

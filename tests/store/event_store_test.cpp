@@ -313,3 +313,42 @@ TEST(DateRoundTripTest, OlderFilesAreReadInTheLocalesFormatWithTheCenturyWindow)
 
 }  // namespace
 }  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+// The first write of records into a file that does not record its date format adds the format
+// right after Quantity, whatever else the section holds and wherever Quantity stands.
+TEST(DateFormatPlacementTest, DateFormatGoesRightAfterQuantity) {
+  const std::string record = "[Events0]\nDate=01/03/1998\nMessage= a\nType=0\n";
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"another key after Quantity", "[Records]\nQuantity=1\nOther=x\n" + record,
+       "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\nOther=x\n" + record +
+           "[Events1]\nDate=02/03/1998\nMessage= b\nType=0\n"},
+      {"keys before and after, CRLF", "[Records]\r\nFirst=1\r\nQuantity=0\r\nLast=2\r\n",
+       "[Records]\r\nFirst=1\r\nQuantity=1\r\nDateFormat=dd/MM/yyyy\r\nLast=2\r\n"
+       "[Events0]\r\nDate=02/03/1998\r\nMessage= b\r\nType=0\r\n"},
+      {"Quantity on the last line, without a line end", "[General]\nSunday=1\n[Records]\nQuantity=0",
+       "[General]\nSunday=1\n[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+       "[Events0]\nDate=02/03/1998\nMessage= b\nType=0\n"},
+      {"no Quantity yet", "[Records]\nOther=x\n",
+       "[Records]\nOther=x\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+       "[Events0]\nDate=02/03/1998\nMessage= b\nType=0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, c.before);
+    EventStore(path, *DateFormat::FromPattern("dd/MM/yyyy", 2026))
+        .SaveRecord(1998, 3, 2, {"b"}, "0", "", "");
+    EXPECT_EQ(ReadFile(path), c.after);
+  }
+}
+
+}  // namespace
+}  // namespace morvisto
