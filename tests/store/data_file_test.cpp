@@ -343,16 +343,20 @@ TEST(DataFileWriteTest, RefusedWritesRaiseAndChangeNothing) {
       {"read-only file", test::RunAsUnprivileged, ReadOnlyFile},
       {"read-only mount", test::RunWithReadOnlyFolder, RefusedWriteLeavesFileAlone},
   };
+  std::string skipped;
   for (const Case& c : cases) {
     TempDir dir;
     WriteFile(dir.File("MORVISTO.INI"), "; mine\n[Records]\nQuantity=1\n");
     std::string why;
     int result = c.run(dir.Path(), c.body, &why);
     if (result < 0) {
-      GTEST_SKIP() << c.name << ": " << why;
+      // This case cannot run here; the others still do.
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
+      continue;
     }
     EXPECT_EQ(result, 0) << c.name;
   }
+  if (!skipped.empty()) GTEST_SKIP() << "not run here: " << skipped;
 }
 
 TEST(DataFileWriteTest, AFileThatCannotBeReadIsNeverOverwritten) {
