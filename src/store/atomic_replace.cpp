@@ -72,6 +72,8 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
     // Owner and group where the system allows (root keeps the user's file the user's; anyone
     // keeps a shared file's group), then the permission bits without setuid, setgid and sticky.
     if (fchown(fd.Get(), old.st_uid, old.st_gid) != 0) {
+      // Not root: the group alone, which works where the user belongs to it. Whether it did is
+      // read back below.
       (void)fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid);
     }
     ok = fchmod(fd.Get(), old.st_mode & 0777) == 0;
@@ -132,7 +134,10 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   struct stat written;
   // The file written, through its own descriptor: a file renamed over it meanwhile cannot lend
   // it its stamp. The rename itself changed its ctime, so this comes after it.
-  if (fstat(fd.Get(), &written) == 0) result.written = StampOf(written);
+  if (fstat(fd.Get(), &written) == 0) {
+    result.written = StampOf(written);
+    result.groupLost = existed && written.st_gid != old.st_gid;
+  }
   // Synced above: close has nothing left to report.
   fd.Reset();
   if (replaced) replaced(kept);

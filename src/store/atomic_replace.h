@@ -21,6 +21,9 @@ struct ReplaceResult {
   int error = 0;      // errno of the step that failed
   std::string why;    // a reason worth telling the user, when there is one
   FileStamp written;  // Replaced: the stamp of the file written, as it stands in place
+  // Replaced: the old file's group could not be given to the new one (the saving user is not a
+  // member of it); the new file has the user's group, or the folder's where it sets the group.
+  bool groupLost = false;
 };
 
 // Writes `data` over `target` unless `target` is no longer the file `expected` describes.

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "store/atomic_replace.h"
@@ -122,6 +124,17 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     if (result.outcome == ReplaceResult::Failed) {
       m_last.reset();
       throw WriteError("Unable to write to " + m_path + (result.why.empty() ? "" : ": " + result.why));
+    }
+    if (result.groupLost && !m_told) {
+      m_told = true;
+      const std::string text = "The data file " + m_path +
+                               " now belongs to your group: its former group could not be kept";
+      static std::atomic<bool> toldOnStderr{false};
+      if (m_notice) {
+        m_notice(text);
+      } else if (!toldOnStderr.exchange(true)) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+      }
     }
     base.reset();
     m_last.reset();

@@ -2,6 +2,7 @@
 // Files and neighbours that try to hang the program, lose notes or take the file over.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -311,6 +312,50 @@ TEST(HostileFileTest, ALinkToAFileWithALongNameIsSavedAndCleanedUpBeside) {
   WriteFile(dir.File("real/.MORVISTO.INI.tmp-AbCdEf"), "half");
   store.RemoveStaleTemporaries();
   EXPECT_EQ(test::ListFolder(dir.File("real")), ".MORVISTO.INI.lock\nbackups\n" + name + "\n");
+}
+
+}  // namespace
+}  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+// A file whose group the saving user does not belong to: the save is made all the same (the
+// new file gets the user's group, the only one the system lets it give), and the user is told
+// once.
+TEST(HostileFileTest, ASaveThatCannotKeepTheGroupGoesThroughAndSaysSoOnce) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file a group of another user needs root";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kOtherGroup = 4242;
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[General]\nSunday=0\n");
+  ASSERT_EQ(chown(dir.Path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chown(path.c_str(), kNobody, kOtherGroup), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(200);
+    DataStore store(path);
+    std::vector<std::string> told;
+    store.SetNoticeHook([&told](const std::string& text) { told.push_back(text); });
+    try {
+      store.Change(Sunday);
+      store.Change([](DataFile& f) { f.WriteBool("General", "Sunday", false); });
+      store.Change(Sunday);
+    } catch (const WriteError&) {
+      _exit(1);
+    }
+    if (told.size() != 1 || told[0].find("group") == std::string::npos) _exit(2);
+    _exit(ReadFile(path) == "[General]\nSunday=1\n" ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 200) GTEST_SKIP() << "switching to the user nobody refused";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, kNobody);
 }
 
 }  // namespace
