@@ -260,7 +260,8 @@ std::string DataFile::Serialize() const {
         used[i] = true;
         line(to, st.values[i], end);
         for (size_t j = st.values.size(); j-- > i + 1;) {
-          if (!used[j] && SameName(st.values[j].after, st.values[i].key)) place(to, st, used, j, end);
+          if (!used[j] && SameName(st.values[j].after, st.values[i].key))
+            place(to, st, used, j, end);
         }
       };
   // The values not placed yet, at `at`.

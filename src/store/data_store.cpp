@@ -123,7 +123,8 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     if (result.outcome == ReplaceResult::Moved) continue;  // run the change on the new content
     if (result.outcome == ReplaceResult::Failed) {
       m_last.reset();
-      throw WriteError("Unable to write to " + m_path + (result.why.empty() ? "" : ": " + result.why));
+      throw WriteError("Unable to write to " + m_path +
+                       (result.why.empty() ? "" : ": " + result.why));
     }
     if (result.groupLost && !m_told) {
       m_told = true;

@@ -133,9 +133,7 @@ mode_t CurrentUmask() {
   return 022;
 }
 
-std::string TemporaryPrefix(std::string_view name) {
-  return "." + std::string(name) + ".tmp-";
-}
+std::string TemporaryPrefix(std::string_view name) { return "." + std::string(name) + ".tmp-"; }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode) {
   std::string temp = FolderOf(path) + "/" + TemporaryPrefix(NameOf(path)) + "XXXXXX";

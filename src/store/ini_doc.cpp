@@ -59,7 +59,8 @@ void IniDoc::Parse() {
     if (lineStart && std::memchr(open, ']', eol - open) != nullptr) {
       const char* next = eol;
       if (next < end) next += (*next == '\r' && next + 1 < end && next[1] == '\n') ? 2 : 1;
-      m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+      m_sections.push_back(
+          {static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
       p = next;
     } else {
       p = open + 1;

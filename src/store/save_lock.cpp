@@ -60,9 +60,8 @@ std::string SaveLock::LockFile(const std::string& folder, const std::string& nam
   return folder + "/." + name + ".lock";
 }
 
-SaveLock::SaveLock(const std::string& folder, const std::string& name,
-                   const std::string& shownPath, int waitMs, const std::function<void()>& hook,
-                   Kind kind) {
+SaveLock::SaveLock(const std::string& folder, const std::string& name, const std::string& shownPath,
+                   int waitMs, const std::function<void()>& hook, Kind kind) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   const std::string path = LockFile(folder, name);
   // Mode 0666 less the umask, by the system: a shared folder's lock is shared too.
@@ -88,7 +87,8 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name,
   // locks are refused, there is no gate and waiting copies take their chances.
   Try gate = readOnly ? Try::Refused
                       : Poll([fd] { return RecordLockOnce(fd, kGateByte); }, deadline, hook);
-  if (gate == Try::Busy) throw WriteError("The data file is in use by another program: " + shownPath);
+  if (gate == Try::Busy)
+    throw WriteError("The data file is in use by another program: " + shownPath);
   Try got = Try::Refused;
   if (kind == Kind::FlockFirst) got = Poll([fd] { return FlockOnce(fd); }, deadline, hook);
   // flock refused (NFS without flock emulation, a read-only descriptor there): the record lock.
@@ -96,7 +96,8 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name,
     got = Poll([fd] { return RecordLockOnce(fd, kLockByte); }, deadline, hook);
   }
   if (gate == Try::Locked) (void)RecordLockOnce(fd, kGateByte, F_UNLCK);  // closing drops it too
-  if (got == Try::Busy) throw WriteError("The data file is in use by another program: " + shownPath);
+  if (got == Try::Busy)
+    throw WriteError("The data file is in use by another program: " + shownPath);
   if (got == Try::Refused) {
     throw WriteError("Unable to write to " + shownPath + ": its lock file " + path +
                      " cannot be locked");
@@ -108,7 +109,8 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name,
   if (!m_folder) return;
   const int dir = m_folder.Get();
   got = Poll([dir] { return FlockOnce(dir); }, deadline, hook);
-  if (got == Try::Busy) throw WriteError("The data file is in use by another program: " + shownPath);
+  if (got == Try::Busy)
+    throw WriteError("The data file is in use by another program: " + shownPath);
   if (got == Try::Refused) m_folder.Reset();
 }
 

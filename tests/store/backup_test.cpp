@@ -83,7 +83,8 @@ TEST_F(BackupTest, KeepsTheNewestFourteen) {
   }
   std::string expected;
   for (int day = 7; day <= 20; ++day) {
-    expected += "MORVISTO.INI.2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\n";
+    expected +=
+        "MORVISTO.INI.2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\n";
   }
   EXPECT_EQ(test::ListFolder(m_dir.File("backups")), expected);
   // The backup of 20 January holds the file as the 19th save left it.

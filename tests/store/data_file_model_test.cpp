@@ -19,13 +19,37 @@ namespace {
 // Names in several spellings, so that case-insensitive matching is exercised.
 const std::vector<std::string> kSections = {"A", "a", "B", "Events0", "EVENTS0", "C", "Records"};
 const std::vector<std::string> kKeys = {"k", "K", "x", "Date", "DATE", "Quantity"};
-const std::vector<std::string> kValues = {"1",       "",         " padded ", "\"quoted\"", "'one'",
-                                          "a=b=c",   "two\nlines", "cr\rhere", "[A]",     "; not a comment",
-                                          "\xEF\xBB\xBF", std::string(3000, 'v')};
+const std::vector<std::string> kValues = {"1",
+                                          "",
+                                          " padded ",
+                                          "\"quoted\"",
+                                          "'one'",
+                                          "a=b=c",
+                                          "two\nlines",
+                                          "cr\rhere",
+                                          "[A]",
+                                          "; not a comment",
+                                          "\xEF\xBB\xBF",
+                                          std::string(3000, 'v')};
 const std::vector<std::string> kLines = {
-    "[A]",   "[ a ]", "[B]",    "[Events0]", "  [C]  junk", "k=1", "K = 2", "x=\"q\"",
-    "Date= 10/03/1998", "=no key", "x",     "; k=comment",  "# x=hash", "",    "   ",
-    "[broken", "Quantity=0x10", "k=last",
+    "[A]",
+    "[ a ]",
+    "[B]",
+    "[Events0]",
+    "  [C]  junk",
+    "k=1",
+    "K = 2",
+    "x=\"q\"",
+    "Date= 10/03/1998",
+    "=no key",
+    "x",
+    "; k=comment",
+    "# x=hash",
+    "",
+    "   ",
+    "[broken",
+    "Quantity=0x10",
+    "k=last",
 };
 
 std::string Lower(std::string s) {
@@ -176,7 +200,9 @@ TEST(DataFileModelTest, RandomSequencesAgreeWithAMapAndWithTheirOwnSerialization
     }
     const std::string written = file.Serialize();
     ASSERT_TRUE(Agrees(*Snapshot::FromBytes(written), model))
-        << "serialized after " << log << "\nfile:\n" << original << "\nwritten:\n" << written;
+        << "serialized after " << log << "\nfile:\n"
+        << original << "\nwritten:\n"
+        << written;
   }
   std::printf("[ model    ] %d sequences, %d steps\n", kSequences, steps);
 }

@@ -127,8 +127,7 @@ TEST(DataFileReadTest, ReadBoolReadsTheIntegerGrammar) {
   for (const auto& c : cases) {
     TempDir dir;
     WriteFile(dir.File("f.ini"), std::string("[General]\nSunday=") + c.text + "\n");
-    EXPECT_EQ(Snap(dir.File("f.ini"))->ReadBool("General", "Sunday", false), c.expected)
-        << c.text;
+    EXPECT_EQ(Snap(dir.File("f.ini"))->ReadBool("General", "Sunday", false), c.expected) << c.text;
   }
   TempDir dir;
   EXPECT_TRUE(Snap(dir.File("missing.ini"))->ReadBool("General", "Sunday", true));
@@ -289,7 +288,8 @@ TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
   WriteFile(dir.File("real/data.ini"), "[General]\nSunday=0\n");
   chmod(dir.File("real/data.ini").c_str(), 0640);
   ASSERT_EQ(symlink("real/data.ini", dir.File("MORVISTO.INI").c_str()), 0);
-  Write(dir.File("MORVISTO.INI"), [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
+  Write(dir.File("MORVISTO.INI"),
+        [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
   struct stat st;
   ASSERT_EQ(lstat(dir.File("MORVISTO.INI").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));

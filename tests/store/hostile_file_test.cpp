@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Files and neighbours that try to hang the program, lose notes or take the file over.
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -60,8 +60,9 @@ TEST(HostileFileTest, ALockHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
     test::TempDir dir;
     const std::string path = dir.File("MORVISTO.INI");
     WriteFile(path, "[General]\nSunday=0\n");
-    const int other = *c.locked ? open(dir.File(c.locked).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)
-                                : open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int other = *c.locked
+                          ? open(dir.File(c.locked).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)
+                          : open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX), 0);
     DataStore store(path);
@@ -144,7 +145,8 @@ TEST(HostileFileTest, CopiesReachingOneFileThroughLinksInOtherFoldersLoseNothing
   pid_t children[2];
   for (int copy = 0; copy < 2; ++copy) {
     children[copy] = fork();
-    if (children[copy] == 0) SaveNotes(dir.File(copy == 0 ? "a/MORVISTO.INI" : "b/MORVISTO.INI"), copy * 1000, 150);
+    if (children[copy] == 0)
+      SaveNotes(dir.File(copy == 0 ? "a/MORVISTO.INI" : "b/MORVISTO.INI"), copy * 1000, 150);
   }
   for (pid_t child : children) {
     int status = 0;
@@ -229,7 +231,8 @@ TEST(HostileFileTest, MemoryStaysWithinFourTimesTheFileForAnyContent) {
   GTEST_SKIP() << "AddressSanitizer keeps freed memory and adds its own: peaks say nothing here";
 #endif
   const size_t size = 48 << 20;
-  const std::string contents[] = {std::string(size, '\n'), [&] {
+  const std::string contents[] = {std::string(size, '\n'),
+                                  [&] {
                                     std::string s;
                                     while (s.size() < size) s += "a\n";
                                     return s;

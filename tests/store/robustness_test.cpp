@@ -129,7 +129,8 @@ TEST(CrashTest, KilledWritersNeverDamageTheFile) {
     // replaced the file.
     std::string listing = test::ListFolder(dir.Path());
     if (listing.find("backups\n") != std::string::npos) listing.erase(listing.find("backups\n"), 8);
-    EXPECT_EQ(listing, test::FileExists(path) ? ".MORVISTO.INI.lock\nMORVISTO.INI\n" : ".MORVISTO.INI.lock\n")
+    EXPECT_EQ(listing, test::FileExists(path) ? ".MORVISTO.INI.lock\nMORVISTO.INI\n"
+                                              : ".MORVISTO.INI.lock\n")
         << "round " << round;
     base = NthOperation(base, done + 4).date + 1;
   }
@@ -208,7 +209,8 @@ int SaveOnAFullDisk(const std::string& dir) {
   if (test::ReadFile(path) != before) return 3;
   // The day's backup, made at the second save, stays as it was.
   if (test::ListFolder(dir) != ".MORVISTO.INI.lock\nMORVISTO.INI\nbackups\nfiller\n") return 4;
-  if (test::ListFolder(dir + "backups").find('\n') + 1 != test::ListFolder(dir + "backups").size()) {
+  if (test::ListFolder(dir + "backups").find('\n') + 1 !=
+      test::ListFolder(dir + "backups").size()) {
     return 5;
   }
   return 0;

@@ -91,7 +91,8 @@ TEST(SaveLockTest, AWaitHookThatThrowsLeavesNoLockDescriptorOrThread) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
   WriteFile(path, "[General]\nSunday=0\n");
-  const int other = open(dir.File(".MORVISTO.INI.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int other =
+      open(dir.File(".MORVISTO.INI.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(other, 0);
   ASSERT_EQ(flock(other, LOCK_EX), 0);
   const int descriptors = CountEntries("/proc/self/fd");
