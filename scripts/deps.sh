@@ -24,4 +24,4 @@ install_missing() {
 # CMake files find XKB, which they otherwise report as missing on every configure.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
                 fonts-liberation2 libgtest-dev fonts-dejavu-core desktop-file-utils appstream
-                dpkg-dev debhelper lintian libqt6svg6 libical-dev)
+                dpkg-dev debhelper lintian libqt6svg6 libical-dev clang-format)

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "store/errors.h"
+#include "store/ini_value.h"
 
 namespace morvisto {
 namespace {
@@ -39,8 +40,6 @@ std::string Join(DateFormat::Order order, char separator, const std::string& d,
   }
   return y + sep + m + sep + d;
 }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Parses 1..maxDigits decimal digits; answers -1 for anything else.
 int ParseField(std::string_view s, size_t maxDigits) {
@@ -147,9 +146,7 @@ Date DateFormat::Parse(std::string_view text) const {
 }
 
 std::optional<Date> DateFormat::TryParse(std::string_view text) const {
-  std::string_view s = text;
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  std::string_view s = TrimBlanks(text);
   std::array<std::string_view, 3> parts;
   for (size_t i = 0; i < 3; ++i) {
     size_t pos = i < 2 ? s.find(m_separator) : s.size();

@@ -53,7 +53,7 @@ int32_t Residue(int64_t day, int32_t period) {
 // bytes a record): each record's number, section and own day; own days as a bit per day; and the
 // repeating records as the first day of each class of days modulo each period, so that a question
 // about a day costs one lookup per distinct period.
-struct EventStore::Index {
+struct EventStore::Index : Derivation {
   struct Entry {
     int32_t number;
     uint32_t section;
@@ -251,7 +251,7 @@ DateFormat EventStore::FormatOf(const Snapshot& snapshot) const {
       return recorded->WithFullYear();
     }
   }
-  if (auto kept = std::static_pointer_cast<const Index>(snapshot.Derived())) {
+  if (auto kept = snapshot.Derived<Index>()) {
     if (kept->chosenFor == m_localeFormat) return kept->format;
   }
   return ChooseFormat(snapshot);
@@ -331,7 +331,7 @@ void EventStore::Use(std::shared_ptr<const Snapshot> snapshot) {
 
 std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& snapshot,
                                                              const DateFormat& format) const {
-  if (auto kept = std::static_pointer_cast<const Index>(snapshot.Derived())) {
+  if (auto kept = snapshot.Derived<Index>()) {
     if (kept->format == format) return kept;
   }
   auto index = std::make_shared<Index>();
@@ -388,7 +388,7 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
       index->ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
     }
   }
-  snapshot.SetDerived(index);
+  snapshot.KeepDerived(index);
   return index;
 }
 
@@ -445,7 +445,7 @@ void EventStore::Change(const std::function<void(DataFile&, const Index&)>& chan
     const std::shared_ptr<const Index> index = IndexOf(base, format);
     change(file, *index);
     if (recordsDates && file.Changed() && !base.Value(kRecords, kDateFormat)) {
-      file.WriteString(kRecords, kDateFormat, format.Pattern());
+      file.WriteStringAfter(kRecords, kDateFormat, format.Pattern(), kQuantity);
     }
   }));
 }

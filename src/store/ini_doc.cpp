@@ -9,24 +9,7 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 IniDoc::IniDoc(std::string bytes) : m_bytes(std::move(bytes)) { Parse(); }
 
@@ -41,7 +24,7 @@ std::string_view IniDoc::Newline() const {
 uint32_t IniDoc::Hash(std::string_view name) const {
   uint32_t h = 2166136261u;
   for (char c : name) {
-    h ^= static_cast<unsigned char>(Lower(c));
+    h ^= static_cast<unsigned char>(LowerAscii(c));
     h *= 16777619u;
   }
   h ^= h >> 16;
@@ -76,7 +59,8 @@ void IniDoc::Parse() {
     if (lineStart && std::memchr(open, ']', eol - open) != nullptr) {
       const char* next = eol;
       if (next < end) next += (*next == '\r' && next + 1 < end && next[1] == '\n') ? 2 : 1;
-      m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+      m_sections.push_back(
+          {static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
       p = next;
     } else {
       p = open + 1;
@@ -125,7 +109,7 @@ bool IniDoc::NameIs(size_t section, std::string_view name) const {
   ++p;
   while (IsBlank(*p)) ++p;
   for (const char c : name) {
-    if (*p == ']' || Lower(*p) != Lower(c)) return false;
+    if (*p == ']' || LowerAscii(*p) != LowerAscii(c)) return false;
     ++p;
   }
   while (IsBlank(*p)) ++p;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The parse of a profile (INI) file: where its sections are and how to find one by name.
-// Private to the data file layer (data_file.cpp); the rest of the program reads through
-// Snapshot and DataFile.
+// Private to the store (snapshot, data_file); the rest of the program reads through Snapshot
+// and DataFile.
+//
+// REQUIRES: at most IniDoc::kMaxBytes bytes (offsets are 32-bit); the store refuses larger files
+// long before (Snapshot::kMaxFileSize).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/ini_value.h"
 
 namespace morvisto {
 
@@ -93,9 +98,5 @@ class IniDoc {
   std::vector<uint32_t> m_table;   // open addressing: section numbers, 0 for an empty slot
   std::vector<uint32_t> m_hidden;  // sorted numbers of sections named as an earlier one
 };
-
-// ASCII case-insensitive equality of names.
-bool SameName(std::string_view a, std::string_view b);
-std::string_view TrimBlanks(std::string_view s);
 
 }  // namespace morvisto

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -81,11 +83,71 @@ TEST_F(BackupTest, KeepsTheNewestFourteen) {
   }
   std::string expected;
   for (int day = 7; day <= 20; ++day) {
-    expected += "MORVISTO.INI.2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\n";
+    expected +=
+        "MORVISTO.INI.2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\n";
   }
   EXPECT_EQ(test::ListFolder(m_dir.File("backups")), expected);
   // The backup of 20 January holds the file as the 19th save left it.
   EXPECT_EQ(ReadFile(Backup("2026-01-20")), "[General]\nNote=19\n");
+}
+
+// Which names the pruning removes: only real dates before today, beyond the fourteen kept.
+TEST_F(BackupTest, PruningRemovesOnlyOldBackupsByTheirDates) {
+  auto days = [](int year, int month, int first, int last) {
+    std::vector<std::string> names;
+    for (int d = first; d <= last; ++d) {
+      char text[32];
+      std::snprintf(text, sizeof text, "MORVISTO.INI.%04d-%02d-%02d", year, month, d);
+      names.push_back(text);
+    }
+    return names;
+  };
+  auto join = [](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const std::string& n : names) out += n + "\n";
+    return out;
+  };
+  auto plus = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> notDates = {"MORVISTO.INI.0000000000", "MORVISTO.INI.2026-13-01",
+                                             "MORVISTO.INI.2026-02-30", "MORVISTO.INI.0000-01-01",
+                                             "MORVISTO.INI.2026-1-011", "MORVISTO.INI.2026-01-01~"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;
+    std::time_t now;
+    std::vector<std::string> after;
+  } cases[] = {
+      {"14 + 1: the oldest goes", days(2026, 1, 1, 14), Noon(2026, 1, 20),
+       plus(days(2026, 1, 2, 14), {"MORVISTO.INI.2026-01-20"})},
+      {"15 + 1: the two oldest go", days(2026, 1, 1, 15), Noon(2026, 1, 20),
+       plus(days(2026, 1, 3, 15), {"MORVISTO.INI.2026-01-20"})},
+      {"dates in the future are kept and not counted",
+       plus(days(2026, 1, 1, 14), days(2027, 3, 1, 20)), Noon(2026, 1, 20),
+       plus(plus(days(2026, 1, 2, 14), days(2027, 3, 1, 20)), {"MORVISTO.INI.2026-01-20"})},
+      {"clock set back a year: today's is made and kept, nothing goes", days(2026, 1, 1, 14),
+       Noon(2025, 1, 20), plus(days(2026, 1, 1, 14), {"MORVISTO.INI.2025-01-20"})},
+      {"clock moved forward years: the newest thirteen stay with today's", days(2026, 1, 1, 14),
+       Noon(2031, 6, 1), plus(days(2026, 1, 2, 14), {"MORVISTO.INI.2031-06-01"})},
+      {"names that are not dates are never removed", plus(days(2026, 1, 1, 14), notDates),
+       Noon(2026, 1, 20), plus(plus(days(2026, 1, 2, 14), notDates), {"MORVISTO.INI.2026-01-20"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nNote=old\n");
+    ASSERT_EQ(mkdir(dir.File("backups").c_str(), 0700), 0);
+    for (const std::string& name : c.before) WriteFile(dir.File("backups/" + name), name);
+    DataStore store(path);
+    const std::time_t now = c.now;
+    store.SetClock([now] { return now; });
+    store.Change([](DataFile& f) { f.WriteString("General", "Note", "new"); });
+    EXPECT_EQ(test::ListFolder(dir.File("backups")), join(c.after));
+  }
 }
 
 TEST_F(BackupTest, NoBackupOfAFileThatDidNotExist) {
@@ -130,18 +192,29 @@ TEST_F(BackupTest, AReadOnlyBackupFolderDoesNotStopTheSave) {
   EXPECT_EQ(ReadFile(Path()), "[General]\nNote=new\n");
 }
 
-// A save cut short after the backup was linked leaves the file linked; the next save still
-// goes through, and the backup keeps its bytes.
-TEST_F(BackupTest, ABackupLeftLinkedToTheFileDoesNotBlockSaves) {
+// The backup is the replaced file itself, moved aside after the new one took its place: the
+// data file never shares its inode with a backup, so a backup left behind by anyone never
+// blocks a save as a second hard link.
+TEST_F(BackupTest, TheBackupIsTheReplacedFileNeverALinkOfTheDataFile) {
   WriteFile(Path(), "[General]\nNote=old\n");
-  ASSERT_EQ(mkdir(m_dir.File("backups").c_str(), 0700), 0);
-  ASSERT_EQ(link(Path().c_str(), Backup("2026-05-05").c_str()), 0);
+  struct stat old;
+  ASSERT_EQ(stat(Path().c_str(), &old), 0);
   DataStore store(Path());
   store.SetClock([] { return Noon(2026, 5, 5); });
   Save(store, "new");
-  EXPECT_EQ(ReadFile(Path()), "[General]\nNote=new\n");
+  struct stat backup, file;
+  ASSERT_EQ(stat(Backup("2026-05-05").c_str(), &backup), 0);
+  ASSERT_EQ(stat(Path().c_str(), &file), 0);
+  EXPECT_EQ(backup.st_ino, old.st_ino) << "the replaced file, moved";
+  EXPECT_NE(file.st_ino, backup.st_ino);
+  EXPECT_EQ(file.st_nlink, 1u);
+  EXPECT_EQ(backup.st_nlink, 1u);
+  EXPECT_EQ(ReadFile(Backup("2026-05-05")), "[General]\nNote=old\n");
+  Save(store, "newer");  // the same day: the backup stays as it was
   EXPECT_EQ(ReadFile(Backup("2026-05-05")), "[General]\nNote=old\n");
   EXPECT_EQ(test::ListFolder(m_dir.File("backups")), "MORVISTO.INI.2026-05-05\n");
+  EXPECT_EQ(test::ListFolder(m_dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\nbackups\n")
+      << "no temporary left";
 }
 
 // Another file system under the backup folder: no hard link reaches it, so the backup is a copy.

@@ -127,8 +127,7 @@ TEST(DataFileReadTest, ReadBoolReadsTheIntegerGrammar) {
   for (const auto& c : cases) {
     TempDir dir;
     WriteFile(dir.File("f.ini"), std::string("[General]\nSunday=") + c.text + "\n");
-    EXPECT_EQ(Snap(dir.File("f.ini"))->ReadBool("General", "Sunday", false), c.expected)
-        << c.text;
+    EXPECT_EQ(Snap(dir.File("f.ini"))->ReadBool("General", "Sunday", false), c.expected) << c.text;
   }
   TempDir dir;
   EXPECT_TRUE(Snap(dir.File("missing.ini"))->ReadBool("General", "Sunday", true));
@@ -204,7 +203,8 @@ TEST(DataFileWriteTest, WritesIntoANewFile) {
   EXPECT_EQ(ReadFile(path),
             "[Records]\nQuantity=-2\n[Events0]\nDate=15/03/1998\nMessage=two lines \nType=0\n"
             "[General]\nSunday=1\n");
-  EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\n");
+  // Beside it only the lock file, which stays.
+  EXPECT_EQ(test::ListFolder(dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\n");
 }
 
 TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
@@ -288,7 +288,8 @@ TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
   WriteFile(dir.File("real/data.ini"), "[General]\nSunday=0\n");
   chmod(dir.File("real/data.ini").c_str(), 0640);
   ASSERT_EQ(symlink("real/data.ini", dir.File("MORVISTO.INI").c_str()), 0);
-  Write(dir.File("MORVISTO.INI"), [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
+  Write(dir.File("MORVISTO.INI"),
+        [](DataFile& file) { file.WriteBool("General", "Sunday", true); });
   struct stat st;
   ASSERT_EQ(lstat(dir.File("MORVISTO.INI").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -296,7 +297,8 @@ TEST(DataFileWriteTest, KeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFile(dir.File("real/data.ini")), "[General]\nSunday=1\n");
   // The day's backup lies beside the real file, named after the data file.
-  EXPECT_EQ(test::ListFolder(dir.File("real")), "backups\ndata.ini\n");
+  // The lock file too, named after the data file.
+  EXPECT_EQ(test::ListFolder(dir.File("real")), ".MORVISTO.INI.lock\nbackups\ndata.ini\n");
   const std::string backups = test::ListFolder(dir.File("real/backups"));
   ASSERT_TRUE(backups.starts_with("MORVISTO.INI.")) << backups;
   EXPECT_EQ(ReadFile(dir.File("real/backups/" + backups.substr(0, backups.size() - 1))),
@@ -315,7 +317,9 @@ int RefusedWriteLeavesFileAlone(const std::string& dir) {
     if (std::string(e.what()) != "Unable to write to " + path) return 2;
   }
   if (ReadFile(path) != before) return 3;
-  if (test::ListFolder(dir) != "MORVISTO.INI\n") return 4;
+  // Nothing left beside it but the lock file, where the folder let it be made.
+  const std::string listing = test::ListFolder(dir);
+  if (listing != "MORVISTO.INI\n" && listing != ".MORVISTO.INI.lock\nMORVISTO.INI\n") return 4;
   return 0;
 }
 
@@ -339,16 +343,20 @@ TEST(DataFileWriteTest, RefusedWritesRaiseAndChangeNothing) {
       {"read-only file", test::RunAsUnprivileged, ReadOnlyFile},
       {"read-only mount", test::RunWithReadOnlyFolder, RefusedWriteLeavesFileAlone},
   };
+  std::string skipped;
   for (const Case& c : cases) {
     TempDir dir;
     WriteFile(dir.File("MORVISTO.INI"), "; mine\n[Records]\nQuantity=1\n");
     std::string why;
     int result = c.run(dir.Path(), c.body, &why);
     if (result < 0) {
-      GTEST_SKIP() << c.name << ": " << why;
+      // This case cannot run here; the others still do.
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
+      continue;
     }
     EXPECT_EQ(result, 0) << c.name;
   }
+  if (!skipped.empty()) GTEST_SKIP() << "not run here: " << skipped;
 }
 
 TEST(DataFileWriteTest, AFileThatCannotBeReadIsNeverOverwritten) {
@@ -414,7 +422,8 @@ TEST(DataFileWriteTest, RemovesStaleTemporaries) {
   WriteFile(dir.File(".MORVISTO.INI.tmp-123-456"), "half");
   WriteFile(dir.File("other.txt"), "keep");
   DataStore(dir.File("MORVISTO.INI")).RemoveStaleTemporaries();
-  EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\nother.txt\n");
+  EXPECT_EQ(test::ListFolder(dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\nother.txt\n")
+      << "the lock file is never removed";
 }
 
 }  // namespace

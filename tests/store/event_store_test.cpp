@@ -19,7 +19,9 @@ class EventStoreTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
   // The records as one user action sees them; actions share the program's store.
-  EventStore Store() const { return EventStore(m_data, *DateFormat::FromPattern("dd/MM/yyyy", 2026)); }
+  EventStore Store() const {
+    return EventStore(m_data, *DateFormat::FromPattern("dd/MM/yyyy", 2026));
+  }
   // A file of records dated 1 to n March 1998, messages "m<day>".
   void WriteRecords(int n) {
     std::string content = "[Records]\nQuantity=" + std::to_string(n) + "\n";
@@ -57,16 +59,18 @@ TEST(EventTextTest, MessageAndTypeTexts) {
 TEST_F(EventStoreTest, SaveIntoAnEmptyFileWritesQuantityThenTheRecord) {
   Store().SaveRecord(1998, 3, 15, {"Dentist", "at ten"}, "0", "15", "day");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n");
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=15/03/1998\nMessage= "
+            "Dentist at ten\nType=0\n");
   Store().SaveRecord(1998, 4, 2, {"Pay the rent"}, "1", "1", "month");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=15/03/1998\nMessage= Dentist at ten\nType=0\n"
+            "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=15/03/1998\nMessage= "
+            "Dentist at ten\nType=0\n"
             "[Events1]\nDate=02/04/1998\nMessage= Pay the rent\nType=11.month\n");
 }
 
 TEST_F(EventStoreTest, ANoteReadsBackAsTypedAndSavesAgainUnchanged) {
-  for (const char* note : {"Dentist", "\"quoted\"", "'single'", "trailing  ", "  leading",
-                           "\"", "a \"b\" c", "'mixed\""}) {
+  for (const char* note : {"Dentist", "\"quoted\"", "'single'", "trailing  ", "  leading", "\"",
+                           "a \"b\" c", "'mixed\""}) {
     Store().SaveRecord(1998, 3, 10, {note}, "0", "", "");
     const std::string bytes = ReadFile(Path());
     const auto found = Store().FindRecord(1998, 3, 10);
@@ -85,7 +89,8 @@ TEST_F(EventStoreTest, SavingTheSameDateRewritesItsRecord) {
   Store().SaveRecord(1998, 3, 10, {"Dentist"}, "1", "2", "week");
   Store().SaveRecord(1998, 3, 10, {"Doctor"}, "0", "2", "week");
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage= Doctor\nType=0\n");
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage= "
+            "Doctor\nType=0\n");
   auto found = Store().FindRecord(1998, 3, 10);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->message, "Doctor");
@@ -103,10 +108,11 @@ TEST_F(EventStoreTest, FindAndSaveUseTheLastRecordOfADate) {
   EXPECT_EQ(found->message, "last");
   EXPECT_EQ(found->type, "12.week");
   Store().SaveRecord(1998, 3, 10, {"new"}, "0", "", "");
-  EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=3\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage=first\n"
-            "[Events1]\nDate=11/03/1998\nMessage=other\nType=0\n"
-            "[Events2]\nDate=10/03/1998\nMessage= new\nType=0\n");
+  EXPECT_EQ(
+      ReadFile(Path()),
+      "[Records]\nQuantity=3\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage=first\n"
+      "[Events1]\nDate=11/03/1998\nMessage=other\nType=0\n"
+      "[Events2]\nDate=10/03/1998\nMessage= new\nType=0\n");
   // A record without Type reads with the default "0"; a missing Message as empty text.
   WriteFile(Path(), "[Records]\nQuantity=1\n[Events0]\nDate=10/03/1998\n");
   found = Store().FindRecord(1998, 3, 10);
@@ -137,7 +143,8 @@ TEST_F(EventStoreTest, DeleteRenumbersTheRecordsBehind) {
       continue;
     }
     const auto file = DataStore(Path()).Take();
-    EXPECT_EQ(file->ReadInteger("Records", "Quantity", -1), static_cast<int>(c.remainingDays.size()))
+    EXPECT_EQ(file->ReadInteger("Records", "Quantity", -1),
+              static_cast<int>(c.remainingDays.size()))
         << c.name;
     for (size_t i = 0; i < c.remainingDays.size(); ++i) {
       const std::string section = "Events" + std::to_string(i);
@@ -159,7 +166,8 @@ TEST_F(EventStoreTest, RenumberingKeepsValuesWhole) {
                 longNote + "\nType=0\n");
   Store().DeleteRecord(1998, 3, 1);
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=02/03/1998\nMessage= a=b=c\nType=0\n"
+            "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=02/03/1998\nMessage= "
+            "a=b=c\nType=0\n"
             "[Events1]\nDate=03/03/1998\nMessage= \"quoted\" " +
                 longNote + "\nType=0\n");
 }
@@ -220,7 +228,8 @@ TEST_F(EventStoreTest, EveryOperationSeesTheFileAsItIsNow) {
   EXPECT_FALSE(Store().FindRecord(1998, 3, 12));
   Store().DeleteRecord(1998, 3, 11);
   EXPECT_EQ(ReadFile(Path()),
-            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=13/03/1998\nMessage= b\nType=0\n");
+            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=13/03/1998\nMessage= "
+            "b\nType=0\n");
   // A parse kept for reading is never changed by a later write.
   EXPECT_TRUE(Store().OccursOn(1998, 3, 13));
   Store().SaveRecord(1998, 3, 13, {"c"}, "1", "1", "day");
@@ -272,7 +281,8 @@ TEST(DateRoundTripTest, NotesKeepTheirDaysAcrossLocalesAndCenturies) {
                                 ? "yy"
                                 : "")),
                 std::string::npos)
-          << context << "\n" << bytes;
+          << context << "\n"
+          << bytes;
     }
   }
 }
@@ -309,6 +319,46 @@ TEST(DateRoundTripTest, OlderFilesAreReadInTheLocalesFormatWithTheCenturyWindow)
             "[Records]\nQuantity=2\nDateFormat=M/d/yyyy\n[Events0]\nDate=3/15/98\nMessage= old\n"
             "Type=0\n[Events1]\nDate=3/15/2098\nMessage= new\nType=0\n");
   EXPECT_EQ(EventStore(path, DateFormat::Iso(2026)).FindRecord(1998, 3, 15)->message, "old");
+}
+
+}  // namespace
+}  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+// The first write of records into a file that does not record its date format adds the format
+// right after Quantity, whatever else the section holds and wherever Quantity stands.
+TEST(DateFormatPlacementTest, DateFormatGoesRightAfterQuantity) {
+  const std::string record = "[Events0]\nDate=01/03/1998\nMessage= a\nType=0\n";
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"another key after Quantity", "[Records]\nQuantity=1\nOther=x\n" + record,
+       "[Records]\nQuantity=2\nDateFormat=dd/MM/yyyy\nOther=x\n" + record +
+           "[Events1]\nDate=02/03/1998\nMessage= b\nType=0\n"},
+      {"keys before and after, CRLF", "[Records]\r\nFirst=1\r\nQuantity=0\r\nLast=2\r\n",
+       "[Records]\r\nFirst=1\r\nQuantity=1\r\nDateFormat=dd/MM/yyyy\r\nLast=2\r\n"
+       "[Events0]\r\nDate=02/03/1998\r\nMessage= b\r\nType=0\r\n"},
+      {"Quantity on the last line, without a line end",
+       "[General]\nSunday=1\n[Records]\nQuantity=0",
+       "[General]\nSunday=1\n[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+       "[Events0]\nDate=02/03/1998\nMessage= b\nType=0\n"},
+      {"no Quantity yet", "[Records]\nOther=x\n",
+       "[Records]\nOther=x\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+       "[Events0]\nDate=02/03/1998\nMessage= b\nType=0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, c.before);
+    EventStore(path, *DateFormat::FromPattern("dd/MM/yyyy", 2026))
+        .SaveRecord(1998, 3, 2, {"b"}, "0", "", "");
+    EXPECT_EQ(ReadFile(path), c.after);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Files and neighbours that try to hang the program, lose notes or take the file over.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -48,29 +49,43 @@ TEST(HostileFileTest, APipeInTheFilesPlaceIsUnreadableAndNeverWaitedOn) {
 }
 
 TEST(HostileFileTest, ALockHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
-  test::TempDir dir;
-  const std::string path = dir.File("MORVISTO.INI");
-  WriteFile(path, "[General]\nSunday=0\n");
-  // Another open file description of the folder: its lock conflicts with ours as another
-  // process's would.
-  const int other = open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_EQ(flock(other, LOCK_EX), 0);
-  DataStore store(path);
-  int hooks = 0;
-  store.SetWaitHook([&] { ++hooks; });
-  EXPECT_FALSE(store.Take()->ReadBool("General", "Sunday", true)) << "readers never wait";
-  try {
+  // Another open file description holding the lock conflicts with ours as another process's
+  // would: this version's lock file, and the folder as the previous version locks it.
+  struct Case {
+    const char* name;
+    const char* locked;  // relative to the folder, "" for the folder itself
+  } cases[] = {{"lock file", ".MORVISTO.INI.lock"}, {"folder (previous version)", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nSunday=0\n");
+    const int other = *c.locked
+                          ? open(dir.File(c.locked).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)
+                          : open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    DataStore store(path);
+    store.SetLockWait(400);
+    int hooks = 0;
+    store.SetWaitHook([&] { ++hooks; });
+    EXPECT_FALSE(store.Take()->ReadBool("General", "Sunday", true)) << "readers never wait";
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      store.Change(Sunday);
+      ADD_FAILURE() << "a save ran while another program held the lock";
+    } catch (const WriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "The data file is in use by another program: " + path);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400))
+        << "it waits as long as it was told";
+    EXPECT_GT(hooks, 5) << "the window is repainted while the save waits";
+    EXPECT_EQ(ReadFile(path), "[General]\nSunday=0\n");
+    // Once the other program lets go, saves go through again.
+    close(other);
     store.Change(Sunday);
-    ADD_FAILURE() << "a save ran while another program held the lock";
-  } catch (const WriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "The data file is in use by another program: " + path);
+    EXPECT_EQ(ReadFile(path), "[General]\nSunday=1\n");
   }
-  EXPECT_GT(hooks, 10) << "the window is repainted while the save waits";
-  EXPECT_EQ(ReadFile(path), "[General]\nSunday=0\n");
-  // Once the other program lets go, saves go through again.
-  close(other);
-  store.Change(Sunday);
-  EXPECT_EQ(ReadFile(path), "[General]\nSunday=1\n");
 }
 
 TEST(HostileFileTest, ANewRecordNeverTakesThePlaceOfAnExistingSection) {
@@ -130,7 +145,8 @@ TEST(HostileFileTest, CopiesReachingOneFileThroughLinksInOtherFoldersLoseNothing
   pid_t children[2];
   for (int copy = 0; copy < 2; ++copy) {
     children[copy] = fork();
-    if (children[copy] == 0) SaveNotes(dir.File(copy == 0 ? "a/MORVISTO.INI" : "b/MORVISTO.INI"), copy * 1000, 150);
+    if (children[copy] == 0)
+      SaveNotes(dir.File(copy == 0 ? "a/MORVISTO.INI" : "b/MORVISTO.INI"), copy * 1000, 150);
   }
   for (pid_t child : children) {
     int status = 0;
@@ -140,16 +156,17 @@ TEST(HostileFileTest, CopiesReachingOneFileThroughLinksInOtherFoldersLoseNothing
   EXPECT_EQ(RecordCount(dir.File("shared/notes.ini")), 300);
 }
 
-int SaveInAFolderThatCannotBeListed(const std::string& dir) {
+int SaveWithALockFileThatCannotBeOpened(const std::string& dir) {
   const std::string path = dir + "MORVISTO.INI";
-  if (chmod(dir.c_str(), 0333) != 0) return 10;
+  const std::string lock = dir + ".MORVISTO.INI.lock";
+  WriteFile(lock, "");
+  if (chmod(lock.c_str(), 0) != 0) return 10;
   try {
     DataStore(path).Change(Sunday);
     return 1;  // a save ran without the lock
   } catch (const WriteError& e) {
     if (std::string(e.what()).find("lock") == std::string::npos) return 2;
   }
-  chmod(dir.c_str(), 0755);
   return ReadFile(path) == "[General]\nSunday=0\n" ? 0 : 3;
 }
 
@@ -157,7 +174,7 @@ TEST(HostileFileTest, ASaveThatCannotBeLockedIsRefused) {
   test::TempDir dir;
   WriteFile(dir.File("MORVISTO.INI"), "[General]\nSunday=0\n");
   std::string why;
-  const int result = test::RunAsUnprivileged(dir.Path(), SaveInAFolderThatCannotBeListed, &why);
+  const int result = test::RunAsUnprivileged(dir.Path(), SaveWithALockFileThatCannotBeOpened, &why);
   if (result < 0) GTEST_SKIP() << why;
   EXPECT_EQ(result, 0);
 }
@@ -214,7 +231,8 @@ TEST(HostileFileTest, MemoryStaysWithinFourTimesTheFileForAnyContent) {
   GTEST_SKIP() << "AddressSanitizer keeps freed memory and adds its own: peaks say nothing here";
 #endif
   const size_t size = 48 << 20;
-  const std::string contents[] = {std::string(size, '\n'), [&] {
+  const std::string contents[] = {std::string(size, '\n'),
+                                  [&] {
                                     std::string s;
                                     while (s.size() < size) s += "a\n";
                                     return s;
@@ -296,7 +314,51 @@ TEST(HostileFileTest, ALinkToAFileWithALongNameIsSavedAndCleanedUpBeside) {
   // Leftovers of interrupted saves lie beside the real file: they are removed there.
   WriteFile(dir.File("real/.MORVISTO.INI.tmp-AbCdEf"), "half");
   store.RemoveStaleTemporaries();
-  EXPECT_EQ(test::ListFolder(dir.File("real")), "backups\n" + name + "\n");
+  EXPECT_EQ(test::ListFolder(dir.File("real")), ".MORVISTO.INI.lock\nbackups\n" + name + "\n");
+}
+
+}  // namespace
+}  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+// A file whose group the saving user does not belong to: the save is made all the same (the
+// new file gets the user's group, the only one the system lets it give), and the user is told
+// once.
+TEST(HostileFileTest, ASaveThatCannotKeepTheGroupGoesThroughAndSaysSoOnce) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file a group of another user needs root";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kOtherGroup = 4242;
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[General]\nSunday=0\n");
+  ASSERT_EQ(chown(dir.Path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chown(path.c_str(), kNobody, kOtherGroup), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(200);
+    DataStore store(path);
+    std::vector<std::string> told;
+    store.SetNoticeHook([&told](const std::string& text) { told.push_back(text); });
+    try {
+      store.Change(Sunday);
+      store.Change([](DataFile& f) { f.WriteBool("General", "Sunday", false); });
+      store.Change(Sunday);
+    } catch (const WriteError&) {
+      _exit(1);
+    }
+    if (told.size() != 1 || told[0].find("group") == std::string::npos) _exit(2);
+    _exit(ReadFile(path) == "[General]\nSunday=1\n" ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 200) GTEST_SKIP() << "switching to the user nobody refused";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, kNobody);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "store/errors.h"
@@ -88,26 +89,40 @@ TEST_F(OccursOnTest, EveryRecordIsExamined) {
 }
 
 TEST_F(OccursOnTest, MatchesDayByDayWalk) {
-  // Each repeating record checked against walking its period forward from its date.
-  const std::pair<Date, std::pair<int, const char*>> records[] = {{{1998, 1, 31}, {1, "month"}},
-                                                                  {{1999, 2, 28}, {3, "week"}},
-                                                                  {{1996, 2, 29}, {1, "year"}},
-                                                                  {{1998, 12, 30}, {17, "day"}}};
-  for (const auto& [start, repeat] : records) {
-    const auto [count, unit] = repeat;
+  // Each repeating record checked against walking its period forward from its date, with the
+  // lengths of the units written out here and the calendar of the standard library, so that
+  // neither the program's unit table nor its date arithmetic is its own reference.
+  namespace chr = std::chrono;
+  struct Case {
+    chr::year_month_day start;
+    int count;
+    const char* unit;
+    int days;  // the period's length in days
+  } cases[] = {
+      {chr::year(1998) / 1 / 31, 1, "month", 30},
+      {chr::year(1999) / 2 / 28, 3, "week", 21},
+      {chr::year(1996) / 2 / 29, 1, "year", 365},
+      {chr::year(1998) / 12 / 30, 17, "day", 17},
+  };
+  for (const Case& c : cases) {
     char date[16];
-    snprintf(date, sizeof date, "%02d/%02d/%04d", start.day, start.month, start.year);
-    Records({{date, "1" + std::to_string(count) + "." + unit}});
-    const int first = EncodeDate(start.year, start.month, start.day);
-    std::set<int> expected;
-    for (int serial = first; serial < first + 1500; serial += count * UnitDays(unit)) {
-      expected.insert(serial);
+    snprintf(date, sizeof date, "%02u/%02u/%04d", static_cast<unsigned>(c.start.day()),
+             static_cast<unsigned>(c.start.month()), static_cast<int>(c.start.year()));
+    Records({{date, "1" + std::to_string(c.count) + "." + c.unit}});
+    const chr::sys_days first{c.start};
+    std::set<chr::sys_days> expected;
+    for (chr::sys_days day = first; day < first + chr::days(1500); day += chr::days(c.days)) {
+      expected.insert(day);
     }
-    for (int serial = first - 40; serial < first + 1400; ++serial) {
-      Date d = DecodeDate(serial);
-      ASSERT_EQ(Store().OccursOn(d.year, d.month, d.day), expected.count(serial) == 1)
-          << date << " " << count << "." << unit << " on " << d.year << "-" << d.month << "-"
-          << d.day;
+    for (chr::sys_days day = first - chr::days(40); day < first + chr::days(1400);
+         day += chr::days(1)) {
+      const chr::year_month_day d{day};
+      const int year = static_cast<int>(d.year());
+      const int month = static_cast<int>(static_cast<unsigned>(d.month()));
+      const int dayOfMonth = static_cast<int>(static_cast<unsigned>(d.day()));
+      ASSERT_EQ(Store().OccursOn(year, month, dayOfMonth), expected.count(day) == 1)
+          << date << " " << c.count << "." << c.unit << " on " << year << "-" << month << "-"
+          << dayOfMonth;
     }
   }
 }

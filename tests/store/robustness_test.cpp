@@ -125,10 +125,13 @@ TEST(CrashTest, KilledWritersNeverDamageTheFile) {
     ASSERT_EQ(found, expected) << "round " << round;
     // A kill can leave a half-written temporary file; the next start removes it.
     DataStore(path).RemoveStaleTemporaries();
-    // Beside the file only the folder of the daily backups, once a save replaced the file.
+    // Beside the file only the lock file and the folder of the daily backups, once a save
+    // replaced the file.
     std::string listing = test::ListFolder(dir.Path());
     if (listing.find("backups\n") != std::string::npos) listing.erase(listing.find("backups\n"), 8);
-    EXPECT_EQ(listing, test::FileExists(path) ? "MORVISTO.INI\n" : "") << "round " << round;
+    EXPECT_EQ(listing, test::FileExists(path) ? ".MORVISTO.INI.lock\nMORVISTO.INI\n"
+                                              : ".MORVISTO.INI.lock\n")
+        << "round " << round;
     base = NthOperation(base, done + 4).date + 1;
   }
   EXPECT_EQ(kills, 100);
@@ -205,8 +208,9 @@ int SaveOnAFullDisk(const std::string& dir) {
   }
   if (test::ReadFile(path) != before) return 3;
   // The day's backup, made at the second save, stays as it was.
-  if (test::ListFolder(dir) != "MORVISTO.INI\nbackups\nfiller\n") return 4;
-  if (test::ListFolder(dir + "backups").find('\n') + 1 != test::ListFolder(dir + "backups").size()) {
+  if (test::ListFolder(dir) != ".MORVISTO.INI.lock\nMORVISTO.INI\nbackups\nfiller\n") return 4;
+  if (test::ListFolder(dir + "backups").find('\n') + 1 !=
+      test::ListFolder(dir + "backups").size()) {
     return 5;
   }
   return 0;

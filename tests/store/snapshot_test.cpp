@@ -31,16 +31,30 @@ TEST(SnapshotTest, AnOldUnchangedFileIsNotReadAgain) {
   WriteFile(path, "[General]\nSunday=1\n");
   Age(path, 10);
   DataStore store(path);
+  // The reads' clock stands still just after the file's last change, however slowly this test
+  // runs; the file's time is set with it.
+  struct stat st;
+  int64_t now = 0;
+  store.SetReadClock([&now] { return now; });
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  now = st.st_mtim.tv_sec * int64_t{1'000'000'000} + st.st_mtim.tv_nsec + 10'000'000'000;
   const auto first = store.Take();
   EXPECT_EQ(store.Take(), first) << "same stamp, old mtime: the same snapshot";
   // A file changed within the last 2 seconds is read again, even when its stamp is unchanged,
   // but the parse is kept while the bytes are the same.
   WriteFile(path, "[General]\nSunday=0\n");
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  now = st.st_mtim.tv_sec * int64_t{1'000'000'000} + st.st_mtim.tv_nsec + 1'999'000'000;
   const auto fresh = store.Take();
   EXPECT_FALSE(fresh->ReadBool("General", "Sunday", true));
   const auto again = store.Take();
   EXPECT_NE(again, fresh) << "a recent file is read again";
   EXPECT_EQ(&again->Bytes(), &fresh->Bytes()) << "the same bytes keep their parse";
+  // Once a read began more than 2 seconds after the change, the stamp alone answers.
+  now += 2'000'000;
+  const auto settled = store.Take();
+  EXPECT_NE(settled, again) << "read again: the last read began within 2 s of the change";
+  EXPECT_EQ(store.Take(), settled) << "the read before began more than 2 s after the change";
 }
 
 TEST(SnapshotTest, HandEditsBetweenActionsAreSeen) {

@@ -65,7 +65,8 @@ TEST(StartupTest, StartStoreTakesOverAndCleansUpOnce) {
   WriteFile(dir.File("3D_MORVI.INI"), "[General]\nSunday=1\n");
   WriteFile(dir.File(".MORVISTO.INI.tmp-AbC123"), "half a save");
   EXPECT_EQ(StartStore(dir.Path(), user), dir.File("MORVISTO.INI"));
-  EXPECT_EQ(test::ListFolder(dir.Path()), "MORVISTO.INI\n");
+  // The clean-up made the lock file (it takes the lock), and leaves it.
+  EXPECT_EQ(test::ListFolder(dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\n");
   EXPECT_EQ(ReadFile(dir.File("MORVISTO.INI")), "[General]\nSunday=1\n");
 }
 

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "store/data_store.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "store/atomic_replace.h"
+#include "store/daily_backup.h"
+#include "store/data_file.h"
+#include "store/errors.h"
+#include "store/save_lock.h"
+
+namespace morvisto {
+namespace {
+
+constexpr int64_t kRacyNs = 2'000'000'000;
+
+static_assert(DataStore::kBackupsKept == kBackupsKept);
+
+}  // namespace
+
+DataStore::DataStore(std::string path) : m_path(std::move(path)) {}
+
+std::shared_ptr<const Snapshot> DataStore::Take() {
+  auto fresh = std::make_shared<Snapshot>();
+  // Without blocking: a pipe in the file's place must not hang the program.
+  UniqueFd fd(open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat st;
+  if (!fd) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      if (m_last != nullptr && !m_last->m_stamp.exists && !m_last->Unreadable()) return m_last;
+      return m_last = fresh;
+    }
+    fresh->m_unreadable = std::strerror(errno);
+    fresh->m_stamp.exists = true;
+    return m_last = fresh;
+  }
+  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    fresh->m_unreadable = "it is not a regular file";
+    fresh->m_stamp.exists = true;
+    return m_last = fresh;
+  }
+  fresh->m_stamp = StampOf(st);
+  if (m_last != nullptr && m_last->m_stamp == fresh->m_stamp && !m_last->Unreadable() &&
+      Ns(st.st_mtim) < m_last->m_readAtNs - kRacyNs) {
+    return m_last;
+  }
+  fresh->m_readAtNs = m_readClock();
+  // Read again only because its time is recent: most often the same bytes, compared in small
+  // pieces without making a second copy of the file.
+  if (m_last != nullptr && !m_last->Unreadable() &&
+      static_cast<size_t>(st.st_size) == m_last->Bytes().size()) {
+    const int same = HoldsExactly(fd.Get(), m_last->Bytes());
+    if (same > 0) {
+      fresh->m_content = m_last->m_content;
+      return m_last = fresh;
+    }
+    if (same < 0 || lseek(fd.Get(), 0, SEEK_SET) != 0) {
+      fresh->m_unreadable = "it cannot be read";
+      return m_last = fresh;
+    }
+  }
+  std::string bytes;
+  const bool read =
+      ReadLimited(fd.Get(), static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
+  fd.Reset();
+  if (!read) {
+    fresh->m_unreadable = "it cannot be read";
+    return m_last = fresh;
+  }
+  if (bytes.size() > Snapshot::kMaxFileSize) {
+    fresh->m_unreadable = "it is larger than " + std::to_string(Snapshot::kMaxFileSize >> 20) +
+                          " MiB, the most this program reads";
+    return m_last = fresh;
+  }
+  if (m_last != nullptr && m_last->Bytes() == bytes) {
+    fresh->m_content = m_last->m_content;  // same bytes: keep the parse and what came of it
+  } else {
+    m_last.reset();  // before the parse: the old one is not needed any more
+    fresh->m_content = Snapshot::Parse(std::move(bytes));
+  }
+  return m_last = fresh;
+}
+
+std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataFile&)>& change) {
+  const std::string real = ResolveLinks(m_path);
+  const std::string name = NameOf(m_path);
+  const SaveLock lock(FolderOf(real), name, m_path, m_lockWaitMs, m_waitHook);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::shared_ptr<const Snapshot> base = Take();
+    if (base->Unreadable()) {
+      // The size limit is worth saying; otherwise the plain message, as for any refused write.
+      const bool tooLarge = base->Stamp().size > static_cast<off_t>(Snapshot::kMaxFileSize);
+      throw WriteError("Unable to write to " + m_path +
+                       (tooLarge ? ": " + base->UnreadableReason() : std::string()));
+    }
+    std::string bytes;
+    {
+      DataFile file(base);
+      change(file);
+      if (!file.Changed()) return base;
+      bytes = file.Serialize();
+    }
+    if (bytes.size() > Snapshot::kMaxFileSize) {
+      throw WriteError("Unable to write to " + m_path + ": it would grow past " +
+                       std::to_string(Snapshot::kMaxFileSize >> 20) + " MiB");
+    }
+    const int64_t began = m_readClock();
+    const auto backup = [&](const std::string& replaced) {
+      if (base->m_stamp.exists && m_clock) {
+        KeepDailyBackup(real, name, replaced, base->Bytes(), m_clock());
+      }
+    };
+    const ReplaceResult result =
+        ReplaceFile(real, TemporaryPrefix(name), bytes, base->m_stamp, backup);
+    if (result.outcome == ReplaceResult::Moved) continue;  // run the change on the new content
+    if (result.outcome == ReplaceResult::Failed) {
+      m_last.reset();
+      throw WriteError("Unable to write to " + m_path +
+                       (result.why.empty() ? "" : ": " + result.why));
+    }
+    if (result.groupLost && !m_told) {
+      m_told = true;
+      const std::string text = "The data file " + m_path +
+                               " now belongs to your group: its former group could not be kept";
+      static std::atomic<bool> toldOnStderr{false};
+      if (m_notice) {
+        m_notice(text);
+      } else if (!toldOnStderr.exchange(true)) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+      }
+    }
+    base.reset();
+    m_last.reset();
+    auto next = std::make_shared<Snapshot>();
+    next->m_content = Snapshot::Parse(std::move(bytes));
+    next->m_stamp = result.written;
+    next->m_readAtNs = began;
+    return m_last = next;
+  }
+  throw WriteError("Unable to write to " + m_path + ": it kept changing while it was saved");
+}
+
+void DataStore::RemoveStaleTemporaries() {
+  const std::string real = ResolveLinks(m_path);
+  const std::string folder = FolderOf(real);
+  try {
+    const SaveLock lock(folder, NameOf(m_path), m_path, 0, nullptr);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string prefixes[] = {TemporaryPrefix(NameOf(m_path)), TemporaryPrefix(NameOf(real))};
+    while (dirent* entry = readdir(dir)) {
+      const std::string_view entryName = entry->d_name;
+      if (entryName.starts_with(prefixes[0]) || entryName.starts_with(prefixes[1])) {
+        (void)unlinkat(dirfd(dir), entry->d_name, 0);  // left for the next start when it fails
+      }
+    }
+    closedir(dir);
+  } catch (const WriteError&) {
+    // Another copy is saving, or the folder cannot be written: leave its files alone.
+  }
+}
+
+}  // namespace morvisto

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The data file's content at one moment, parsed once and never changed: every read of a user
+// action answers from it. Made by DataStore::Take() (from the file) or Snapshot::FromBytes().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/file_io.h"
+#include "store/ini_value.h"
+
+namespace morvisto {
+
+class IniDoc;
+
+// A handle on one section of a snapshot, valid while the snapshot lives.
+struct SectionRef {
+  size_t index = 0;
+};
+
+// Something computed from a snapshot's bytes (the index of the event records) and kept with
+// those bytes, also by later snapshots of the same bytes. Derive from it; Snapshot::Derived<T>
+// answers it only as the type it was made as.
+class Derivation {
+ public:
+  virtual ~Derivation() = default;
+};
+
+// Immutable; reads answer from memory.
+//
+// A missing file reads as empty. A file that exists but cannot be read (no permission, an I/O
+// error, a folder, a pipe or a device in its place, larger than kMaxFileSize) also answers
+// every read with its default, but is never overwritten: DataStore::Change() refuses.
+//
+// REQUIRES (every name argument): section and key names hold no "]", "=" or line break.
+class Snapshot {
+ public:
+  // The snapshot of a missing file.
+  Snapshot();
+  ~Snapshot();
+
+  // The snapshot of these bytes, as if read from a file (no stamp).
+  // REQUIRES: bytes.size() <= kMaxFileSize.
+  static std::shared_ptr<const Snapshot> FromBytes(std::string bytes);
+
+  // The stored value without surrounding blanks and without one pair of single or double
+  // quotes around the whole of it, cut to kMaxValue characters; `def` when absent.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+  // The stored value read by ParseInteger; `def` when absent or not a number.
+  int ReadInteger(std::string_view section, std::string_view key, int def) const;
+  // ReadInteger with the default 1 or 0; true when not zero.
+  bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+  // Fills `list` with "key=value" for each key of the section in file order, values as read by
+  // ReadString; empty for a missing section. Keys past kMaxKeyList characters are left out.
+  void ReadSectionValues(std::string_view section, std::vector<std::string>& list) const;
+
+  // The value of the key as ReadString answers it, nothing when absent.
+  std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const;
+
+  // Scans over many sections without looking each up by name: calls visit(name, ref) for each
+  // section that is read (the first of its name), in file order.
+  void ForEachSection(const std::function<void(std::string_view, SectionRef)>& visit) const;
+  // Calls visit(key, raw value) for each key line of the section in file order, until visit
+  // answers false: several keys of one section in one pass.
+  void ForEachKey(SectionRef section,
+                  const std::function<bool(std::string_view, std::string_view)>& visit) const;
+  // The value of a key of a section found by ForEachSection, cleaned as ReadString does.
+  std::optional<std::string_view> Value(SectionRef section, std::string_view key) const;
+
+  // Exists but cannot be read; UnreadableReason() says why.
+  bool Unreadable() const { return !m_unreadable.empty(); }
+  const std::string& UnreadableReason() const { return m_unreadable; }
+  const FileStamp& Stamp() const { return m_stamp; }
+  const std::string& Bytes() const;
+  const IniDoc& Doc() const;
+
+  // The derivation of type T kept with these bytes, null when none was kept (or one of
+  // another type).
+  template <class T>
+  std::shared_ptr<const T> Derived() const {
+    return std::dynamic_pointer_cast<const T>(DerivedAny());
+  }
+  // Keeps `derived` with the bytes, in place of what was kept. The bytes never change, so what
+  // is derived from them is a cache of the content: it may be filled through a const snapshot.
+  // One derivation per content; one thread.
+  void KeepDerived(std::shared_ptr<const Derivation> derived) const;
+
+  static constexpr size_t kMaxValue = morvisto::kMaxValue;
+  // A larger file is taken as unreadable: memory stays within a small multiple of this.
+  static constexpr uint64_t kMaxFileSize = uint64_t{256} << 20;
+  static constexpr size_t kMaxKeyList = 16384;
+
+ private:
+  friend class DataStore;
+  struct Content;
+  static std::shared_ptr<Content> Parse(std::string bytes);
+  std::shared_ptr<const Derivation> DerivedAny() const;
+
+  std::shared_ptr<Content> m_content;
+  FileStamp m_stamp;
+  int64_t m_readAtNs = 0;  // wall clock when the read began
+  std::string m_unreadable;
+};
+
+// A section's keys in file order, each once, with the value of its first line as ReadString
+// answers it; no more than the key list can hold (so a huge section costs no more).
+using KeyEntries = std::vector<std::pair<std::string, std::string>>;
+KeyEntries SectionEntries(const IniDoc& doc, size_t section);
+// "key=value" for each entry, as long as the key names fit in the key list's buffer.
+void FillKeyList(const KeyEntries& entries, std::vector<std::string>& list);
+
+}  // namespace morvisto
