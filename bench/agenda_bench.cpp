@@ -83,7 +83,8 @@ void PlainRead(benchmark::State& state) {
     const int fd = open(file.path.c_str(), O_RDONLY);
     std::string bytes(file.bytes.size(), '\0');
     size_t done = 0;
-    for (ssize_t n; done < bytes.size() && (n = read(fd, bytes.data() + done, bytes.size() - done)) > 0;) {
+    for (ssize_t n;
+         done < bytes.size() && (n = read(fd, bytes.data() + done, bytes.size() - done)) > 0;) {
       done += static_cast<size_t>(n);
     }
     close(fd);

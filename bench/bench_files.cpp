@@ -27,8 +27,8 @@ const BenchFile& Fresh(int records) {
     file.dir = dir + "/";
     file.path = file.dir + std::string(kDataFileName);
     // Generated once and kept in the build folder: a million records take a while to make.
-    const std::string kept = std::string(MORVISTO_BENCH_DATA_DIR) + "/records-" +
-                             std::to_string(records) + ".ini";
+    const std::string kept =
+        std::string(MORVISTO_BENCH_DATA_DIR) + "/records-" + std::to_string(records) + ".ini";
     if (std::ifstream in{kept, std::ios::binary}) {
       file.bytes.assign(std::istreambuf_iterator<char>(in), {});
     } else {

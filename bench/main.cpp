@@ -83,10 +83,10 @@ void Targets(const Collector& c) {
   const double base = c.Counter("PeakMemoryOfAMonth/0/iterations:3/real_time:peak_KiB");
   const double file = c.Counter("PeakMemoryOfAMonth/1000000/iterations:3/real_time:file_KiB");
   Check("Peak memory above empty at 1000000 vs 2 x file (KiB)", peak - base, 2 * file, "KiB");
-  for (const char* name : {"FloorRead", "FloorWrite", "OccursOnOneDay", "RefreshGridUnchanged",
-                           "RefreshGridAfterAnEdit", "FindRecord", "SaveNewDate",
-                           "SaveExistingDate", "DeleteRecord0",
-                           "DeleteRecord0WithADuplicateSection"}) {
+  for (const char* name :
+       {"FloorRead", "FloorWrite", "OccursOnOneDay", "RefreshGridUnchanged",
+        "RefreshGridAfterAnEdit", "FindRecord", "SaveNewDate", "SaveExistingDate", "DeleteRecord0",
+        "DeleteRecord0WithADuplicateSection"}) {
     const std::string b(name);
     Check((b + "/1000000 vs 12 x at 100000").c_str(), c.Time(b + "/1000000"),
           12 * c.Time(b + "/100000"), "us");

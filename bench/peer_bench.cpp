@@ -27,8 +27,8 @@ void LoadDataFile(benchmark::State& state) {
     size_t total = 0;
     for (int n = 0; n < quantity; ++n) {
       const std::string section = RecordSection(n);
-      total +=
-          data->ReadString(section, "Date", "").size() + data->ReadString(section, "Type", "").size();
+      total += data->ReadString(section, "Date", "").size() +
+               data->ReadString(section, "Type", "").size();
     }
     benchmark::DoNotOptimize(total);
   }

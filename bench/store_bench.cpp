@@ -27,7 +27,8 @@ void FloorRead(benchmark::State& state) {
     const int fd = open(file.path.c_str(), O_RDONLY);
     struct stat st;
     fstat(fd, &st);
-    if (buffer.size() < static_cast<size_t>(st.st_size)) buffer.resize(static_cast<size_t>(st.st_size));
+    if (buffer.size() < static_cast<size_t>(st.st_size))
+      buffer.resize(static_cast<size_t>(st.st_size));
     ssize_t done = 0;
     while (done < st.st_size) done += read(fd, buffer.data() + done, st.st_size - done);
     close(fd);

@@ -12,7 +12,7 @@ namespace morvisto::cli {
 
 // One note on one day.
 struct AgendaEntry {
-  int day = 0;                        // serial day (EncodeDate)
+  int day = 0;                         // serial day (EncodeDate)
   const RecordView* record = nullptr;  // the record it comes from
 };
 

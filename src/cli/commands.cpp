@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
-
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -49,21 +48,26 @@ struct QtOption {
   bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},      {"qmljsdebugger", true},      {"qwindowgeometry", true},
-    {"geometry", true},    {"qwindowicon", true},        {"icon", true},
-    {"qwindowtitle", true}, {"title", true},             {"session", true},
-    {"display", true},     {"name", true},               {"visual", true},
-    {"style", true},       {"stylesheet", true},         {"reverse", false},
-    {"widgetcount", false}, {"testability", false},      {"sync", false},
-    {"nograb", false},     {"dograb", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"geometry", true},      {"qwindowicon", true},
+    {"icon", true},          {"qwindowtitle", true},
+    {"title", true},         {"session", true},
+    {"display", true},       {"name", true},
+    {"visual", true},        {"style", true},
+    {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},  {"testability", false},
+    {"sync", false},         {"nograb", false},
+    {"dograb", false},
 };
 
 }  // namespace
 
 std::string DataFilePath(const std::optional<std::string>& given) {
   if (given) return *given;
-  if (const char* env = std::getenv("MORVISTO_DATA_FILE"); env != nullptr && *env != '\0') return env;
+  if (const char* env = std::getenv("MORVISTO_DATA_FILE"); env != nullptr && *env != '\0')
+    return env;
   if (QCoreApplication::instance() == nullptr) {
     throw std::runtime_error("no data file: the program was started without its application");
   }
@@ -104,11 +108,13 @@ Request ParseArguments(const std::vector<std::string>& args) {
     parser.addOption(*o);
   }
   for (const QtOption& q : kQtOptions) {
-    parser.addOption(q.takesValue ? QCommandLineOption(q.name, "", "value") : QCommandLineOption(q.name, ""));
+    parser.addOption(q.takesValue ? QCommandLineOption(q.name, "", "value")
+                                  : QCommandLineOption(q.name, ""));
   }
   const std::string usageAfter = "\n" + UsageText();
   if (!parser.parse(list)) {
-    return exit(2, {}, "morvisto: " + parser.errorText().toLocal8Bit().toStdString() + "\n" + usageAfter);
+    return exit(2, {},
+                "morvisto: " + parser.errorText().toLocal8Bit().toStdString() + "\n" + usageAfter);
   }
   if (parser.isSet(help)) return exit(0, UsageText(), {});
   try {
@@ -134,7 +140,9 @@ Request ParseArguments(const std::vector<std::string>& args) {
     } else if (!positional.isEmpty()) {
       return exit(2, {},
                   "morvisto: unexpected argument '" +
-                      positional.value(r.action == Request::Action::Agenda ? 1 : 0).toLocal8Bit().toStdString() +
+                      positional.value(r.action == Request::Action::Agenda ? 1 : 0)
+                          .toLocal8Bit()
+                          .toStdString() +
                       "'\n" + usageAfter);
     }
   } catch (const Usage& u) {
@@ -168,7 +176,8 @@ int ReadDate(const std::string& text, const EventStore& store) {
 
 void CheckReadable(const EventStore& store) {
   if (store.Current().Unreadable()) {
-    throw std::runtime_error("cannot read " + store.Path() + ": " + store.Current().UnreadableReason());
+    throw std::runtime_error("cannot read " + store.Path() + ": " +
+                             store.Current().UnreadableReason());
   }
 }
 
@@ -182,7 +191,8 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
     first = EncodeDate(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
   }
   const int lastDay = EncodeDate(9999, 12, 31);
-  const int last = static_cast<int>(std::min<int64_t>(int64_t{first} + o.days.value_or(1) - 1, lastDay));
+  const int last =
+      static_cast<int>(std::min<int64_t>(int64_t{first} + o.days.value_or(1) - 1, lastDay));
   int unreadable = 0;
   const auto entries = Agenda(store.Records(), first, last, &unreadable);
   const std::string text = AgendaText(store, entries);
@@ -257,8 +267,8 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out) {
     }
   }
   for (const std::string& why : read.unusable) out << "Left out: " << PlainLine(why) << "\n";
-  out << "Added " << addedCount << ", skipped " << skipped << " (the day has a note), "
-      << oneTime << " not repeating (their repetition cannot be kept)";
+  out << "Added " << addedCount << ", skipped " << skipped << " (the day has a note), " << oneTime
+      << " not repeating (their repetition cannot be kept)";
   if (cut > 0) out << ", " << cut << " cut short";
   if (!read.unusable.empty()) out << ", " << read.unusable.size() << " left out";
   out << "\n";

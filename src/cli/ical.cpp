@@ -74,9 +74,8 @@ long long RuleDays(icalcomponent* event, const icaltimetype& start) {
   }
   const icalrecurrencetype r = icalproperty_get_rrule(rule);
   if (r.count != 0 || !icaltime_is_null_time(r.until) || r.rscale != nullptr) return 0;
-  if (!Empty(r.by_second) || !Empty(r.by_minute) || !Empty(r.by_hour) ||
-      !Empty(r.by_month_day) || !Empty(r.by_year_day) || !Empty(r.by_week_no) ||
-      !Empty(r.by_month) || !Empty(r.by_set_pos)) {
+  if (!Empty(r.by_second) || !Empty(r.by_minute) || !Empty(r.by_hour) || !Empty(r.by_month_day) ||
+      !Empty(r.by_year_day) || !Empty(r.by_week_no) || !Empty(r.by_month) || !Empty(r.by_set_pos)) {
     return 0;
   }
   const long long interval = r.interval > 0 ? r.interval : 1;
@@ -126,7 +125,8 @@ bool HasRuleError(icalcomponent* event) {
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
        p != nullptr; p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
     const char* text = icalproperty_get_xlicerror(p);
-    if (text != nullptr && (std::strstr(text, "RRULE") != nullptr || std::strstr(text, "RECUR") != nullptr)) {
+    if (text != nullptr &&
+        (std::strstr(text, "RRULE") != nullptr || std::strstr(text, "RECUR") != nullptr)) {
       return true;
     }
   }
@@ -151,7 +151,8 @@ std::optional<std::string> OwnType(icalcomponent* event, long long days) {
 
 bool SameWord(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
          });
 }
 
@@ -231,7 +232,8 @@ void ReadEvent(icalcomponent* event, const std::optional<std::string>& written, 
   const icaltimetype start = icalcomponent_get_dtstart(event);
   IcsEvent e;
   e.note = FitNote(note, &e.noteCut);
-  if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !LocalDate(start, &e.date)) {
+  if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) ||
+      !LocalDate(start, &e.date)) {
     read.unusable.push_back(e.note + ": no start date that can be read");
     return;
   }
@@ -305,7 +307,8 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
         AppendLine(out, "RRULE:FREQ=DAILY;INTERVAL=" + std::to_string(r.period));
       }
       AppendLine(out, std::string(kTypeProperty) + ":" +
-                          std::to_string(r.period / UnitDays(rep.unit)) + "." + std::string(rep.unit));
+                          std::to_string(r.period / UnitDays(rep.unit)) + "." +
+                          std::string(rep.unit));
     }
     AppendLine(out, "SUMMARY:" + EscapeText(note));
     AppendLine(out, "TRANSP:TRANSPARENT");
@@ -333,8 +336,10 @@ IcsRead ReadIcs(const std::string& text) {
       readEvent(root.get());
       return read;
     case ICAL_XROOT_COMPONENT:
-      for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-           c != nullptr; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
+      for (icalcomponent* c =
+               icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
+           c != nullptr;
+           c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
         calendars.push_back(c);
       }
       break;

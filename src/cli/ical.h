@@ -24,10 +24,10 @@ std::string EventUid(int day, std::string_view note);
 
 // One VEVENT read from an iCalendar text.
 struct IcsEvent {
-  Date date;          // DTSTART's date; a date-time in a zone taken to the local date
-  std::string note;   // SUMMARY on one line, cut (FitNote) to what a note holds
-  bool noteCut = false;  // the SUMMARY was longer than a note holds
-  std::string type;   // the record's Type: "0", or "1<count>.<unit>"
+  Date date;                 // DTSTART's date; a date-time in a zone taken to the local date
+  std::string note;          // SUMMARY on one line, cut (FitNote) to what a note holds
+  bool noteCut = false;      // the SUMMARY was longer than a note holds
+  std::string type;          // the record's Type: "0", or "1<count>.<unit>"
   bool ruleDropped = false;  // it repeats in a way a note cannot, and is taken as one-time
 };
 

@@ -104,9 +104,9 @@ int NewRecordNumber(const Snapshot& base, int quantity, const std::string& path)
   const bool readable = !text || ParseInteger(*text, &recorded);
   if (!readable || quantity < 0 || quantity == INT32_MAX ||
       base.HasSection(SectionName(quantity))) {
-    throw WriteError("Unable to add an event: the record count (Quantity=" +
-                     std::string(text.value_or("")) + ") in " + path +
-                     " does not match the records in it; correct it by hand");
+    throw WriteError(
+        "Unable to add an event: the record count (Quantity=" + std::string(text.value_or("")) +
+        ") in " + path + " does not match the records in it; correct it by hand");
   }
   return quantity;
 }

@@ -73,7 +73,7 @@ struct RecordView {
   int number = 0;
   std::string_view date;
   std::string_view message;
-  std::string_view type;   // empty when the record has none
+  std::string_view type;  // empty when the record has none
   bool hasType = false;
   std::optional<int> day;  // the serial day its Date reads as, in the file's date format
   int period = 0;          // days between repetitions, 0 when it does not repeat
@@ -87,9 +87,9 @@ struct RecordView {
 // Dates: a file that records its date format ("DateFormat" of section "Records") is read and
 // written in it whatever the locale; a file without it (written by an older copy) is read in
 // the locale's format when all its dates read so, else in the numeric format that reads them
-// all (ChooseFormat), and the first write of records records the format used. Years are always written with four digits; one- and two-digit years
-// of older files are read with the century window of DateFormat. A record is dated the day its
-// Date reads as.
+// all (ChooseFormat), and the first write of records records the format used. Years are always
+// written with four digits; one- and two-digit years of older files are read with the century
+// window of DateFormat. A record is dated the day its Date reads as.
 class EventStore {
  public:
   EventStore(std::shared_ptr<DataStore> data, const DateFormat& localeFormat);

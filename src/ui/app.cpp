@@ -70,7 +70,8 @@ KeyboardHelp* g_keyboard = nullptr;
 QString FindHelpFile() {
   if (!Env().helpFile.isEmpty()) return QFileInfo::exists(Env().helpFile) ? Env().helpFile : "";
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
-  for (const std::string& place : {exeDir + std::string(kHelpTextName), InstalledHelpText(exeDir)}) {
+  for (const std::string& place :
+       {exeDir + std::string(kHelpTextName), InstalledHelpText(exeDir)}) {
     const QString path = QString::fromStdString(place);
     if (QFileInfo::exists(path)) return QFileInfo(path).canonicalFilePath();
   }

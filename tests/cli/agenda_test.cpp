@@ -31,8 +31,8 @@ int Serial(sys_days d) {
 }
 
 std::string File(const std::vector<std::pair<std::string, std::string>>& records) {
-  std::string text = "[Records]\nQuantity=" + std::to_string(records.size()) +
-                     "\nDateFormat=yyyy-MM-dd\n";
+  std::string text =
+      "[Records]\nQuantity=" + std::to_string(records.size()) + "\nDateFormat=yyyy-MM-dd\n";
   for (size_t i = 0; i < records.size(); ++i) {
     text += "[Events" + std::to_string(i) + "]\nDate=" + records[i].first + "\nMessage= note" +
             std::to_string(i) + "\nType=" + records[i].second + "\n";
@@ -53,7 +53,8 @@ TEST(AgendaTest, RepetitionsFallOnTheDaysCountedIndependently) {
       {"daily by 3 over a leap day", 2024y / 2 / 27, "13.day", 3, 2024y / 2 / 25, 12},
       {"weekly by 2 over a year end", 2023y / 12 / 20, "12.week", 14, 2023y / 12 / 25, 60},
       {"a 30-day month over February", 2024y / 1 / 31, "11.month", 30, 2024y / 1 / 1, 120},
-      {"a 365-day year from before a leap year", 2023y / 3 / 1, "11.year", 365, 2024y / 2 / 1, 1200},
+      {"a 365-day year from before a leap year", 2023y / 3 / 1, "11.year", 365, 2024y / 2 / 1,
+       1200},
       {"a 365-day year from a leap day", 2024y / 2 / 29, "11.year", 365, 2024y / 1 / 1, 1900},
       {"two years", 2020y / 12 / 31, "12.year", 730, 2021y / 1 / 1, 3660},
       {"started long before the window", 1901y / 3 / 5, "117.day", 17, 2030y / 6 / 1, 90},
@@ -78,9 +79,10 @@ TEST(AgendaTest, RepetitionsFallOnTheDaysCountedIndependently) {
     }
     int unreadable = -1;
     std::vector<std::string> got;
-    for (const AgendaEntry& e : Agenda(store.Records(), Serial(c.from), Serial(last), &unreadable)) {
-      got.push_back(store.DateText(DecodeDate(e.day).year, DecodeDate(e.day).month,
-                                   DecodeDate(e.day).day));
+    for (const AgendaEntry& e :
+         Agenda(store.Records(), Serial(c.from), Serial(last), &unreadable)) {
+      got.push_back(
+          store.DateText(DecodeDate(e.day).year, DecodeDate(e.day).month, DecodeDate(e.day).day));
     }
     EXPECT_EQ(got, expected);
     EXPECT_EQ(unreadable, 0);
@@ -99,14 +101,14 @@ TEST(AgendaTest, LinesOfADayOwnNoteFirstThenRepetitionsWithTheirDate) {
   EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
   int unreadable = 0;
   std::vector<std::string> lines;
-  for (const AgendaEntry& e : Agenda(store.Records(), EncodeDate(2026, 12, 15),
-                                     EncodeDate(2026, 12, 16), &unreadable)) {
+  for (const AgendaEntry& e :
+       Agenda(store.Records(), EncodeDate(2026, 12, 15), EncodeDate(2026, 12, 16), &unreadable)) {
     lines.push_back(AgendaLine(store, e));
   }
   // 365-day years from 15.12.1990 fall on 6.12.2026 (nine leap days since), not in the range.
-  EXPECT_EQ(lines, std::vector<std::string>({"15.12.2026  Dentist at ten  [31mred ",
-                                             "15.12.2026  Gym [01.12.2026]",
-                                             "16.12.2026  Next day"}));
+  EXPECT_EQ(lines,
+            std::vector<std::string>({"15.12.2026  Dentist at ten  [31mred ",
+                                      "15.12.2026  Gym [01.12.2026]", "16.12.2026  Next day"}));
   EXPECT_EQ(unreadable, 1);
 }
 
@@ -120,8 +122,13 @@ TEST(AgendaTest, NoteTextShowsTheNoteWithControlCharactersAsBlanks) {
       {"Plain", "Plain"},
       {"  two blanks before", "  two blanks before"},
       {"  padded  ", "  padded  "},
-      {"a\tb\x1b" "c\x7f" "d", "a b c d"},
-      {"next \xc2\x9b" "31m line", "next  31m line"},
+      {"a\tb\x1b"
+       "c\x7f"
+       "d",
+       "a b c d"},
+      {"next \xc2\x9b"
+       "31m line",
+       "next  31m line"},
       {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},
   };
   for (const Case& c : cases) EXPECT_EQ(NoteText(c.message), c.shown) << c.message;

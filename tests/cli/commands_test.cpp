@@ -33,8 +33,9 @@ class CommandsTest : public ::testing::Test {
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
   // Runs the program with MORVISTO_DATA_FILE set and no display.
   Result Run(const std::vector<std::string>& args, const std::string& input = "") {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC MORVISTO_DATA_FILE=" +
-                          Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC MORVISTO_DATA_FILE=" +
+        Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
     for (const std::string& a : args) command += " " + Quoted(a);
     if (!input.empty()) {
       WriteFile(m_dir.File("stdin"), input);
@@ -75,7 +76,8 @@ TEST_F(CommandsTest, AgendaPrintsTheNotesOfEachDay) {
     EXPECT_EQ(r.err, "morvisto: 1 record cannot be read (a bad Date or count) and is left out\n");
   }
   // A hand edit between two runs is seen by the next one.
-  WriteFile(Path(), std::string(kNotes) + "[Events4]\nDate=16/12/2026\nMessage= Added by hand\nType=0\n");
+  WriteFile(Path(),
+            std::string(kNotes) + "[Events4]\nDate=16/12/2026\nMessage= Added by hand\nType=0\n");
   std::string text = ReadFile(Path());
   text.replace(text.find("Quantity=4"), 10, "Quantity=5");
   WriteFile(Path(), text);
@@ -105,12 +107,9 @@ TEST_F(CommandsTest, BadArgumentsExitTwo) {
   WriteFile(Path(), kNotes);
   // A bad value of a command's option: one line.
   const std::vector<std::vector<std::string>> badValues = {
-      {"--agenda", "--days", "0"},
-      {"--agenda", "--days", "3661"},
-      {"--agenda", "--days", "ten"},
-      {"--agenda", "31/02/2026"},
-      {"--agenda", "--export-ics", "x.ics"},
-      {"--import-ics", "x.ics", "--days", "2"},
+      {"--agenda", "--days", "0"},           {"--agenda", "--days", "3661"},
+      {"--agenda", "--days", "ten"},         {"--agenda", "31/02/2026"},
+      {"--agenda", "--export-ics", "x.ics"}, {"--import-ics", "x.ics", "--days", "2"},
   };
   for (const auto& args : badValues) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -146,7 +145,8 @@ TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
   const Result exported = Run({"--export-ics", ics});
   EXPECT_EQ(exported.status, 0);
   EXPECT_EQ(exported.out, "");
-  EXPECT_EQ(exported.err, "morvisto: 1 record cannot be read (a bad Date or count) and was left out\n");
+  EXPECT_EQ(exported.err,
+            "morvisto: 1 record cannot be read (a bad Date or count) and was left out\n");
   const std::string text = ReadFile(ics);
   EXPECT_NE(text.find("SUMMARY:Dentist at ten\r\n"), std::string::npos);
   EXPECT_NE(text.find("RRULE:FREQ=WEEKLY;INTERVAL=1\r\n"), std::string::npos);
@@ -154,26 +154,30 @@ TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
   EXPECT_EQ(toOut.status, 0);
   // Only DTSTAMP may differ between the two exports.
   auto withoutStamps = [](std::string s) {
-    for (size_t at; (at = s.find("DTSTAMP:")) != std::string::npos;) s.erase(at, s.find("\r\n", at) - at);
+    for (size_t at; (at = s.find("DTSTAMP:")) != std::string::npos;)
+      s.erase(at, s.find("\r\n", at) - at);
     return s;
   };
   EXPECT_EQ(withoutStamps(toOut.out), withoutStamps(text));
 
   // Into a file that already holds the dentist and a note on 1 December: those two are skipped.
-  WriteFile(Path(), "[Records]\nQuantity=2\nDateFormat=yyyy-MM-dd\n"
-                    "[Events0]\nDate=2026-12-15\nMessage= Mine\nType=0\n"
-                    "[Events1]\nDate=2026-12-01\nMessage= Also mine\nType=0\n");
+  WriteFile(Path(),
+            "[Records]\nQuantity=2\nDateFormat=yyyy-MM-dd\n"
+            "[Events0]\nDate=2026-12-15\nMessage= Mine\nType=0\n"
+            "[Events1]\nDate=2026-12-01\nMessage= Also mine\nType=0\n");
   const Result imported = Run({"--import-ics", "-"}, text);
   EXPECT_EQ(imported.status, 0);
   EXPECT_EQ(imported.out,
             "Skipped (the day has a note): 2026-12-15  Dentist at ten\n"
             "Skipped (the day has a note): 2026-12-01  Gym\n"
-            "Added 1, skipped 2 (the day has a note), 0 not repeating (their repetition cannot be kept)\n");
+            "Added 1, skipped 2 (the day has a note), 0 not repeating (their repetition cannot be "
+            "kept)\n");
   const Result agenda = Run({"--agenda", "2026-12-31"});
   EXPECT_EQ(agenda.out, "2026-12-31  New year's eve [2025-12-31]\n");
   const Result again = Run({"--import-ics", ics});
   EXPECT_EQ(again.out.substr(again.out.rfind("Added")),
-            "Added 0, skipped 3 (the day has a note), 0 not repeating (their repetition cannot be kept)\n");
+            "Added 0, skipped 3 (the day has a note), 0 not repeating (their repetition cannot be "
+            "kept)\n");
 }
 
 TEST_F(CommandsTest, ImportOfAMissingOrForeignFileFails) {
@@ -205,10 +209,12 @@ TEST_F(CommandsTest, NotesPassEveryCommandAsTyped) {
       {"\"half", "\"half", "\"half"},
       {"tab\there", "tab\there", "tab here"},
       {a2045 + "\xc3\xa9", a2045 + "\xc3\xa9", a2045 + "\xc3\xa9"},  // 2,047 bytes
-      {a2046 + "\xc3\xa9", a2046, a2046},                                // 2,048: cut before é
+      {a2046 + "\xc3\xa9", a2046, a2046},                            // 2,048: cut before é
   };
   const std::string empty = "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n";
-  auto message = [&] { return morvisto::DataStore(Path()).Take()->ReadString("Events0", "Message", "~"); };
+  auto message = [&] {
+    return morvisto::DataStore(Path()).Take()->ReadString("Events0", "Message", "~");
+  };
   auto summary = [](const std::string& ics) {
     std::string unfolded = ics;
     for (size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
@@ -218,9 +224,11 @@ TEST_F(CommandsTest, NotesPassEveryCommandAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note.substr(0, 40));
     WriteFile(Path(), empty);
-    const std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\n"
-                            "UID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261215\r\n"
-                            "SUMMARY:" + c.note + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const std::string ics =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261215\r\n"
+        "SUMMARY:" +
+        c.note + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const Result imported = Run({"--import-ics", "-"}, ics);
     EXPECT_EQ(imported.status, 0) << imported.err;
     const bool cut = c.kept != c.note;
@@ -244,7 +252,8 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
   for (const char* type : {"17.day", "11.week", "1130.day", "12.month", "11.year", "121.day"}) {
     SCOPED_TRACE(type);
     WriteFile(Path(), std::string("[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n[Events0]\n"
-                                  "Date=2026-12-15\nMessage= Every so often\nType=") + type + "\n");
+                                  "Date=2026-12-15\nMessage= Every so often\nType=") +
+                          type + "\n");
     const Result exported = Run({"--export-ics", "-"});
     EXPECT_EQ(exported.status, 0);
     WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
@@ -253,10 +262,11 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
   }
   // A private Type that disagrees with the RRULE loses to it.
   WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
-  const std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\n"
-                          "UID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261215\r\n"
-                          "RRULE:FREQ=DAILY;INTERVAL=14\r\nX-MORVISTO-TYPE:3.day\r\n"
-                          "SUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  const std::string ics =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\n"
+      "UID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261215\r\n"
+      "RRULE:FREQ=DAILY;INTERVAL=14\r\nX-MORVISTO-TYPE:3.day\r\n"
+      "SUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
   EXPECT_EQ(Run({"--import-ics", "-"}, ics).status, 0);
   EXPECT_EQ(morvisto::DataStore(Path()).Take()->ReadString("Events0", "Type", ""), "12.week");
 }
@@ -264,7 +274,8 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
 TEST_F(CommandsTest, HelpNamesEveryCommand) {
   const Result r = Run({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* word : {"--agenda", "--days", "--export-ics", "--import-ics", "backups/MORVISTO.INI."}) {
+  for (const char* word :
+       {"--agenda", "--days", "--export-ics", "--import-ics", "backups/MORVISTO.INI."}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
 }

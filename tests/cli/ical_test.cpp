@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 #include <map>
-#include <tuple>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -21,7 +21,7 @@ namespace {
 struct Event {
   std::string start;  // yyyymmdd, all-day
   std::string summary;
-  std::string rule;   // as libical writes the RRULE, empty for none
+  std::string rule;  // as libical writes the RRULE, empty for none
   bool operator==(const Event&) const = default;
 };
 
@@ -77,7 +77,8 @@ const char* const kEveryKind =
     "[Events8]\nDate=05/03/2026\nMessage= First line second line \\ back\nType=0\n"
     "[Events9]\nDate=06/03/2026\nMessage= Caf\xc3\xa9 \xe2\x82\xac\xe2\x82\xac\xe2\x82\xac "
     "\xf0\x9f\x8e\x82 a long note that goes on and on past seventy-five octets of one line "
-    "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 end\nType=0\n";
+    "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 "
+    "end\nType=0\n";
 
 class IcsTest : public ::testing::Test {
  protected:
@@ -130,8 +131,9 @@ TEST_F(IcsTest, ExportReadsBackAsTheRecords) {
     at = end + 2;
   }
   EXPECT_TRUE(folded);
-  for (const char* required : {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:", "\r\nDTSTAMP:20231114T221320Z\r\n",
-                               "DTSTART;VALUE=DATE:20261215\r\n", "END:VCALENDAR\r\n"}) {
+  for (const char* required :
+       {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:", "\r\nDTSTAMP:20231114T221320Z\r\n",
+        "DTSTART;VALUE=DATE:20261215\r\n", "END:VCALENDAR\r\n"}) {
     EXPECT_NE(text.find(required), std::string::npos) << required;
   }
 }
@@ -188,9 +190,11 @@ const char* const kForeign =
     "RRULE:FREQ=DAILY;INTERVAL=730\r\nUID:twoyears@example.com\r\nSUMMARY:Every two 365-day y\r\n"
     " ears\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260304\r\nDTSTAMP:20260101T000000Z\r\n"
-    "RRULE:FREQ=MONTHLY;BYMONTHDAY=4\r\nUID:monthly@example.com\r\nSUMMARY:Pay day\r\nEND:VEVENT\r\n"
+    "RRULE:FREQ=MONTHLY;BYMONTHDAY=4\r\nUID:monthly@example.com\r\nSUMMARY:Pay "
+    "day\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260305\r\nDTSTAMP:20260101T000000Z\r\n"
-    "RRULE:FREQ=DAILY;COUNT=5\r\nUID:count@example.com\r\nSUMMARY:Course\\nweek one\r\nEND:VEVENT\r\n"
+    "RRULE:FREQ=DAILY;COUNT=5\r\nUID:count@example.com\r\nSUMMARY:Course\\nweek "
+    "one\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260306\r\nDTSTAMP:20260101T000000Z\r\n"
     "RRULE:FREQ=WEEKLY;BYDAY=MO,FR\r\nUID:twodays@example.com\r\nSUMMARY:Run\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215\r\nDTSTAMP:20260101T000000Z\r\n"
@@ -208,7 +212,10 @@ class TimeZone {
     tzset();
   }
   ~TimeZone() {
-    if (m_old) setenv("TZ", m_old->c_str(), 1); else unsetenv("TZ");
+    if (m_old)
+      setenv("TZ", m_old->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -218,8 +225,9 @@ class TimeZone {
 
 TEST_F(IcsTest, ImportTakesEachShapeToItsNote) {
   const TimeZone berlin("Europe/Berlin");
-  test::WriteFile(Path(), "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
-                          "[Events0]\nDate=15/12/2026\nMessage= Dentist\nType=0\n");
+  test::WriteFile(Path(),
+                  "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+                  "[Events0]\nDate=15/12/2026\nMessage= Dentist\nType=0\n");
   const IcsRead read = ReadIcs(kForeign);
   EXPECT_EQ(read.unusable, std::vector<std::string>{"No start: no start date that can be read"});
   struct Expected {
@@ -274,20 +282,23 @@ TEST_F(IcsTest, ImportTakesEachShapeToItsNote) {
   // Exported again, the events that were taken exactly repeat as they did in the source.
   int leftOut;
   std::vector<Event> repeating;
-  for (const Event& e : Values(Parse(ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 0, &leftOut)))) {
+  for (const Event& e :
+       Values(Parse(ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 0, &leftOut)))) {
     if (!e.rule.empty()) repeating.push_back(e);
   }
-  EXPECT_EQ(repeating, (std::vector<Event>{
-                           {"20200229", "Every two 365-day years", "FREQ=DAILY;INTERVAL=730"},
-                           {"20260302", "Team meeting", "FREQ=WEEKLY"},  // libical leaves out INTERVAL=1
-                           {"20260303", "Bins", "FREQ=WEEKLY;INTERVAL=2"},
-                       }));
+  EXPECT_EQ(repeating,
+            (std::vector<Event>{
+                {"20200229", "Every two 365-day years", "FREQ=DAILY;INTERVAL=730"},
+                {"20260302", "Team meeting", "FREQ=WEEKLY"},  // libical leaves out INTERVAL=1
+                {"20260303", "Bins", "FREQ=WEEKLY;INTERVAL=2"},
+            }));
 }
 
 TEST_F(IcsTest, ImportOfAnExportGivesTheSameEvents) {
   test::WriteFile(Path(), kEveryKind);
   int leftOut;
-  const std::string first = ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
+  const std::string first =
+      ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
 
   const std::string other = m_dir.File("other.ini");
   EventStore copy(other, DateFormat::Iso(2026));
@@ -298,7 +309,8 @@ TEST_F(IcsTest, ImportOfAnExportGivesTheSameEvents) {
   }
   const auto added = copy.AddRecords(records);
   EXPECT_EQ(std::count(added.begin(), added.end(), true), 8);
-  const std::string second = ExportIcs(EventStore(other, DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
+  const std::string second =
+      ExportIcs(EventStore(other, DateFormat::Iso(2026)), 1'700'000'000, &leftOut);
   EXPECT_EQ(leftOut, 0);
   EXPECT_EQ(Parse(second), Parse(first));  // same UIDs, dates, notes and rules
 }
@@ -321,9 +333,10 @@ TEST(IcsReadTest, OddEventsAreLeftOutOrTakenOnce) {
       "END:VCALENDAR\r\n";
   const IcsRead read = ReadIcs(text);
   EXPECT_TRUE(read.parsed);
-  EXPECT_EQ(read.unusable, (std::vector<std::string>{"Year zero: no start date that can be read",
-                                                     "Bad start: no start date that can be read",
-                                                     "an event without a summary: nothing to note"}));
+  EXPECT_EQ(read.unusable,
+            (std::vector<std::string>{"Year zero: no start date that can be read",
+                                      "Bad start: no start date that can be read",
+                                      "an event without a summary: nothing to note"}));
   const std::vector<std::tuple<std::string, std::string, bool>> expected = {
       {"Until", "0", true},
       {"Bad rule", "0", true},
@@ -340,10 +353,10 @@ TEST(IcsReadTest, OddEventsAreLeftOutOrTakenOnce) {
 
 TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
   const std::pair<long long, const char*> cases[] = {
-      {0, "0"},          {1, "11.day"},     {6, "16.day"},      {7, "11.week"},
-      {14, "12.week"},   {30, "11.month"},  {60, "12.month"},   {210, "17.month"},
-      {365, "11.year"},  {730, "12.year"},  {1095, "13.year"},  {2555, "17.year"},
-      {31, "131.day"},   {364, "152.week"}, {3650, "110.year"}, {10950, "130.year"},
+      {0, "0"},         {1, "11.day"},     {6, "16.day"},      {7, "11.week"},
+      {14, "12.week"},  {30, "11.month"},  {60, "12.month"},   {210, "17.month"},
+      {365, "11.year"}, {730, "12.year"},  {1095, "13.year"},  {2555, "17.year"},
+      {31, "131.day"},  {364, "152.week"}, {3650, "110.year"}, {10950, "130.year"},
   };
   for (const auto& [days, type] : cases) EXPECT_EQ(TypeForDays(days), type) << days;
 }

@@ -87,10 +87,9 @@ class EventDialogTest : public QObject {
       Ok();
     });
     QVERIFY(!Form2->isVisible());
-    QCOMPARE(
-        QString::fromStdString(ReadFile(forms.DataFile())),
-        QString(
-            "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/1998\nMessage= Dentist\nType=12.week\n"));
+    QCOMPARE(QString::fromStdString(ReadFile(forms.DataFile())),
+             QString("[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\nDate=10/03/"
+                     "1998\nMessage= Dentist\nType=12.week\n"));
     for (int day : {10, 24}) {
       QCOMPARE(Form1->DayButton(kCellOf1March1998 + day - 1)->textColor(), QColor(0, 128, 0));
     }
@@ -124,7 +123,8 @@ class EventDialogTest : public QObject {
       Memo()->setPlainText("\n\n");
       Ok();
     }));
-    QCOMPARE(ReadFile(forms.DataFile()), std::string("[Records]\nQuantity=0\nDateFormat=dd/MM/yyyy\n"));
+    QCOMPARE(ReadFile(forms.DataFile()),
+             std::string("[Records]\nQuantity=0\nDateFormat=dd/MM/yyyy\n"));
     QCOMPARE(Form1->DayButton(cell)->textColor(), QColor(0, 0, 0));
     QVERIFY(Child<QRadioButton>(Form2, "RadioButton1")->isEnabled());
     QCOMPARE(Form2->windowTitle(), QString(" Events ..."));
@@ -258,7 +258,8 @@ class EventDialogTest : public QObject {
       kept = Memo()->toPlainText();
       Ok();
     });
-    const std::string stored = DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
+    const std::string stored =
+        DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
     QCOMPARE(QString::fromStdString(stored), kept.replace('\n', ' '));
     QCOMPARE(int(stored.size()), most - 1);  // read back whole, without its leading blank
   }
@@ -362,13 +363,17 @@ class EventDialogTest : public QObject {
         {"yyyy/MM/dd", "2026/12/15", "2026/12/20", "2026/12/22"},
     };
     const QStringList dec15 = {"15", "12", "2026"};
-    auto shownDate = [] { return QStringList{Shown("Panel_Day"), Shown("Panel_Month"), Shown("Panel_Year")}; };
+    auto shownDate = [] {
+      return QStringList{Shown("Panel_Day"), Shown("Panel_Month"), Shown("Panel_Year")};
+    };
     for (const FileCase& f : files) {
       for (const char* locale : {"de_DE", "en_US", "en_GB", "ja_JP", "C"}) {
         const QByteArray what = QByteArray(f.pattern) + " under " + locale;
-        const std::string head = std::string("[Records]\nQuantity=2\nDateFormat=") + f.pattern + "\n";
-        const std::string data = head + "[Events0]\nDate=" + f.dec15 + "\nMessage= Today's\nType=0\n" +
-                                 "[Events1]\nDate=" + f.dec20 + "\nMessage= Dentist\nType=0\n";
+        const std::string head =
+            std::string("[Records]\nQuantity=2\nDateFormat=") + f.pattern + "\n";
+        const std::string data = head + "[Events0]\nDate=" + f.dec15 +
+                                 "\nMessage= Today's\nType=0\n" + "[Events1]\nDate=" + f.dec20 +
+                                 "\nMessage= Dentist\nType=0\n";
         // Today's note opens by itself at start.
         QString atStart;
         QStringList startDate;
@@ -377,7 +382,8 @@ class EventDialogTest : public QObject {
           startDate = shownDate();
           dialog->close();
         });
-        Forms forms(QDate(2026, 12, 15), data, true, morvisto::LocaleDateFormat(2026, QLocale(locale)));
+        Forms forms(QDate(2026, 12, 15), data, true,
+                    morvisto::LocaleDateFormat(2026, QLocale(locale)));
         QVERIFY2(atStart == "Today's", what);
         QVERIFY2(startDate == dec15, what);
         // Events opens the entry form on the selected day with its note; a change is saved.
@@ -416,21 +422,30 @@ class EventDialogTest : public QObject {
   // A note typed into the dialog is stored so that it reads back as typed, and shows again as
   // typed; a value cut at the read limit shows without half a character.
   void notesComeBackAsTyped() {
-    const QString notes[] = {"\"Quoted party\"", "'single'", "  two blanks before", "  padded  ",
-                             "\"half", "tab\there", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")};
+    const QString notes[] = {"\"Quoted party\"",
+                             "'single'",
+                             "  two blanks before",
+                             "  padded  ",
+                             "\"half",
+                             "tab\there",
+                             QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")};
     Forms forms(QDate(2026, 12, 15));
     for (const QString& note : notes) {
       WithEvents([&] {
         Memo()->setPlainText(note);
         Ok();
       });
-      const std::string stored = DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
+      const std::string stored =
+          DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", "");
       QCOMPARE(QString::fromUtf8(stored), note);
       WithEvents([&] { QCOMPARE(Memo()->toPlainText(), note); });
     }
-    const std::string cut = std::string(2046, 'a') + "\xe2\x82\xac";  // the euro sign's last two bytes fall off
-    Forms hand(QDate(2026, 12, 1), "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\n"
-                                   "Date=15/12/2026\nMessage= " + cut + "\nType=0\n");
+    const std::string cut =
+        std::string(2046, 'a') + "\xe2\x82\xac";  // the euro sign's last two bytes fall off
+    Forms hand(QDate(2026, 12, 1),
+               "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n[Events0]\n"
+               "Date=15/12/2026\nMessage= " +
+                   cut + "\nType=0\n");
     QVERIFY(SelectDay(15, [] { QCOMPARE(Memo()->toPlainText(), QString(2046, 'a')); }));
   }
 

@@ -11,8 +11,8 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
-#include "ui/version.h"
 #include "ui/forms.h"
+#include "ui/version.h"
 #include "ui/widgets.h"
 #include "ui_fixture.h"
 
