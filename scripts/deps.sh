@@ -20,8 +20,10 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Building and testing, the Debian package and its checks included. libxkbcommon-dev lets Qt's
+# Building and testing, the Debian package and its checks included; the accessibility test runs
+# on a real X display with the accessibility bus (xvfb, openbox, dbus-daemon, dbus-bin, at-spi2-core). libxkbcommon-dev lets Qt's
 # CMake files find XKB, which they otherwise report as missing on every configure.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
                 fonts-liberation2 libgtest-dev fonts-dejavu-core desktop-file-utils appstream
-                dpkg-dev debhelper lintian libqt6svg6 libical-dev)
+                dpkg-dev debhelper lintian libqt6svg6 libical-dev
+                xvfb openbox dbus-daemon dbus-bin at-spi2-core)

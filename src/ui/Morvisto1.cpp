@@ -180,12 +180,12 @@ void TForm1::ShowGrid(const EventStore& store) {
   auto show = [&](int k) {
     const Cell& cell = cells[k];
     SpeedButton* b = m_days[k];
-    b->setText(QString::fromStdString(cell.text));
+    const QString text = QString::fromStdString(cell.text);
+    b->setCaption(text, IsValidDate(cell.year, cell.month, cell.day)
+                            ? words::DateInWords(cell.year, cell.month, cell.day)
+                            : text);
     b->setEnabled(cell.enabled);
     b->setTextColor(ToColor(cell.color));
-    SetAccessibleName(b, IsValidDate(cell.year, cell.month, cell.day)
-                             ? words::DateInWords(cell.year, cell.month, cell.day)
-                             : b->text());
     SetAccessibleDescription(b, DayDescription(k, store));
   };
   const bool focused = GridHasFocus();

@@ -153,7 +153,9 @@ class SpeedButtonAccessible : public QAccessibleWidget {
   SpeedButton* button() const { return static_cast<SpeedButton*>(widget()); }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return button()->text();
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+      return button()->spokenName().isEmpty() ? button()->text() : button()->spokenName();
+    }
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -224,10 +226,6 @@ void InstallAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(Factory);
-}
-
-void SetAccessibleName(QWidget* widget, const QString& name) {
-  if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 void SetAccessibleDescription(QWidget* widget, const QString& description) {

@@ -16,9 +16,8 @@ namespace morvisto::ui {
 // otherwise it is known by its text ("week"). Safe to call more than once.
 void InstallAccessibility();
 
-// Set the accessible name or description only when it differs from the present one: Qt tells
+// Sets the accessible description only when it differs from the present one: Qt tells
 // assistive technology of every call, changed or not, and a screen reader then speaks again.
-void SetAccessibleName(QWidget* widget, const QString& name);
 void SetAccessibleDescription(QWidget* widget, const QString& description);
 
 }  // namespace morvisto::ui

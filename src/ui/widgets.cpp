@@ -201,6 +201,17 @@ void SpeedButton::setTextColor(const QColor& color) {
   update();
 }
 
+void SpeedButton::setCaption(const QString& text, const QString& name) {
+  const bool renamed = name != m_name;
+  m_name = name;  // read by the accessible interface, which is told of it below
+  if (text != this->text()) {
+    setText(text);  // Qt tells of the name change itself, and the name is already the new one
+  } else if (renamed) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 QColor SpeedButton::FrameColorOn(const QColor& face) const {
   const QColor highlight = palette().color(QPalette::Highlight);
   if (ContrastRatio(highlight, face) >= kMinFrameContrast) return highlight;

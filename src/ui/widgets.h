@@ -145,6 +145,12 @@ class SpeedButton : public QToolButton {
   // A header caption: shown as a column header to assistive technology, not as a button.
   void setHeader(bool on) { m_header = on; }
   bool isHeader() const { return m_header; }
+  // Shows `text` and makes the button known to assistive technology as `name`. A change of
+  // name is told once, with the new name, whether the caption changed with it or not (Qt tells
+  // of every new caption, under the name the button has at that moment).
+  void setCaption(const QString& text, const QString& name);
+  // The name set by setCaption; empty when none was.
+  const QString& spokenName() const { return m_name; }
   // Whether a checked button is framed on a light face as well as on a dark one.
   void setSelectionFramed(bool on) { m_framed = on, update(); }
   // The colour the frame of a checked button is drawn in with the current palette and style.
@@ -160,6 +166,7 @@ class SpeedButton : public QToolButton {
   QColor m_color = Qt::black;
   bool m_header = false;
   bool m_framed = false;
+  QString m_name;
 };
 
 // A rectangle filled with a colour and outlined in the button-shadow colour.

@@ -291,7 +291,7 @@ class KeyboardTest : public QObject {
                 "[Events1]\nDate=20/04/1998\nMessage= Rent\nType=0\n");
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form1->DayButton(35));  // 30 March
-    QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Monday, 30 March 1998"));
+    QCOMPARE(Form1->DayButton(35)->spokenName(), QString("Monday, 30 March 1998"));
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
     QCOMPARE(Text(Form1, "Panel_Month"), QString("April"));
     QCOMPARE(QApplication::focusWidget(), Form1->DayButton(3));  // 2 April

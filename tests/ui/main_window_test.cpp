@@ -281,7 +281,7 @@ class MainWindowTest : public QObject {
     for (const auto& c : cases) {
       Forms forms(c.today, c.data, false);  // not activated: no note opens by itself
       const QString what = c.today.toString(Qt::ISODate) + " cell " + QString::number(c.cell);
-      QVERIFY2(Form1->DayButton(c.cell)->accessibleName() == c.name, qPrintable(what));
+      QVERIFY2(Form1->DayButton(c.cell)->spokenName() == c.name, qPrintable(what));
       QVERIFY2(Form1->DayButton(c.cell)->accessibleDescription() == c.description,
                qPrintable(what + ": " + Form1->DayButton(c.cell)->accessibleDescription()));
     }
