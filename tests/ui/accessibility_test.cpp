@@ -332,6 +332,14 @@ class AccessibilityTest : public QObject {
           descriptions[t.object] = t.description;
         }
       }
+      QMap<int, int> byType;
+      for (const Told& t : told) ++byType[t.type];
+      QStringList counts;
+      for (auto it = byType.begin(); it != byType.end(); ++it) {
+        counts << QString("0x%1: %2").arg(it.key(), 0, 16).arg(it.value());
+      }
+      qInfo("%s: %d events (by type %s)", qPrintable(what), int(told.size()),
+            qPrintable(counts.join(", ")));
       QCOMPARE(focus.size(), 1);
       QCOMPARE(focus[0].name, p.focused);
       QCOMPARE(focus[0].description, p.description);
