@@ -20,8 +20,14 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Building and testing, the Debian package and its checks included. libxkbcommon-dev lets Qt's
-# CMake files find XKB, which they otherwise report as missing on every configure.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-                fonts-liberation2 libgtest-dev fonts-dejavu-core desktop-file-utils appstream
-                dpkg-dev debhelper lintian libqt6svg6 libical-dev clang-format)
+# Building and starting the program (scripts/run). libxkbcommon-dev lets Qt's CMake files find
+# XKB, which they otherwise report as missing on every configure.
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+              libical-dev libqt6svg6 fonts-liberation2)
+
+# Building and testing, the Debian package and its checks included (dpkg-checkbuilddeps always
+# asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
+# test runs on a real X display with the accessibility bus.
+BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
+                appstream dpkg-dev debhelper lintian clang-format
+                xvfb openbox dbus-daemon dbus-bin at-spi2-core)

@@ -11,14 +11,17 @@
 #include <algorithm>
 #include <map>
 
+#include "cli/agenda.h"
 #include "store/startup.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto2.h"
 #include "ui/Morvisto3.h"
+#include "ui/accessibility.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/ui_Morvisto1.h"
 #include "ui/widgets.h"
+#include "ui/words.h"
 
 namespace morvisto::ui {
 namespace {
@@ -45,22 +48,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
   for (QPushButton* b : {m_ui->ButtonToday, m_ui->ButtonEvents, m_ui->ButtonExit}) {
     b->setFocusPolicy(Qt::StrongFocus);
   }
+  // Today, Events, Exit, then the day grid, whose one focus stop is the selected day (ShowGrid):
+  // the day buttons follow Exit in the chain, and Tab skips all but that one.
   setTabOrder(m_ui->ButtonToday, m_ui->ButtonEvents);
   setTabOrder(m_ui->ButtonEvents, m_ui->ButtonExit);
+  setTabOrder(m_ui->ButtonExit, m_days[0]);
+  for (int k = 1; k < 42; ++k) setTabOrder(m_days[k - 1], m_days[k]);
   connect(m_ui->ButtonToday, &QPushButton::clicked, this, Guarded(this, &TForm1::ButtonTodayClick));
   connect(m_ui->ButtonEvents, &QPushButton::clicked, this,
           Guarded(this, &TForm1::ButtonEventsClick));
   connect(m_ui->ButtonExit, &QPushButton::clicked, this, Guarded(this, &TForm1::ButtonExitClick));
   connect(m_ui->UpDownMonth, &UpDown::Click, this, Guarded(this, &TForm1::UpDownMonthClick));
   connect(m_ui->UpDownYear, &UpDown::Click, this, Guarded(this, &TForm1::UpDownYearClick));
-  m_ui->UpDownMonth->SetAccessibleTexts("month");
-  m_ui->UpDownYear->SetAccessibleTexts("year");
+  m_ui->UpDownMonth->SetAccessibleTexts(words::Month());
+  m_ui->UpDownYear->SetAccessibleTexts(words::Year());
   m_ui->UpDownMonth->setDisplay(m_ui->Panel_Month);
   m_ui->UpDownYear->setDisplay(m_ui->Panel_Year);
-  m_ui->Panel_Month->setAccessibleName("Month");
-  m_ui->Panel_Year->setAccessibleName("Year");
-  m_ui->Panel3->setAccessibleName("Selected date");
-  m_ui->Shape1->setAccessibleName("Event indicator");
+  // The displays are known by what they show ("March", "1998", the date); the description says
+  // what that is.
+  m_ui->Panel_Month->setAccessibleDescription(words::Month());
+  m_ui->Panel_Year->setAccessibleDescription(words::Year());
+  m_ui->Panel3->setAccessibleDescription(words::SelectedDate());
+  m_ui->Shape1->setAccessibleName(words::EventIndicator());
   move(194, 108);
   Guard([this] { FormCreate(); });
 }
@@ -88,6 +97,7 @@ void TForm1::CreateDayButtons() {
     b->setGeometry(8 + 35 * (k % 7), 8 + 22 * (k / 7), 31, 19);
     b->setFont(SansFont(8, true));
     b->setCheckable(true);
+    b->setSelectionFramed(true);
     m_dayGroup->addButton(b, k);
     connect(b, &SpeedButton::clicked, this, Guarded(this, &TForm1::SpeedButtonDayClick));
     m_days[k] = b;
@@ -102,7 +112,7 @@ void TForm1::CreateMonthButtons() {
     b->setObjectName(QString("SpeedButtonM%1").arg(m));
     b->setGeometry(28 * ((m - 1) % 6), 16 * ((m - 1) / 6), m == 1 ? 33 : 29, 18);
     b->setText(kMonthCaptions[m - 1]);
-    b->setAccessibleName(QString::fromLatin1(MonthNames[m - 1].data(), MonthNames[m - 1].size()));
+    b->setAccessibleName(words::MonthName(m));
     b->setCheckable(true);
     m_monthGroup->addButton(b, m - 1);
     connect(b, &SpeedButton::clicked, this, Guarded(this, &TForm1::SpeedButtonMonthClick));
@@ -129,45 +139,77 @@ void TForm1::FormCreate() {
     m_header[i]->setText(QString::fromLatin1(captions[i].text.data(), captions[i].text.size()));
     m_header[i]->setTextColor(ToColor(captions[i].color));
     m_header[i]->setAccessibleName(
-        QLocale::c().dayName((m_grid.SundayFirst ? i + 6 : i) % 7 + 1, QLocale::LongFormat));
+        words::WeekdayName(m_grid.SundayFirst ? i + 1 : (i + 1) % 7 + 1));
   }
   ButtonTodayClick();
 }
 
 void TForm1::ShowMonthAndYear() {
-  const std::string_view name = MonthNames[m_grid.SelMonth - 1];
-  m_ui->Panel_Month->setText(QString::fromLatin1(name.data(), name.size()));
+  m_ui->Panel_Month->setText(words::MonthName(m_grid.SelMonth));
   m_ui->Panel_Year->setText(QString::number(m_grid.SelYear));
 }
 
-void TForm1::ShowGrid() {
+QString TForm1::DayDescription(int k, const EventStore& store) const {
+  const Cell& cell = m_grid.Cells()[k];
+  if (!cell.enabled) return words::OtherMonth();
+  if (!cell.hasEvent) return words::NoNote();
+  if (k != m_grid.SelectedCell()) return words::Note();
+  const auto record = store.FindRecord(cell.year, cell.month, cell.day);
+  if (!record) return words::RepeatedNote();
+  const QString note = QString::fromLocal8Bit(cli::NoteText(record->message)).trimmed();
+  return note.isEmpty() ? words::Note() : note;
+}
+
+int TForm1::FocusCell() const {
+  const int selected = m_grid.SelectedCell();
+  if (m_grid.Cells()[selected].enabled) return selected;
   const auto& cells = m_grid.Cells();
-  for (int k = 0; k < 42; ++k) {
+  return int(std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.enabled; }) -
+             cells.begin());
+}
+
+bool TForm1::GridHasFocus() const {
+  const QWidget* focus = focusWidget();  // the window's, also while a dialog is in front
+  return focus != nullptr && focus->parentWidget() == m_ui->Panel2;
+}
+
+void TForm1::ShowGrid(const EventStore& store) {
+  const auto& cells = m_grid.Cells();
+  auto show = [&](int k) {
     const Cell& cell = cells[k];
     SpeedButton* b = m_days[k];
-    b->setText(QString::fromStdString(cell.text));
+    const QString text = QString::fromStdString(cell.text);
+    b->setCaption(text, IsValidDate(cell.year, cell.month, cell.day)
+                            ? words::DateInWords(cell.year, cell.month, cell.day)
+                            : text);
     b->setEnabled(cell.enabled);
     b->setTextColor(ToColor(cell.color));
-    const QDate date(cell.year, cell.month, cell.day);
-    b->setAccessibleName(date.isValid() ? QLocale().toString(date, QLocale::LongFormat)
-                                        : b->text());
-    b->setAccessibleDescription(!cell.enabled   ? QString("Another month")
-                                : cell.hasEvent ? QString("Has an event")
-                                                : QString("No event"));
-  }
+    SetAccessibleDescription(b, DayDescription(k, store));
+  };
+  const bool focused = GridHasFocus();
+  const int stop = FocusCell();
+  show(stop);
   m_days[m_grid.SelectedCell()]->setChecked(true);
+  m_days[stop]->setFocusPolicy(Qt::TabFocus);
+  if (focused && !m_days[stop]->hasFocus()) m_days[stop]->setFocus(Qt::OtherFocusReason);
+  for (int k = 0; k < 42; ++k) {
+    if (k == stop) continue;
+    show(k);
+    m_days[k]->setFocusPolicy(Qt::NoFocus);
+  }
   m_months[m_grid.MarkedMonth()]->setChecked(true);
   m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
 }
 
 void TForm1::UpDownDateChanging() {
+  const EventStore store = Store();
   try {
-    m_grid.RefreshGrid(Store());
+    m_grid.RefreshGrid(store);
   } catch (...) {
-    ShowGrid();  // the cells changed before the error stay as they are now
+    ShowGrid(store);  // the cells changed before the error stay as they are now
     throw;
   }
-  ShowGrid();
+  ShowGrid(store);
 }
 
 void TForm1::ButtonTodayClick() {
@@ -216,6 +258,7 @@ void TForm1::SpeedButtonDayClick() {
   const EventStore store = Store();
   m_grid.SelectDay(m_grid.Cells()[m_dayGroup->id(pressed)].day, store);
   m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
+  ShowGrid(store);  // the focus stop and the note told follow the selection; no cell is recomputed
   if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {
     m_ui->Shape1->setBrushColor(kIndicatorGreen);
     Form2->setWindowTitle(TForm2::kSeeEvents);
@@ -253,21 +296,25 @@ bool TForm1::MonthKey(const QKeyEvent* key) {
       static const std::map<int, int> steps = {
           {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -7}, {Qt::Key_Down, 7}};
       ShowDate(from.addDays(steps.at(key->key())));
-      return true;
+      break;
     }
     case Qt::Key_PageUp:
       ShowDate(ctrl ? from.addYears(-1) : from.addMonths(-1));
-      return true;
+      break;
     case Qt::Key_PageDown:
       ShowDate(ctrl ? from.addYears(1) : from.addMonths(1));
-      return true;
+      break;
     case Qt::Key_Home:
       if (ctrl) return false;
       ButtonTodayClick();
-      return true;
+      break;
     default:
       return false;
   }
+  // From a button the key takes the focus into the grid, so that the day it chose is told.
+  QWidget* day = m_days[FocusCell()];
+  if (!day->hasFocus()) day->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void TForm1::ButtonEventsClick() {
@@ -292,13 +339,21 @@ void TForm1::AppMessage(QEvent* event, bool& /*handled*/) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   bool handled = false;
   AppMessage(event, handled);
-  // The month's keys act in this window whichever of its controls has the focus (none of the
-  // day cells takes it, so that Tab keeps going Today, Events, Exit).
+  // The month's keys act in this window whichever of its controls has the focus.
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this && isActiveWindow() &&
       QApplication::activeModalWidget() == nullptr) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Enter on the focused day clicks it, as Space does by itself.
+    auto* day = qobject_cast<SpeedButton*>(watched);
+    if (day != nullptr && day->parentWidget() == m_ui->Panel2 && day->hasFocus() &&
+        key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      day->click();
+      return true;
+    }
     bool done = false;
-    Guard([&] { done = MonthKey(static_cast<QKeyEvent*>(event)); });
+    Guard([&] { done = MonthKey(key); });
     if (done) return true;
   }
   return handled || QWidget::eventFilter(watched, event);

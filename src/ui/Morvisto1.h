@@ -70,13 +70,24 @@ class TForm1 : public QWidget {
   void CreateHeaderButtons();
   void CreateDayButtons();
   void CreateMonthButtons();
-  void ShowGrid();
+  // Shows the model's cells, the marked month and the status text. The selected day is the
+  // grid's one focus stop; when the focus is in the grid it moves to that day, which is shown
+  // first, so that the focus never passes through another control on its way.
+  void ShowGrid(const EventStore& store);
+  // What a day button says besides its date: its note (the selected day's own note, looked up
+  // only for it), "no note" or "other month".
+  QString DayDescription(int cell, const EventStore& store) const;
+  // The day that takes the focus in the grid: the selected one, or the shown month's first day
+  // while the selection lies in another month.
+  int FocusCell() const;
+  bool GridHasFocus() const;
   void ShowMonthAndYear();
   // Shows the month of `date` with that day selected, as the spin buttons and a click would;
   // opens nothing. Dates outside the years the window shows are ignored.
   void ShowDate(QDate date);
   // The keyboard's way through the month: arrows move the selected day, Page Up and Page Down
-  // the month, with Ctrl the year, and Home goes to today. Answers whether the key was one.
+  // the month, with Ctrl the year, and Home goes to today; the focus goes to the selected day.
+  // Answers whether the key was one.
   bool MonthKey(const QKeyEvent* key);
 
   std::unique_ptr<Ui::TForm1> m_ui;

@@ -20,6 +20,7 @@
 #include "ui/forms.h"
 #include "ui/ui_Morvisto2.h"
 #include "ui/widgets.h"
+#include "ui/words.h"
 
 namespace morvisto::ui {
 namespace {
@@ -110,18 +111,21 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   // The labels' accelerators: "Event Date" leads to the day field, "Message" to the memo.
   m_ui->Label1->setBuddy(m_ui->Panel_Day);
   m_ui->Label2->setBuddy(m_ui->Memo1);
-  m_ui->UpDownDay->SetAccessibleTexts("day");
-  m_ui->UpDownMonth->SetAccessibleTexts("month");
-  m_ui->UpDownYear->SetAccessibleTexts("year");
-  m_ui->UpDown4->SetAccessibleTexts("repeat count");
-  m_ui->UpDown5->SetAccessibleTexts("repeat unit");
-  m_ui->Panel_Day->setAccessibleName("Day");
-  m_ui->Panel_Month->setAccessibleName("Month");
-  m_ui->Panel_Year->setAccessibleName("Year");
-  m_ui->Panel3->setAccessibleName("Repeat count");
-  m_ui->Panel5->setAccessibleName("Repeat unit");
-  m_ui->Memo1->setAccessibleName("Message");
-  m_ui->Button1->setAccessibleName("Open the data file");
+  // The fields are named by the captions above them ("Day", "Month", "Year", "Message"), so
+  // that what is said and what is shown are always the same words.
+  const std::tuple<Panel*, UpDown*, QString> fields[] = {
+      {m_ui->Panel_Day, m_ui->UpDownDay, words::Caption(m_ui->Label4)},
+      {m_ui->Panel_Month, m_ui->UpDownMonth, words::Caption(m_ui->Label5)},
+      {m_ui->Panel_Year, m_ui->UpDownYear, words::Caption(m_ui->Label6)},
+      {m_ui->Panel3, m_ui->UpDown4, words::RepeatCount()},
+      {m_ui->Panel5, m_ui->UpDown5, words::RepeatUnit()},
+  };
+  for (const auto& [panel, spin, name] : fields) {
+    panel->setAccessibleName(name);
+    spin->SetAccessibleTexts(name);
+  }
+  m_ui->Memo1->setAccessibleName(words::Caption(m_ui->Label2));
+  m_ui->Button1->setAccessibleName(words::OpenDataFile());
   m_ui->Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_ui->Memo1->document()->setDocumentMargin(1);
   // Tab and Shift+Tab leave the memo; Ctrl+Tab types a tab into it.
@@ -129,13 +133,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   m_ui->Memo1->installEventFilter(this);
   connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this, &TForm2::KeepWithinLimit);
   // The date and repetition fields take the focus after the memo; Up and Down change them.
-  m_ui->Panel_Day->SetSpin(m_ui->UpDownDay);
-  m_ui->Panel_Month->SetSpin(m_ui->UpDownMonth);
-  m_ui->Panel_Year->SetSpin(m_ui->UpDownYear);
-  m_ui->Panel3->SetSpin(m_ui->UpDown4);
-  m_ui->Panel5->SetSpin(m_ui->UpDown5);
-  QWidget* chain[] = {m_ui->Memo1,  m_ui->Panel_Day, m_ui->Panel_Month, m_ui->Panel_Year,
-                      m_ui->Panel3, m_ui->Panel5,    m_ui->Button1};
+  for (const auto& [panel, spin, name] : fields) panel->SetSpin(spin);
+  // The repetition's count and unit come after the radio buttons that say whether it repeats
+  // (of the two, Tab stops at the checked one; the arrows move between them).
+  QWidget* chain[] = {m_ui->Memo1,        m_ui->Panel_Day,    m_ui->Panel_Month,  m_ui->Panel_Year,
+                      m_ui->RadioButton1, m_ui->RadioButton2, m_ui->Panel3,       m_ui->Panel5,
+                      m_ui->Button1,      m_ui->Button2,      m_ui->ButtonCancel, m_ui->ButtonHelp};
   for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
   connect(m_ui->UpDownDay, &UpDown::Click, this, Guarded(this, &TForm2::UpDownDayClick));
   connect(m_ui->UpDownMonth, &UpDown::Click, this, Guarded(this, &TForm2::UpDownMonthClick));

@@ -5,6 +5,7 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/Morvisto3.h"
+#include "ui/accessibility.h"
 #include "ui/app.h"
 #include "ui/widgets.h"
 

@@ -2,7 +2,6 @@
 #include "ui/widgets.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +10,8 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <cmath>
+
+#include "ui/words.h"
 
 namespace morvisto::ui {
 namespace {
@@ -74,6 +75,18 @@ QColor ReadableOn(const QColor& wanted, const QColor& background) {
 Panel::Panel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setTextFormat(Qt::PlainText);
+}
+
+void Panel::setText(const QString& text) {
+  if (text == QLabel::text()) return;
+  const QString old = QLabel::text();
+  QLabel::setText(text);  // tells of the new name itself when the panel is known by its text
+  if (m_spin == nullptr) return;
+  // A field that Up and Down change is a spin button: its value and its text changed.
+  QAccessibleValueChangeEvent value(this, text);
+  QAccessible::updateAccessibility(&value);
+  QAccessibleTextUpdateEvent update(this, 0, old, text);
+  QAccessible::updateAccessibility(&update);
 }
 
 void Panel::setBevelOuter(int bevel) { m_outer = bevel, update(); }
@@ -147,8 +160,8 @@ UpDown::UpDown(QWidget* parent)
 
 void UpDown::SetAccessibleTexts(const QString& what) {
   setAccessibleName(what);
-  m_up->setAccessibleName("Next " + what);
-  m_down->setAccessibleName("Previous " + what);
+  m_up->setAccessibleName(words::Next(what));
+  m_down->setAccessibleName(words::Previous(what));
 }
 
 void UpDown::setPosition(int value) { m_position = std::clamp(value, m_min, m_max); }
@@ -183,9 +196,29 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
 }
 
 void SpeedButton::setTextColor(const QColor& color) {
+  if (color == m_color) return;
   m_color = color;
   update();
 }
+
+void SpeedButton::setCaption(const QString& text, const QString& name) {
+  const bool renamed = name != m_name;
+  m_name = name;  // read by the accessible interface, which is told of it below
+  if (text != this->text()) {
+    setText(text);  // Qt tells of the name change itself, and the name is already the new one
+  } else if (renamed) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QColor SpeedButton::FrameColorOn(const QColor& face) const {
+  const QColor highlight = palette().color(QPalette::Highlight);
+  if (ContrastRatio(highlight, face) >= kMinFrameContrast) return highlight;
+  return WalkLightness(highlight, face, kMinFrameContrast + kMargin);
+}
+
+QColor SpeedButton::drawnFrameColor() const { return FrameColorOn(faceColor()); }
 
 // The colour the style paints the button's face in, read from a rendering of the face alone:
 // styles shade faces (Fusion lightens a dark one), so the palette's button colour is not what
@@ -225,9 +258,9 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   const QColor face = faceColor();
   const bool dark = IsDark(face);
   const QRect r = rect();
-  if (dark && isChecked()) {
-    // Styles barely darken a checked face that is dark already: the selection gets a frame.
-    p.setPen(palette().color(QPalette::Highlight));
+  if (isChecked() && (dark || m_framed)) {
+    // Styles barely change a checked face (a dark one hardly at all): the selection gets a frame.
+    p.setPen(FrameColorOn(face));
     p.drawRect(r.adjusted(1, 1, -2, -2));
   }
   const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
@@ -360,146 +393,6 @@ void PaintPicture(QPainter& painter, const QRectF& rect) {
     }
   }
   painter.restore();
-}
-
-namespace {
-
-// A display panel: static text (a pane when it only holds other controls) whose value is the
-// text it shows.
-class PanelAccessible : public QAccessibleWidget {
- public:
-  explicit PanelAccessible(Panel* panel)
-      : QAccessibleWidget(
-            panel, panel->white() || !panel->text().isEmpty() || !panel->accessibleName().isEmpty()
-                       ? QAccessible::StaticText
-                       : QAccessible::Pane) {}
-  QString text(QAccessible::Text t) const override {
-    auto* panel = static_cast<Panel*>(widget());
-    if (t == QAccessible::Value) return panel->text();
-    if (t == QAccessible::Name && panel->accessibleName().isEmpty()) return panel->text();
-    return QAccessibleWidget::text(t);
-  }
-};
-
-// A spin button: its position as value, and the increase and decrease actions of its arrows.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  explicit UpDownAccessible(UpDown* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
-  UpDown* spin() const { return static_cast<UpDown*>(widget()); }
-
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
-  }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) {
-      return spin()->display() ? spin()->display()->text() : QString::number(spin()->position());
-    }
-    return QAccessibleWidget::text(t);
-  }
-  QVariant currentValue() const override { return spin()->position(); }
-  void setCurrentValue(const QVariant& value) override {
-    spin()->step(value.toInt() - spin()->position());
-  }
-  QVariant maximumValue() const override { return spin()->maximum(); }
-  QVariant minimumValue() const override { return spin()->minimum(); }
-  QVariant minimumStepSize() const override { return 1; }
-
-  QStringList actionNames() const override {
-    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
-  }
-  void doAction(const QString& name) override {
-    if (!spin()->isEnabled()) return;
-    if (name == increaseAction()) {
-      spin()->step(1);
-    } else if (name == decreaseAction()) {
-      spin()->step(-1);
-    } else {
-      QAccessibleWidget::doAction(name);
-    }
-  }
-};
-
-// A day or month button: a push button whose checked state is reported as pressed and checked;
-// a weekday caption: a column header.
-class SpeedButtonAccessible : public QAccessibleWidget {
- public:
-  explicit SpeedButtonAccessible(SpeedButton* b)
-      : QAccessibleWidget(b, b->isHeader() ? QAccessible::ColumnHeader : QAccessible::PushButton) {}
-  SpeedButton* button() const { return static_cast<SpeedButton*>(widget()); }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return button()->text();
-    return QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State st = QAccessibleWidget::state();
-    if (button()->isCheckable()) {
-      st.checkable = true;
-      st.checked = st.pressed = button()->isChecked();
-    }
-    return st;
-  }
-  QStringList actionNames() const override {
-    if (button()->isHeader()) return QAccessibleWidget::actionNames();
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-  }
-  void doAction(const QString& name) override {
-    if (name == pressAction() && !button()->isHeader()) {
-      if (button()->isEnabled()) button()->click();
-    } else {
-      QAccessibleWidget::doAction(name);
-    }
-  }
-};
-
-// A label of the about box: a link with a press action, or static text.
-class ClickLabelAccessible : public QAccessibleWidget {
- public:
-  explicit ClickLabelAccessible(ClickLabel* label)
-      : QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText) {}
-  ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && label()->accessibleName().isEmpty()) return label()->text();
-    return QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State st = QAccessibleWidget::state();
-    if (label()->isLink()) st.linked = true;
-    return st;
-  }
-  QStringList actionNames() const override {
-    if (!label()->isLink()) return QAccessibleWidget::actionNames();
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-  }
-  void doAction(const QString& name) override {
-    if (name == pressAction() && label()->isLink()) {
-      emit label()->clicked();
-    } else {
-      QAccessibleWidget::doAction(name);
-    }
-  }
-};
-
-QAccessibleInterface* Factory(const QString& /*key*/, QObject* object) {
-  if (auto* panel = qobject_cast<Panel*>(object)) return new PanelAccessible(panel);
-  if (auto* spin = qobject_cast<UpDown*>(object)) return new UpDownAccessible(spin);
-  if (auto* b = qobject_cast<SpeedButton*>(object)) return new SpeedButtonAccessible(b);
-  if (auto* label = qobject_cast<ClickLabel*>(object)) return new ClickLabelAccessible(label);
-  if (object != nullptr && object->inherits("morvisto::ui::TForm1")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(Factory);
 }
 
 }  // namespace morvisto::ui

@@ -18,6 +18,8 @@ class UpDown;
 double ContrastRatio(const QColor& a, const QColor& b);
 // The least contrast text gets against its background.
 inline constexpr double kMinContrast = 4.5;
+// The least contrast a mark of state (the selected day's frame) gets against what it surrounds.
+inline constexpr double kMinFrameContrast = 3.0;
 // `wanted` when it stands out from `background` by kMinContrast, else the colour of the same
 // hue made lighter (on a dark background) or darker (on a light one) until it does. On a light
 // background a colour that misses by less than 0.05 is kept as it is, so that the program's
@@ -50,6 +52,11 @@ class Panel : public QLabel {
   void setSingleBorder(bool on);
   bool white() const { return m_white; }
   void setWhite(bool on);
+
+  // Shows `text`; an unchanged text changes nothing and tells nobody. A new value of a field tied
+  // to a spin button is told to assistive technology as a value and text change. (Hides
+  // QLabel::setText: call it through a Panel.)
+  void setText(const QString& text);
 
   // Ties the panel to the spin button that changes its value; it then takes the focus by Tab
   // and click, as long as the spin button is enabled.
@@ -94,8 +101,8 @@ class UpDown : public QWidget {
   void setDisplay(QLabel* display) { m_display = display; }
   QLabel* display() const { return m_display; }
 
-  // Names the spin button and its arrows for assistive technology: "<what>", "Next <what>",
-  // "Previous <what>".
+  // Names the spin button and its arrows for assistive technology: `what`, and the words for
+  // the next and the previous one ("Next <what>", "Previous <what>").
   void SetAccessibleTexts(const QString& what);
 
   QToolButton* upButton() const { return m_up; }
@@ -122,7 +129,9 @@ class UpDown : public QWidget {
 // and down, then in the button-shadow colour at its place. On a dark face each colour is made
 // readable (ReadableOn), black becomes the palette's button text, a disabled caption is drawn
 // flat in a dimmer colour that still reaches kMinContrast, and a checked button is framed in the
-// highlight colour.
+// highlight colour; with setSelectionFramed a checked button is framed on a light face too. The
+// frame is the highlight colour where that stands out from the face by kMinFrameContrast, else
+// the same hue made darker (light face) or lighter (dark face) until it does.
 class SpeedButton : public QToolButton {
   Q_OBJECT
 
@@ -136,6 +145,16 @@ class SpeedButton : public QToolButton {
   // A header caption: shown as a column header to assistive technology, not as a button.
   void setHeader(bool on) { m_header = on; }
   bool isHeader() const { return m_header; }
+  // Shows `text` and makes the button known to assistive technology as `name`. A change of
+  // name is told once, with the new name, whether the caption changed with it or not (Qt tells
+  // of every new caption, under the name the button has at that moment).
+  void setCaption(const QString& text, const QString& name);
+  // The name set by setCaption; empty when none was.
+  const QString& spokenName() const { return m_name; }
+  // Whether a checked button is framed on a light face as well as on a dark one.
+  void setSelectionFramed(bool on) { m_framed = on, update(); }
+  // The colour the frame of a checked button is drawn in with the current palette and style.
+  QColor drawnFrameColor() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -143,8 +162,11 @@ class SpeedButton : public QToolButton {
  private:
   QColor faceColor() const;
   QColor TextColorOn(const QColor& face) const;
+  QColor FrameColorOn(const QColor& face) const;
   QColor m_color = Qt::black;
   bool m_header = false;
+  bool m_framed = false;
+  QString m_name;
 };
 
 // A rectangle filled with a colour and outlined in the button-shadow colour.
@@ -209,11 +231,5 @@ class Picture : public QWidget {
 
 // Paints the program's picture into `rect` (also used for the window icon).
 void PaintPicture(class QPainter& painter, const QRectF& rect);
-
-// Makes these widgets known to assistive technology with their roles, values and actions:
-// display panels as text whose value is the shown text, spin buttons as spin buttons, speed
-// buttons as push buttons (or column headers), links as links and the main window as a frame.
-// Safe to call more than once.
-void InstallAccessibility();
 
 }  // namespace morvisto::ui

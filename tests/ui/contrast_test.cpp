@@ -213,19 +213,24 @@ class ContrastTest : public QObject {
       auto* month = Child<QWidget>(Form1, "Panel_Month");
       QCOMPARE(month->grab().toImage().pixelColor(3, 3), DarkPalette().color(QPalette::Base));
       QCOMPARE(Measure(Form1, month).color, QColor(Qt::white));
-      // The selected day is framed in the highlight colour, the others are not.
+      // The selected day is framed in the highlight's hue, made light enough to stand out
+      // from the face by 3:1; the others are not framed.
       const QColor highlight = DarkPalette().color(QPalette::Highlight);
-      auto edge = [](QWidget* b) { return b->grab().toImage().pixelColor(1, b->height() / 2); };
-      QCOMPARE(edge(Form1->DayButton(Form1->Grid().SelectedCell())), highlight);
-      QVERIFY(edge(Form1->DayButton(16)) != highlight);
+      auto pixel = [](QWidget* b, int x) {
+        return b->grab().toImage().pixelColor(x, b->height() / 2);
+      };
+      SpeedButton* selected = Form1->DayButton(Form1->Grid().SelectedCell());
+      const QColor frame = pixel(selected, 1), face = pixel(selected, 2);
+      QCOMPARE(frame.rgb(), selected->drawnFrameColor().rgb());
+      QVERIFY2(std::abs(frame.hslHue() - highlight.hslHue()) <= 2, qPrintable(frame.name()));
+      const double contrast = ContrastRatio(frame, face);
+      qInfo("dark palette: frame %s on face %s, %.2f:1 (the highlight itself: %.2f:1)",
+            qPrintable(frame.name()), qPrintable(face.name()), contrast,
+            ContrastRatio(highlight, face));
+      QVERIFY(contrast >= 3.0);
+      QVERIFY(pixel(Form1->DayButton(16), 1) != frame);
     }
     QApplication::setPalette(before);
-    {
-      Forms forms(QDate(1998, 3, 15), kData);  // the light palette draws no frame
-      auto* selected = Form1->DayButton(Form1->Grid().SelectedCell());
-      QVERIFY(selected->grab().toImage().pixelColor(1, selected->height() / 2) !=
-              QApplication::palette().color(QPalette::Highlight));
-    }
   }
 };
 

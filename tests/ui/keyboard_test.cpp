@@ -109,16 +109,39 @@ class KeyboardTest : public QObject {
     }
   }
 
-  void homeGoesToTodayAndTheFocusStays() {
+  // The month keys move the focus with the selection: from a button into the grid, within the
+  // grid from day to day; Tab leaves the grid and Shift+Tab comes back to the selected day.
+  void theFocusFollowsTheSelectedDay() {
     Forms forms(QDate(1998, 3, 15));
     auto* today = Child<QPushButton>(Form1, "ButtonToday");
-    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    auto focusedCell = [] {
+      for (int k = 0; k < 42; ++k) {
+        if (QApplication::focusWidget() == Form1->DayButton(k)) return k;
+      }
+      return -1;
+    };
+    QCOMPARE(QApplication::focusWidget(), today);
+    Key(Qt::Key_PageDown,
+        Qt::ControlModifier);  // March 1999 starts on a Monday: the 15th is cell 14
+    QCOMPARE(focusedCell(), 14);
     Key(Qt::Key_Right);
     QCOMPARE(Text(Form1, "Panel3"), QString("16/03/1999"));
+    QCOMPARE(focusedCell(), 15);
     Key(Qt::Key_Home);
     QCOMPARE(Text(Form1, "Panel3"), QString("15/03/1998"));
     QCOMPARE(Text(Form1, "Panel_Year"), QString("1998"));
+    QCOMPARE(focusedCell(), 20);
+    Key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), today);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusedCell(), 20);
+    // A click selects another day without taking the focus from where it is; the grid's focus
+    // stop goes with the selection.
+    Key(Qt::Key_Tab);
+    morvisto::test::Click(Form1->DayButton(23));
+    QCOMPARE(QApplication::focusWidget(), today);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusedCell(), 23);
   }
 
   void aKeyNeverOpensANoteButAltEDoes() {
@@ -152,7 +175,9 @@ class KeyboardTest : public QObject {
       order << QApplication::focusWidget()->objectName();
       Key(Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"ButtonToday", "ButtonEvents", "ButtonExit", "ButtonToday"}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("ButtonToday"));
+    // The grid is one stop: its selected day, 15 March (cell 20).
+    QCOMPARE(order, QStringList({"ButtonToday", "ButtonEvents", "ButtonExit", "SpeedButtonDay20"}));
   }
 
   void enterAndSpacePressTheFocusedButton() {
@@ -197,12 +222,24 @@ class KeyboardTest : public QObject {
             Key(Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
           }
-          QCOMPARE(order, QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "Panel3", "Panel5",
-                                       "Button1", "RadioButton1", "Button2", "ButtonCancel",
+          QCOMPARE(order, QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "RadioButton1",
+                                       "Panel3", "Panel5", "Button1", "Button2", "ButtonCancel",
                                        "ButtonHelp", "Memo1", "Panel_Day"}));
           Key(Qt::Key_Tab, Qt::ShiftModifier);
           QCOMPARE(QApplication::focusWidget(), memo);
           QCOMPARE(memo->toPlainText(), QString("a\t"));
+          // Of the two radio buttons Tab stops at the checked one; Down checks "Repeat Every",
+          // which is then the stop before the count and the unit.
+          Child<QWidget>(dialog, "RadioButton1")->setFocus(Qt::TabFocusReason);
+          Key(Qt::Key_Down);
+          QVERIFY(Child<QRadioButton>(dialog, "RadioButton2")->isChecked());
+          Child<QWidget>(dialog, "Panel_Year")->setFocus(Qt::TabFocusReason);
+          QStringList repeating;
+          for (int i = 0; i < 3; ++i) {
+            Key(Qt::Key_Tab);
+            repeating << QApplication::focusWidget()->objectName();
+          }
+          QCOMPARE(repeating, QStringList({"RadioButton2", "Panel3", "Panel5"}));
           // Up and Down act as the arrows of the focused field's spin button.
           const struct {
             const char* panel;
@@ -243,6 +280,71 @@ class KeyboardTest : public QObject {
                       }));
     QCOMPARE(order, QStringList({"Panel_Day", "Panel_Month", "Panel_Year", "Button1", "Button2"}));
     QCOMPARE(unit, QString("week"));
+  }
+
+  // A user who never touches the mouse: into the grid by Tab, across the end of the month by
+  // arrows, Enter on a day with a note, the note cleared and Ok: the record is gone from the
+  // file. Then Alt+E writes a new note, and Shift+F10 leads to Options.
+  void aWholeSessionByKeyboardAlone() {
+    Forms forms(QDate(1998, 3, 30),
+                "[Records]\nQuantity=2\n[Events0]\nDate=02/04/1998\nMessage= Dentist\nType=0\n"
+                "[Events1]\nDate=20/04/1998\nMessage= Rent\nType=0\n");
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form1->DayButton(35));  // 30 March
+    QCOMPARE(Form1->DayButton(35)->spokenName(), QString("Monday, 30 March 1998"));
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
+    QCOMPARE(Text(Form1, "Panel_Month"), QString("April"));
+    QCOMPARE(QApplication::focusWidget(), Form1->DayButton(3));  // 2 April
+    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), QString("Dentist"));
+
+    QString caption, note;
+    QVERIFY(WithModal([] { Key(Qt::Key_Return); },
+                      [&](QWidget* dialog) {
+                        caption = dialog->windowTitle();
+                        note = Child<QPlainTextEdit>(dialog, "Memo1")->toPlainText();
+                        Key(Qt::Key_A, Qt::ControlModifier);
+                        Key(Qt::Key_Delete);
+                        // Memo, day, month, year, ini, Ok: the repetition is locked here.
+                        for (int i = 0; i < 5; ++i) Key(Qt::Key_Tab);
+                        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button2"));
+                        Key(Qt::Key_Return);
+                      }));
+    QCOMPARE(caption, morvisto::ui::TForm2::kSeeEvents);
+    QCOMPARE(note, QString("Dentist"));
+    std::string file = ReadFile(forms.DataFile());
+    QVERIFY2(file.find("Dentist") == std::string::npos, file.c_str());
+    QVERIFY2(file.find("Date=20/04/1998") != std::string::npos, file.c_str());
+    QCOMPARE(morvisto::DataStore(forms.DataFile()).Take()->ReadString("Records", "Quantity", ""),
+             std::string("1"));
+    QCOMPARE(Form1->focusWidget(), Form1->DayButton(3));  // where the focus returns
+    QCOMPARE(Form1->DayButton(3)->accessibleDescription(), QString("no note"));
+
+    QVERIFY(WithModal([] { Key(Qt::Key_E, Qt::AltModifier); },
+                      [&](QWidget* dialog) {
+                        caption = dialog->windowTitle();
+                        QTest::keyClicks(QApplication::focusWidget(), "Call Bob");
+                        for (int i = 0; i < 3; ++i) Key(Qt::Key_Tab, Qt::ShiftModifier);
+                        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button2"));
+                        Key(Qt::Key_Space);
+                      }));
+    QCOMPARE(caption, morvisto::ui::TForm2::kNewEvent);
+    file = ReadFile(forms.DataFile());
+    QVERIFY2(file.find("Date=02/04/1998\nMessage= Call Bob\nType=0") != std::string::npos,
+             file.c_str());
+
+    // The menu's accelerator O chooses Options, which opens the options dialog.
+    QTimer menuKeys;
+    QObject::connect(&menuKeys, &QTimer::timeout, [&] {
+      if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_O);
+    });
+    menuKeys.start(5);
+    QString opened;
+    QVERIFY(WithModal([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+                      [&](QWidget* dialog) {
+                        opened = dialog->objectName();
+                        dialog->close();
+                      }));
+    QCOMPARE(opened, QString("TFormOptions"));
   }
 
   void shiftF10AndTheMenuKeyOpenTheContextMenuAtTheFocus() {

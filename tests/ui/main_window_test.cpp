@@ -242,37 +242,48 @@ class MainWindowTest : public QObject {
 
   void controlsHaveAccessibleNames() {
     Forms forms(QDate(1998, 3, 1), kWeeklyFrom10March1998);
-    // March 1998, Monday first: the first cell is 23 February.
-    QCOMPARE(Form1->DayButton(0)->accessibleName(), QString("Monday, 23 February 1998"));
-    QCOMPARE(Form1->DayButton(0)->accessibleDescription(), QString("Another month"));
-    QCOMPARE(Form1->DayButton(15)->accessibleName(), QString("Tuesday, 10 March 1998"));
-    QCOMPARE(Form1->DayButton(15)->accessibleDescription(), QString("Has an event"));
-    QCOMPARE(Form1->DayButton(16)->accessibleDescription(), QString("No event"));
-    QCOMPARE(Form1->DayButton(41)->accessibleName(), QString("Sunday, 5 April 1998"));
     QCOMPARE(Form1->HeaderButton(0)->accessibleName(), QString("Monday"));
+    QCOMPARE(Form1->HeaderButton(6)->accessibleName(), QString("Sunday"));
     QCOMPARE(Form1->MonthButton(8)->accessibleName(), QString("September"));
     auto* spin = Child<UpDown>(Form1, "UpDownYear");
-    QCOMPARE(spin->upButton()->accessibleName(), QString("Next year"));
-    QCOMPARE(spin->downButton()->accessibleName(), QString("Previous year"));
+    QCOMPARE(spin->accessibleName(), QString("Year"));
+    QCOMPARE(spin->upButton()->accessibleName(), QString("Next Year"));
+    QCOMPARE(spin->downButton()->accessibleName(), QString("Previous Year"));
   }
 
-  void cellsKnowTheirDatesAcrossTheYear() {
+  // A day button says its date in words and, besides, its note: the selected day's own note, or
+  // that it has one, or none, or that it belongs to another month.
+  void dayButtonsSayTheirDateAndNote() {
+    const std::string hostile =
+        "[Records]\nQuantity=1\n[Events0]\nDate=11/03/1998\nMessage= Call\x01<b>Bob</b>\nType=0\n";
     const struct {
       QDate today;
+      std::string data;
       int cell;
       QString name, description;
     } cases[] = {
-        {QDate(1999, 1, 15), 0, "Monday, 28 December 1998", "Another month"},
-        {QDate(1999, 1, 15), 3, "Thursday, 31 December 1998", "Another month"},
-        {QDate(1999, 1, 15), 4, "Friday, 1 January 1999", "No event"},
-        {QDate(1998, 12, 15), 41, "Sunday, 10 January 1999", "Another month"},
-        {QDate(2000, 2, 15), 29, "Tuesday, 29 February 2000", "No event"},
-        {QDate(2000, 2, 15), 30, "Wednesday, 1 March 2000", "Another month"},
+        // March 1998, Monday first: cell 0 is 23 February, cell 15 the 10th.
+        {QDate(1998, 3, 1), kWeeklyFrom10March1998, 0, "Monday, 23 February 1998", "other month"},
+        {QDate(1998, 3, 1), kWeeklyFrom10March1998, 15, "Tuesday, 10 March 1998", "note"},
+        {QDate(1998, 3, 1), kWeeklyFrom10March1998, 16, "Wednesday, 11 March 1998", "no note"},
+        {QDate(1998, 3, 10), kWeeklyFrom10March1998, 15, "Tuesday, 10 March 1998", "Dentist"},
+        {QDate(1998, 3, 24), kWeeklyFrom10March1998, 29, "Tuesday, 24 March 1998", "repeated note"},
+        {QDate(1998, 3, 1), kWeeklyFrom10March1998, 41, "Sunday, 5 April 1998", "other month"},
+        // A note is told as the plain text it is, control characters as blanks.
+        {QDate(1998, 3, 11), hostile, 16, "Wednesday, 11 March 1998", "Call <b>Bob</b>"},
+        {QDate(1999, 1, 15), "", 0, "Monday, 28 December 1998", "other month"},
+        {QDate(1999, 1, 15), "", 3, "Thursday, 31 December 1998", "other month"},
+        {QDate(1999, 1, 15), "", 4, "Friday, 1 January 1999", "no note"},
+        {QDate(1998, 12, 15), "", 41, "Sunday, 10 January 1999", "other month"},
+        {QDate(2000, 2, 15), "", 29, "Tuesday, 29 February 2000", "no note"},
+        {QDate(2000, 2, 15), "", 30, "Wednesday, 1 March 2000", "other month"},
     };
     for (const auto& c : cases) {
-      Forms forms(c.today);
-      QCOMPARE(Form1->DayButton(c.cell)->accessibleName(), c.name);
-      QCOMPARE(Form1->DayButton(c.cell)->accessibleDescription(), c.description);
+      Forms forms(c.today, c.data, false);  // not activated: no note opens by itself
+      const QString what = c.today.toString(Qt::ISODate) + " cell " + QString::number(c.cell);
+      QVERIFY2(Form1->DayButton(c.cell)->spokenName() == c.name, qPrintable(what));
+      QVERIFY2(Form1->DayButton(c.cell)->accessibleDescription() == c.description,
+               qPrintable(what + ": " + Form1->DayButton(c.cell)->accessibleDescription()));
     }
   }
 
