@@ -51,11 +51,35 @@ ReplaceResult Moved() {
 // Removes a temporary file of ours. Should that fail, the start-up clean-up finds it by name.
 void RemoveTemporary(const std::string& temp) { (void)unlink(temp.c_str()); }
 
+// Whether `path` is the file open as `st` (our new file).
+bool IsFile(const std::string& path, const struct stat& st) {
+  struct stat now;
+  return stat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+}
+
+// Moves another program's file from `temp` to a name beside `target` that the clean-up leaves
+// alone, and answers that name (`temp` when none could be taken).
+std::string KeepAside(const std::string& temp, const std::string& target) {
+  for (int i = 0; i < 100; ++i) {
+    const std::string other = target + ".saved-elsewhere" + (i == 0 ? "" : "." + std::to_string(i));
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, other.c_str(), RENAME_NOREPLACE) == 0) {
+      return other;
+    }
+    if (errno != EEXIST) break;
+  }
+  return temp;
+}
+
 }  // namespace
 
 ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
                           std::string_view data, const FileStamp& expected,
-                          const std::function<void(const std::string&)>& replaced) {
+                          const std::function<void(const std::string&)>& replaced,
+                          const SaveSeam& seam) {
+  const auto step = [&](SaveStep at) {
+    if (seam.step) seam.step(at);
+  };
+  const auto sync = [&](int fd) { return seam.sync ? seam.sync(fd) : fsync(fd); };
   const std::string folder = FolderOf(target);
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
@@ -81,16 +105,20 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   } else if (ok) {
     ok = fchmod(fd.Get(), 0666 & ~CurrentUmask()) == 0;
   }
-  ok = ok && fsync(fd.Get()) == 0;
+  ok = ok && sync(fd.Get()) == 0;
+  struct stat ours;
+  ok = ok && fstat(fd.Get(), &ours) == 0;
   if (!ok) {
     const int error = errno;
     RemoveTemporary(temp);
     return Fail(error);
   }
+  step(SaveStep::Written);
   if (!StillTheSame(target, expected)) {
     RemoveTemporary(temp);
     return Moved();
   }
+  step(SaveStep::BeforeExchange);
   // Someone (an editor saving by hand) may replace the file between the check above and the
   // rename. Exchanging the two names tells afterwards what was replaced: when it was not the
   // file this save started from, the exchange is undone and the save runs again on the new
@@ -98,18 +126,36 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   std::string kept;  // the path holding the replaced file, when there is one
   const int flags = expected.exists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
   if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), flags) == 0) {
-    if (expected.exists && !StillTheSame(temp, expected)) {
+    step(SaveStep::AfterExchange);
+    const bool replacedExpected = !expected.exists || StillTheSame(temp, expected);
+    step(SaveStep::AfterCheck);
+    if (!replacedExpected) {
+      // Another program's file was replaced: it goes back in place.
       if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
         // Our file is in place and the other program's under the temporary name: keep theirs
         // under a name the clean-up leaves alone, and say where.
         const int error = errno;
-        const std::string other = target + ".saved-elsewhere";
-        const bool moved =
-            renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, other.c_str(), RENAME_NOREPLACE) == 0;
         return Fail(error, "another program saved it at the same moment; its version is kept as " +
-                               (moved ? other : temp));
+                               KeepAside(temp, target));
       }
-      RemoveTemporary(temp);
+      step(SaveStep::AfterUndo);
+      if (IsFile(temp, ours)) {
+        RemoveTemporary(temp);
+        return Moved();
+      }
+      // It saved again while our file was in place: that newest file goes back in place, the
+      // one the undo brought back is kept aside.
+      const bool newestBack =
+          renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+      return Fail(
+          newestBack ? 0 : errno,
+          "another program saved it twice at the same moment; its earlier version is kept as " +
+              KeepAside(temp, target));
+    }
+    if (!IsFile(target, ours)) {
+      // Another program's save took the place of ours right after the exchange: the change
+      // runs again on its content. The file we replaced was the expected one.
+      if (expected.exists) RemoveTemporary(temp);
       return Moved();
     }
     if (expected.exists) kept = temp;
@@ -148,7 +194,7 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   // folders says EINVAL. A sync that fails otherwise is an error of the save: the new content
   // is in place but might not survive a crash, which the user must hear.
   UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir && fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+  if (dir && sync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
     return Fail(errno, std::string("the folder could not be synced to disk (") +
                            std::strerror(errno) + "): the change may be lost at a crash");
   }

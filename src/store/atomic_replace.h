@@ -4,6 +4,8 @@
 // file in one rename. A crash at any moment leaves the old file or the new one, whole.
 #pragma once
 
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,20 @@ struct ReplaceResult {
   bool groupLost = false;
 };
 
+// The points of a replacement where another program may act, and the syncs a save relies on:
+// a test drives an editor's save into each point and sees every sync. Production uses neither.
+enum class SaveStep {
+  Written,         // the temporary holds the new bytes, synced; the target not checked yet
+  BeforeExchange,  // the target was still the expected file
+  AfterExchange,   // the new file is in place, the replaced one under the temporary name
+  AfterCheck,      // the replaced file was looked at (then kept, or the exchange undone)
+  AfterUndo,       // the exchange was undone
+};
+struct SaveSeam {
+  std::function<void(SaveStep)> step;       // called at each point; may be empty
+  std::function<int(int fd)> sync = fsync;  // syncs a descriptor: the new file, then the folder
+};
+
 // Writes `data` over `target` unless `target` is no longer the file `expected` describes.
 // The temporary file is named `prefix` + six random characters, in target's folder.
 //
@@ -34,11 +50,19 @@ struct ReplaceResult {
 // (the daily backup). Whatever is left at that path afterwards is removed.
 //
 // A file with other hard links is refused (a rename would split it from them), as is a file the
-// user may not write although the folder would allow replacing it. When another program
-// replaces the file between the check and the rename, the exchange is undone: Moved.
+// user may not write although the folder would allow replacing it.
+//
+// Other programs do not take the save lock; one may rename its own save over `target` at any
+// moment. A file this save moves out of place is removed only when it is the expected file or
+// the new one; any other is kept beside the target (".saved-elsewhere", ".saved-elsewhere.1"
+// ...) and named in `why`. When another program replaces the file before the exchange, the
+// exchange is undone: Moved. When it replaces the new file right after the exchange, the save
+// runs again on that program's content: Moved. When a second save of it lands while the
+// exchange is being undone, its newest file is put in place, the other is kept: Failed.
 // REQUIRES: the caller holds the save lock of `target`.
 ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
                           std::string_view data, const FileStamp& expected,
-                          const std::function<void(const std::string& replaced)>& replaced);
+                          const std::function<void(const std::string& replaced)>& replaced,
+                          const SaveSeam& seam = {});
 
 }  // namespace morvisto

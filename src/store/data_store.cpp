@@ -119,7 +119,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
       }
     };
     const ReplaceResult result =
-        ReplaceFile(real, TemporaryPrefix(name), bytes, base->m_stamp, backup);
+        ReplaceFile(real, TemporaryPrefix(name), bytes, base->m_stamp, backup, m_seam);
     if (result.outcome == ReplaceResult::Moved) continue;  // run the change on the new content
     if (result.outcome == ReplaceResult::Failed) {
       m_last.reset();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "store/atomic_replace.h"
 #include "store/snapshot.h"
 
 namespace morvisto {
@@ -73,6 +74,8 @@ class DataStore {
 
   // Clock of the reuse rule (wall-clock nanoseconds); tests set it to step over the 2 seconds.
   void SetReadClock(std::function<int64_t()> clock) { m_readClock = std::move(clock); }
+  // For tests: acts between the steps of each replacement and performs its syncs.
+  void SetSaveSeam(SaveSeam seam) { m_seam = std::move(seam); }
 
  private:
   std::string m_path;
@@ -83,6 +86,7 @@ class DataStore {
   int m_lockWaitMs = kLockWaitMs;
   std::function<void(const std::string&)> m_notice;
   bool m_told = false;
+  SaveSeam m_seam;
 };
 
 }  // namespace morvisto

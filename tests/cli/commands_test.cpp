@@ -91,16 +91,25 @@ TEST_F(CommandsTest, AgendaPrintsTheNotesOfEachDay) {
 }
 
 TEST_F(CommandsTest, AgendaStartsToday) {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char date[16];
-  std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
-  WriteFile(Path(), std::string("[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n[Events0]\nDate=") +
-                        date + "\nMessage= Today's note\nType=0\n");
+  auto day = [](std::time_t t) {
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
+    return std::string(date);
+  };
+  // Today and tomorrow each have a note, so that a run across midnight still has its answer.
+  const std::time_t before = std::time(nullptr);
+  const std::string today = day(before), tomorrow = day(before + 86400);
+  WriteFile(Path(), "[Records]\nQuantity=2\nDateFormat=yyyy-MM-dd\n[Events0]\nDate=" + today +
+                        "\nMessage= Today's note\nType=0\n[Events1]\nDate=" + tomorrow +
+                        "\nMessage= Tomorrow's note\nType=0\n");
   const Result r = Run({"--agenda"});
+  const bool crossedMidnight = day(std::time(nullptr)) != today;
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, std::string(date) + "  Today's note\n");
+  if (!crossedMidnight || r.out != tomorrow + "  Tomorrow's note\n") {
+    EXPECT_EQ(r.out, today + "  Today's note\n");
+  }
 }
 
 TEST_F(CommandsTest, BadArgumentsExitTwo) {

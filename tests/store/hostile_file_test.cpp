@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -202,17 +203,30 @@ TEST(HostileFileTest, AnEditorsSaveDuringOurSaveIsKept) {
     try {
       store.SaveRecord(d.year, d.month, d.day, {"note"}, "0", "", "");
     } catch (const WriteError& e) {
-      // A file replaced again and again while we save is reported, never overwritten.
-      EXPECT_NE(std::string(e.what()).find("kept changing"), std::string::npos) << e.what();
+      // A file replaced again and again while we save is reported, never overwritten; an
+      // editor's version that cannot stay in place is kept beside it.
+      const std::string why = e.what();
+      EXPECT_TRUE(why.find("kept changing") != std::string::npos ||
+                  why.find("kept as") != std::string::npos)
+          << why;
     }
   }
   int status = 0;
   waitpid(editor, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  // The editor's own read-modify-write may drop our notes, but no save of ours drops its edits.
-  const auto after = DataStore(path).Take();
+  // The editor's own read-modify-write may drop our notes, but no save of ours drops its edits:
+  // each is in the data file or in a version kept beside it. (The editor-race test drives an
+  // editor into each point of a save; this one only shakes the whole.)
+  std::vector<std::shared_ptr<const Snapshot>> kept = {DataStore(path).Take()};
+  for (int i = 0; i < 100; ++i) {
+    const std::string aside = path + ".saved-elsewhere" + (i == 0 ? "" : "." + std::to_string(i));
+    if (access(aside.c_str(), F_OK) == 0) kept.push_back(DataStore(aside).Take());
+  }
   for (int i = 0; i < kEdits; ++i) {
-    EXPECT_TRUE(after->HasSection("Hand" + std::to_string(i))) << i;
+    const std::string section = "Hand" + std::to_string(i);
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const auto& s) {
+      return s->HasSection(section);
+    })) << i;
   }
 }
 
