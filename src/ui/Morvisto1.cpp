@@ -261,7 +261,7 @@ void TForm1::SpeedButtonDayClick() {
   ShowGrid(store);  // the focus stop and the note told follow the selection; no cell is recomputed
   if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {
     m_ui->Shape1->setBrushColor(kIndicatorGreen);
-    Form2->setWindowTitle(TForm2::kSeeEvents);
+    Form2->SetForm(TForm2::Form::SeeEvents);
     Form2->SetRepetitionEnabled(false);
     Form2->exec();
   }
@@ -318,7 +318,7 @@ bool TForm1::MonthKey(const QKeyEvent* key) {
 }
 
 void TForm1::ButtonEventsClick() {
-  Form2->setWindowTitle(TForm2::kNewEvent);
+  Form2->SetForm(TForm2::Form::NewEvent);
   Form2->exec();
 }
 

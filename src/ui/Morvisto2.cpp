@@ -328,15 +328,21 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void TForm2::SetForm(Form form) {
+  m_form = form;
+  setWindowTitle(form == Form::NewEvent    ? kNewEvent
+                 : form == Form::SeeEvents ? kSeeEvents
+                                           : kResting);
+}
+
 void TForm2::ButtonOkClick() {
-  const QString caption = windowTitle();
   const bool blank = IsBlankNote(m_ui->Memo1->toPlainText());
-  if (caption == kNewEvent && blank) {
+  if (m_form == Form::NewEvent && blank) {
     ShowMessage(this, ApplicationTitle(), "No Message ... try again :)");
     return;
   }
   EventStore store = Form1->Store();
-  if (caption == kSeeEvents && blank) {
+  if (m_form == Form::SeeEvents && blank) {
     store.DeleteRecord(EditYear, EditMonth, EditDay);
   } else {
     store.SaveRecord(EditYear, EditMonth, EditDay, StoredLines(NoteLines()), RepeatFlag,
@@ -359,10 +365,10 @@ void TForm2::ButtonHelpClick() {
 }
 
 void TForm2::FormClose() {
-  if (windowTitle() == kNewEvent) return;
+  if (m_form == Form::NewEvent) return;
   m_ui->Memo1->setEnabled(true);
   SetRepetitionEnabled(true);
-  setWindowTitle(kResting);
+  SetForm(Form::Resting);
 }
 
 void TForm2::FormKeyUp(int key) { RepaintOnKeyUp(this, key); }

@@ -17,10 +17,15 @@ class TForm2 : public QDialog {
   Q_OBJECT
 
  public:
-  // The captions that tell the dialog's forms apart (compared as exact text).
+  // The dialog's forms and their captions: the entry form, the viewing form (where a cleared
+  // note is deleted) and the caption between showings.
+  enum class Form { Resting, NewEvent, SeeEvents };
   static inline const QString kNewEvent = " New Event ...";
   static inline const QString kSeeEvents = " See Events ...";
   static inline const QString kResting = " Events ...";
+  // Shows the form next time with its caption.
+  void SetForm(Form form);
+  Form CurrentForm() const { return m_form; }
 
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
@@ -76,6 +81,7 @@ class TForm2 : public QDialog {
   bool m_loading = false;
   bool m_limiting = false;
   bool m_full = false;
+  Form m_form = Form::Resting;
 };
 
 }  // namespace morvisto::ui
