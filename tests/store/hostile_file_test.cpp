@@ -187,9 +187,18 @@ TEST(HostileFileTest, AnEditorsSaveDuringOurSaveIsKept) {
   const int kEdits = 300;
   const pid_t editor = fork();
   if (editor == 0) {
-    // An editor that saves by writing a new file and renaming it over the old one.
+    // An editor that saves by writing a new file and renaming it over the old one. For the
+    // microseconds between the exchange of one of our saves and its undo, our version is in
+    // place: an editor reading then misses its own last save. This one puts back what it finds
+    // missing, so that what is checked below is that no file it wrote is ever lost; the
+    // editor-race test drives each point of a save deterministically.
     for (int i = 0; i < kEdits; ++i) {
-      const std::string text = ReadFile(path) + "[Hand" + std::to_string(i) + "]\nk=1\n";
+      std::string text = ReadFile(path);
+      for (int j = 0; j < i; ++j) {
+        const std::string header = "[Hand" + std::to_string(j) + "]\n";
+        if (text.find(header) == std::string::npos) text += header + "k=1\n";
+      }
+      text += "[Hand" + std::to_string(i) + "]\nk=1\n";
       const std::string temp = path + ".edit";
       std::ofstream(temp, std::ios::binary | std::ios::trunc) << text;
       if (std::rename(temp.c_str(), path.c_str()) != 0) _exit(1);
