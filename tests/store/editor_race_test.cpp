@@ -91,8 +91,8 @@ TEST(EditorRaceTest, AnEditorsSaveAtEachPointOfOursLosesNothing) {
                          if (next >= row.at.size() || row.at[next] != s) return;
                          const std::string section = "Hand" + std::to_string(next++);
                          edits.push_back(section);
-                         const std::string text =
-                             (row.stale && next == 1 ? base : ReadFile(path)) + "[" + section + "]\nk=1\n";
+                         const std::string text = (row.stale && next == 1 ? base : ReadFile(path)) +
+                                                  "[" + section + "]\nk=1\n";
                          WriteFile(dir.File("editor.tmp"), text);
                          ASSERT_EQ(std::rename(dir.File("editor.tmp").c_str(), path.c_str()), 0);
                        },
