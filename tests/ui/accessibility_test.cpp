@@ -391,8 +391,8 @@ class AccessibilityTest : public QObject {
       for (const QString& line : Speech(listener.Take())) transcript << "  " + line;
     };
     Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QVERIFY(QTest::qWaitFor([] { return Form1->FirstActivationHandled(); }));
+    QVERIFY(QTest::qWaitForWindowActive(Form1, 30000));
+    QVERIFY(QTest::qWaitFor([] { return Form1->FirstActivationHandled(); }, 30000));
     step("start");
     for (int i = 0; i < 3; ++i) {
       Press(Qt::Key_Right);

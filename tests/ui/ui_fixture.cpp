@@ -14,6 +14,10 @@
 namespace morvisto::test {
 namespace {
 
+// How long a window may take to become active: the waits end as soon as it is, but a
+// sanitizer build on a loaded machine with a real X server can take seconds.
+constexpr int kSlowWaitMs = 30000;
+
 // Owns the timers of WhenModal, so that a test never leaves one behind for the next.
 QObject& Watchers() {
   static QObject owner;
@@ -38,9 +42,10 @@ Forms::Forms(QDate today, const std::string& data, bool show,
   ui::CreateForms();
   if (show) {
     ui::Form1->show();
-    if (!QTest::qWaitForWindowActive(ui::Form1)) qWarning("the main window did not become active");
+    if (!QTest::qWaitForWindowActive(ui::Form1, kSlowWaitMs))
+      qWarning("the main window did not become active");
     // The first activation's handler runs from the event loop.
-    if (!QTest::qWaitFor([] { return ui::Form1->FirstActivationHandled(); })) {
+    if (!QTest::qWaitFor([] { return ui::Form1->FirstActivationHandled(); }, kSlowWaitMs)) {
       qWarning("the main window's first activation was not handled");
     }
   }
