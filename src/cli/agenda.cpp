@@ -26,7 +26,7 @@ std::vector<AgendaEntry> Agenda(const std::vector<RecordView>& records, int firs
     for (; next <= last; next += r.period) visit(next, false);
   };
   for (const RecordView& r : records) {
-    if (!r.error.empty()) {
+    if (Unreadable(r)) {
       ++*unreadable;
       continue;
     }

@@ -16,11 +16,15 @@ struct AgendaEntry {
   const RecordView* record = nullptr;  // the record it comes from
 };
 
+// A record that cannot be read: its Date does not read as a day, or it repeats and its count
+// cannot be read (RecordView::error). The agenda and the export leave it out and count it.
+inline bool Unreadable(const RecordView& r) { return !r.day || !r.error.empty(); }
+
 // The notes that fall on the days `first` to `last` (serial days), by day; on each day the
 // records dated that day first, then those that repeat onto it, each group in number order.
 // Each record is visited once and its days in the range found by the repetition arithmetic,
 // so the cost follows the records and the lines, not records times days. Records that cannot
-// be read (their error is set) are left out and counted in `*unreadable`.
+// be read (Unreadable) are left out and counted in `*unreadable`.
 std::vector<AgendaEntry> Agenda(const std::vector<RecordView>& records, int first, int last,
                                 int* unreadable);
 

@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -169,8 +178,9 @@ int ReadDate(const std::string& text, const EventStore& store) {
                        : store.Format().Parse(text);
     return EncodeDate(d.year, d.month, d.day);
   } catch (const ConvertError&) {
-    throw Usage{"'" + text + "' is not a date (write it as " + store.Format().Pattern() +
-                " or yyyy-MM-dd)"};
+    const std::string pattern = store.Format().Pattern();
+    throw Usage{"'" + text + "' is not a date (write it as " +
+                (pattern == "yyyy-MM-dd" ? pattern : pattern + " or yyyy-MM-dd") + ")"};
   }
 }
 
@@ -226,20 +236,70 @@ int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostre
   return 0;
 }
 
-int RunImport(const Options& o, EventStore& store, std::ostream& out) {
+constexpr size_t kMaxImportBytes = size_t{64} << 20;
+
+// The whole of the file to import ("-": standard input), at most kMaxImportBytes. A named pipe
+// that no program writes to yet is waited for, with a word on `err`, as a reader of a pipe does.
+std::string ReadImport(const std::string& name, std::ostream& err) {
+  const bool standardInput = name == "-";
+  int fd = standardInput ? 0 : open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+  auto fail = [&](const std::string& why) {
+    if (!standardInput) close(fd);
+    throw std::runtime_error("cannot read " + name + ": " + why);
+  };
+  struct stat st {};
+  if (fstat(fd, &st) != 0) fail(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) fail("it is a folder, not an iCalendar file");
+  // A named pipe stays open without waiting: one that no program has open for writing reads as
+  // ended at once, and is then waited for, saying so (a pipe of the shell's <(...) has its
+  // writer already).
+  const bool pipe = S_ISFIFO(st.st_mode) && !standardInput;
+  if (!pipe && !standardInput) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
-  if (o.file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream file(o.file, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + o.file);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) throw std::runtime_error("cannot read " + o.file);
+  bool waited = false;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      if (text.size() + static_cast<size_t>(n) > kMaxImportBytes) {
+        fail("it holds more than 64 MiB, more than an import takes; split it into smaller files");
+      }
+      text.append(buffer, static_cast<size_t>(n));
+    } else if (n == 0) {
+      if (!pipe || waited || !text.empty()) break;
+      err << "morvisto: waiting for a program to write to the named pipe " << name << "\n"
+          << std::flush;
+      close(fd);
+      fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+      if (fd < 0) throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+      waited = true;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd wait{fd, POLLIN, 0};
+      poll(&wait, 1, -1);
+    } else if (errno != EINTR) {
+      fail(std::strerror(errno));
+    }
   }
+  if (!standardInput) close(fd);
+  return text;
+}
+
+int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
+  const std::string text = ReadImport(o.file, err);
   if (text.find("BEGIN:V") == std::string::npos) {
     throw std::runtime_error(o.file + " is not an iCalendar file");
   }
-  const IcsRead read = ReadIcs(text);
+  // A count of the events read, once a second after the first, so that a long import is not
+  // taken for a hung one.
+  const auto began = std::chrono::steady_clock::now();
+  auto told = began;
+  const IcsRead read = ReadIcs(text, [&](size_t events) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - began < std::chrono::seconds(1) || now - told < std::chrono::seconds(1)) return;
+    told = now;
+    err << "morvisto: " << events << " events read\n" << std::flush;
+  });
   if (!read.parsed) throw std::runtime_error(o.file + " cannot be read as an iCalendar file");
   std::vector<EventStore::NewRecord> records;
   records.reserve(read.events.size());
@@ -290,7 +350,8 @@ std::string UsageText() {
          "                              writes dates, or as yyyy-MM-dd.\n"
          "  --export-ics FILE           write every note as an all-day iCalendar event to FILE\n"
          "                              (- for standard output); repetitions become RRULEs.\n"
-         "  --import-ics FILE           add the events of an iCalendar file as notes in one save;\n"
+         "  --import-ics FILE           add the events of an iCalendar file of at most 64 MiB\n"
+         "                              (- for standard input) as notes in one save;\n"
          "                              a day that already has a note keeps it (the event is\n"
          "                              skipped and listed); repetitions other than every N days\n"
          "                              or weeks are taken once, on their first date.\n"
@@ -302,13 +363,17 @@ std::string UsageText() {
          "                              and Qt's other options are passed to the window\n"
          "\n"
          "Before the first save of each day the data file is kept as\n"
-         "backups/MORVISTO.INI.<yyyy-MM-dd> in its folder (the newest 14). To restore one, close\n"
-         "the program and copy the backup over MORVISTO.INI.\n"
+         "backups/MORVISTO.INI.<yyyy-MM-dd> in its folder (the newest 14; a backup dated after\n"
+         "today, left by a wrong clock, is kept and not counted). To restore one, close the\n"
+         "program and copy the backup over MORVISTO.INI.\n"
          "\n"
-         "Exit status: 0 done, 1 a file cannot be read or written, 2 a bad argument.\n";
+         "Exit status: 0 done, 1 a file (standard output included) cannot be read or written,\n"
+         "2 a bad argument.\n";
 }
 
-int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
   try {
     if (o.action == Request::Action::Exit) {
       out << o.output;
@@ -323,7 +388,7 @@ int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
       case Request::Action::Export:
         return RunExport(o, store, out, err);
       case Request::Action::Import:
-        return RunImport(o, store, out);
+        return RunImport(o, store, out, err);
       default:
         return 0;
     }
@@ -336,6 +401,25 @@ int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
   }
 }
 
+void TellOutputFailed(std::ostream& err, int error) {
+  err << "morvisto: cannot write to standard output"
+      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+}
+
+}  // namespace
+
+int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
+  const int status = RunCommandOf(o, out, err);
+  // What the command wrote must have arrived: a closed or full output is a failure.
+  errno = 0;
+  out.flush();
+  if (!out) {
+    TellOutputFailed(err, errno);
+    return 1;
+  }
+  return status;
+}
+
 std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out,
                               std::ostream& err) {
   const Request request = ParseArguments(args);
@@ -345,12 +429,40 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
 
 std::optional<int> RunFromMain(int argc, char* argv[], const Request& request) {
   if (request.action == Request::Action::Window) return std::nullopt;
-  if (request.action == Request::Action::Exit) return RunRequest(request, std::cout, std::cerr);
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("morvisto");
-  const int result = RunRequest(request, std::cout, std::cerr);
-  std::cout.flush();
-  return result;
+  // A standard descriptor that was closed (>&-) is held by /dev/null opened the other way, so
+  // that no file the command opens takes its number (the output would go into the data file's
+  // lock or its temporary) and a write to it fails as it would on the closed one.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+  int status;
+  if (request.action == Request::Action::Exit) {
+    status = RunRequest(request, std::cout, std::cerr);
+  } else {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("morvisto");
+    status = RunRequest(request, std::cout, std::cerr);
+  }
+  if (!std::cout) return status;  // told by RunRequest
+  // RunRequest flushed the stream; what the C library still holds, and an error that the
+  // file system reports only when the output is closed (a full disk over NFS), are checked
+  // here. A closed output the command wrote nothing to is no error.
+  errno = 0;
+  int error = std::fflush(stdout) == 0 ? 0 : errno;
+  if (error == 0) {
+    const int copy = dup(STDOUT_FILENO);
+    if (copy >= 0 && close(copy) != 0) error = errno;
+  }
+  if (error != 0) {
+    TellOutputFailed(std::cerr, error);
+    return 1;
+  }
+  return status;
 }
 
 }  // namespace morvisto::cli

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,14 +19,60 @@ namespace morvisto::cli {
 namespace {
 
 constexpr size_t kFoldOctets = 75;
+constexpr const char* kReplacement = "\xef\xbf\xbd";  // U+FFFD
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, 0 when none does there.
+size_t SequenceLength(std::string_view text, size_t at) {
+  auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+  auto continues = [&](size_t i) { return (byte(i) & 0xc0) == 0x80; };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) return continues(at + 1) ? 2 : 0;
+  if (lead >= 0xe0 && lead <= 0xef) {
+    // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+    const unsigned char second = byte(at + 1);
+    if (!continues(at + 1) || (lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f))
+      return 0;
+    return continues(at + 2) ? 3 : 0;
+  }
+  if (lead >= 0xf0 && lead <= 0xf4) {
+    // No overlong forms (F0 80..8F) and nothing past U+10FFFF (F4 90..BF).
+    const unsigned char second = byte(at + 1);
+    if (!continues(at + 1) || (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f))
+      return 0;
+    return continues(at + 2) && continues(at + 3) ? 4 : 0;
+  }
+  return 0;
+}
+
+// The text with every byte that is not part of a well-formed UTF-8 sequence (a note written
+// in another encoding by another editor) replaced by U+FFFD, so that a calendar reads it.
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = SequenceLength(text, at);
+    if (length == 0) {
+      out.append(kReplacement);
+      ++at;
+    } else {
+      out.append(text.substr(at, length));
+      at += length;
+    }
+  }
+  return out;
+}
 
 // Appends one content line, folded: a line longer than 75 octets continues on lines that
 // begin with a blank, each at most 75 octets with that blank, cut between UTF-8 sequences.
+// The line is valid UTF-8 (ValidUtf8), so a cut backs up by at most three octets; should it
+// find no boundary it cuts at the limit, so that every fold moves on.
 void AppendLine(std::string& out, std::string_view line) {
   size_t limit = kFoldOctets;
   while (line.size() > limit) {
     size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;
+    while (cut > limit - 4 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;
+    if ((static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) cut = limit;
     out.append(line.substr(0, cut)).append("\r\n ");
     line.remove_prefix(cut);
     limit = kFoldOctets - 1;
@@ -57,46 +104,146 @@ std::string DateValue(int day) {
   return text;
 }
 
+// ---- Reading -------------------------------------------------------------------------------
+
+// The part of a content line that is kept: no property read here needs more (a note holds
+// 2,047 bytes), and what libical is given stays short, as its line reader takes time with the
+// square of a line's length.
+constexpr size_t kKeptOctets = 64 * 1024;
+
+struct ContentLine {
+  std::string text;     // unfolded, its first kKeptOctets octets
+  bool longer = false;  // the line went on past them
+};
+
+// The content lines of an iCalendar text, unfolded, one by one, in a single pass over it.
+// Lines end with LF or CRLF; a line that begins with a blank or a tab continues the one before.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : m_text(text) {}
+
+  bool Next(ContentLine& line) {
+    if (m_at >= m_text.size()) return false;
+    line.text.clear();
+    line.longer = false;
+    bool first = true;
+    do {
+      size_t end = m_text.find('\n', m_at);
+      if (end == std::string_view::npos) end = m_text.size();
+      std::string_view piece = m_text.substr(m_at, end - m_at);
+      if (piece.ends_with('\r')) piece.remove_suffix(1);
+      if (!first) piece.remove_prefix(1);
+      first = false;
+      const size_t room = kKeptOctets - line.text.size();
+      if (piece.size() > room) line.longer = true;
+      line.text.append(piece.substr(0, room));
+      m_at = end + 1;
+    } while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t'));
+    return true;
+  }
+
+ private:
+  std::string_view m_text;
+  size_t m_at = 0;
+};
+
+bool SameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A content line split into its name and its value: the name ends at the first ':' or ';', the
+// value begins after the first ':' outside a quoted parameter value.
+struct Property {
+  std::string_view name;
+  std::string_view value;
+};
+
+std::optional<Property> SplitLine(std::string_view line) {
+  const size_t nameEnd = line.find_first_of(":;");
+  if (nameEnd == std::string_view::npos) return std::nullopt;
+  size_t colon = nameEnd;
+  for (bool quoted = false; colon < line.size() && (quoted || line[colon] != ':'); ++colon) {
+    if (line[colon] == '"') quoted = !quoted;
+  }
+  if (colon >= line.size()) return std::nullopt;
+  return Property{line.substr(0, nameEnd), line.substr(colon + 1)};
+}
+
+// A TEXT value unescaped: "\n" is a line break, a backslash keeps the character after it.
+std::string Unescaped(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char next = value[++i];
+      out.push_back(next == 'n' || next == 'N' ? '\n' : next);
+    } else {
+      out.push_back(value[i]);
+    }
+  }
+  return out;
+}
+
+// Line breaks (CRLF, CR or LF) become one blank each: a note is one line.
+std::string OneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+  }
+  return out;
+}
+
 struct ComponentDeleter {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
-bool Empty(const short* by) { return by[0] == ICAL_RECURRENCE_ARRAY_MAX; }
+// What an event says that a note can take, gathered from its own lines (the properties of
+// components inside it, such as an alarm's, are not its own).
+struct EventLines {
+  std::optional<std::string> summary;  // unescaped, as written: libical would trim its blanks
+  bool summaryLonger = false;          // the SUMMARY line went on past kKeptOctets
+  std::optional<ContentLine> start;    // the DTSTART line
+  std::vector<ContentLine> rules;      // RRULE lines
+  bool moreDates = false;              // an RDATE or an EXDATE
+  std::vector<std::string> ownTypes;   // X-MORVISTO-TYPE values
+};
 
-// The days between repetitions when the rule is one a note can follow exactly, else 0.
-long long RuleDays(icalcomponent* event, const icaltimetype& start) {
-  icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-  if (rule == nullptr) return 0;
-  if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY) != nullptr ||
-      icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr ||
-      icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY) != nullptr) {
-    return 0;
+constexpr const char* kTypeProperty = "X-MORVISTO-TYPE";
+
+void TakeLine(const ContentLine& line, EventLines& event) {
+  const auto property = SplitLine(line.text);
+  if (!property) return;
+  const std::string_view name = property->name;
+  if (SameWord(name, "SUMMARY")) {
+    if (event.summary) return;
+    event.summary = Unescaped(property->value);
+    event.summaryLonger = line.longer;
+  } else if (SameWord(name, "DTSTART")) {
+    if (!event.start) event.start = line;
+  } else if (SameWord(name, "RRULE")) {
+    event.rules.push_back(line);
+  } else if (SameWord(name, "RDATE") || SameWord(name, "EXDATE")) {
+    event.moreDates = true;
+  } else if (SameWord(name, kTypeProperty) && !line.longer) {
+    event.ownTypes.emplace_back(property->value);
   }
-  const icalrecurrencetype r = icalproperty_get_rrule(rule);
-  if (r.count != 0 || !icaltime_is_null_time(r.until) || r.rscale != nullptr) return 0;
-  if (!Empty(r.by_second) || !Empty(r.by_minute) || !Empty(r.by_hour) || !Empty(r.by_month_day) ||
-      !Empty(r.by_year_day) || !Empty(r.by_week_no) || !Empty(r.by_month) || !Empty(r.by_set_pos)) {
-    return 0;
-  }
-  const long long interval = r.interval > 0 ? r.interval : 1;
-  if (r.freq == ICAL_DAILY_RECURRENCE && Empty(r.by_day)) return interval;
-  if (r.freq == ICAL_WEEKLY_RECURRENCE) {
-    // A weekly rule on the start's own weekday only says what a weekly rule means anyway.
-    if (!Empty(r.by_day)) {
-      if (r.by_day[1] != ICAL_RECURRENCE_ARRAY_MAX ||
-          icalrecurrencetype_day_position(r.by_day[0]) != 0 ||
-          static_cast<int>(icalrecurrencetype_day_day_of_week(r.by_day[0])) !=
-              icaltime_day_of_week(start)) {
-        return 0;
-      }
-    }
-    return interval * 7;
-  }
-  return 0;
 }
 
 // DTSTART's date as seen here: a date as written, a floating time on its own date, a time in
-// a zone (or UTC) on the local date of that moment.
+// a zone (or UTC) on the local date of that moment. Years 1 to 9999 are taken (libical calls
+// years past 3000 invalid but reads them).
 bool LocalDate(icaltimetype t, Date* date) {
   if (!t.is_date && t.zone != nullptr) {
     const time_t moment = icaltime_as_timet_with_zone(t, t.zone);
@@ -111,138 +258,164 @@ bool LocalDate(icaltimetype t, Date* date) {
   return true;
 }
 
-std::string OneLine(const char* text) {
-  std::string out(text == nullptr ? "" : text);
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') out.erase(i + 1, 1);
-    if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+// The start of an event: its DTSTART line read by libical in an event of its own, placed in
+// `calendar` (when given) for the time zones the calendar defines.
+std::optional<icaltimetype> StartOf(const ContentLine& line, icalcomponent* calendar) {
+  if (line.longer) return std::nullopt;
+  const std::string text = "BEGIN:VEVENT\r\n" + line.text + "\r\nEND:VEVENT\r\n";
+  Component event(icalparser_parse_string(text.c_str()));
+  if (!event || icalcomponent_isa(event.get()) != ICAL_VEVENT_COMPONENT) return std::nullopt;
+  if (calendar != nullptr) icalcomponent_add_component(calendar, event.get());
+  icaltimetype start = icalcomponent_get_dtstart(event.get());
+  std::optional<icaltimetype> answer;
+  Date date;
+  if (!icaltime_is_null_time(start) && LocalDate(start, &date)) {
+    // The date as this program reads it; the zone is no longer needed.
+    start.year = date.year, start.month = date.month, start.day = date.day;
+    start.is_date = 1;
+    start.zone = nullptr;
+    answer = start;
   }
-  return out;
+  if (calendar != nullptr) icalcomponent_remove_component(calendar, event.get());
+  return answer;
 }
 
-// A repetition libical could not read leaves an X-LIC-ERROR in its place.
-bool HasRuleError(icalcomponent* event) {
-  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
-       p != nullptr; p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
-    const char* text = icalproperty_get_xlicerror(p);
-    if (text != nullptr &&
-        (std::strstr(text, "RRULE") != nullptr || std::strstr(text, "RECUR") != nullptr)) {
-      return true;
+bool Empty(const short* by) { return by[0] == ICAL_RECURRENCE_ARRAY_MAX; }
+
+struct RuleDays {
+  long long days = 0;    // between repetitions; 0 when a note cannot follow the rule exactly
+  bool tooLong = false;  // a rule a note could follow, but its period does not fit a Type
+};
+
+// The days between repetitions of an RRULE value. The INTERVAL is read from the rule's own
+// text (libical keeps it in 16 bits: INTERVAL=65700 would read as 164); the other parts by
+// libical. A rule is followed when it is FREQ=DAILY or WEEKLY with an interval and nothing else
+// (no COUNT, UNTIL, BY... part except a weekly BYDAY of the start's own weekday).
+RuleDays DaysOf(std::string_view value, const icaltimetype& start) {
+  std::string rest;           // the rule without its INTERVAL
+  std::string_view interval;  // the INTERVAL's digits
+  int intervals = 0;
+  for (size_t at = 0; at <= value.size();) {
+    size_t end = value.find(';', at);
+    if (end == std::string_view::npos) end = value.size();
+    const std::string_view part = value.substr(at, end - at);
+    const size_t equals = part.find('=');
+    if (equals != std::string_view::npos && SameWord(part.substr(0, equals), "INTERVAL")) {
+      interval = part.substr(equals + 1);
+      ++intervals;
+    } else if (!part.empty()) {
+      if (!rest.empty()) rest.push_back(';');
+      rest.append(part);
     }
+    at = end + 1;
   }
-  return false;
+  long long count = 1;
+  if (intervals > 1) return {};
+  if (intervals == 1) {
+    if (interval.empty() || interval.find_first_not_of("0123456789") != std::string_view::npos)
+      return {};
+    while (interval.size() > 1 && interval[0] == '0') interval.remove_prefix(1);
+    if (interval == "0") return {};
+    if (interval.size() > 12) return {0, true};
+    count = std::stoll(std::string(interval));
+  }
+  const icalrecurrencetype r = icalrecurrencetype_from_string(rest.c_str());
+  if (r.freq == ICAL_NO_RECURRENCE || r.count != 0 || !icaltime_is_null_time(r.until) ||
+      r.rscale != nullptr) {
+    return {};
+  }
+  if (!Empty(r.by_second) || !Empty(r.by_minute) || !Empty(r.by_hour) || !Empty(r.by_month_day) ||
+      !Empty(r.by_year_day) || !Empty(r.by_week_no) || !Empty(r.by_month) || !Empty(r.by_set_pos)) {
+    return {};
+  }
+  long long days = 0;
+  if (r.freq == ICAL_DAILY_RECURRENCE && Empty(r.by_day)) {
+    days = count;
+  } else if (r.freq == ICAL_WEEKLY_RECURRENCE) {
+    // A weekly rule on the start's own weekday only says what a weekly rule means anyway.
+    if (!Empty(r.by_day)) {
+      if (r.by_day[1] != ICAL_RECURRENCE_ARRAY_MAX ||
+          icalrecurrencetype_day_position(r.by_day[0]) != 0 ||
+          static_cast<int>(icalrecurrencetype_day_day_of_week(r.by_day[0])) !=
+              icaltime_day_of_week(start)) {
+        return {};
+      }
+    }
+    days = count * 7;
+  } else {
+    return {};
+  }
+  // The Type of a period longer than 32 bits of days cannot be stored.
+  if (days > INT32_MAX) return {0, true};
+  return {days, false};
 }
-
-constexpr const char* kTypeProperty = "X-MORVISTO-TYPE";
 
 // The Type of an exported record's own count and unit ("17.day" in X-MORVISTO-TYPE) when they
 // make `days` days, else nothing.
-std::optional<std::string> OwnType(icalcomponent* event, long long days) {
-  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p != nullptr;
-       p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
-    const char* name = icalproperty_get_x_name(p);
-    const char* value = icalproperty_get_x(p);
-    if (name == nullptr || value == nullptr || std::strcmp(name, kTypeProperty) != 0) continue;
-    const std::string type = std::string("1") + value;
+std::optional<std::string> OwnType(const std::vector<std::string>& values, long long days) {
+  for (const std::string& value : values) {
+    const std::string type = "1" + value;
     if (days > 0 && PeriodDays(type) == days) return type;
   }
   return std::nullopt;
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view TrimmedBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The SUMMARY of each VEVENT as written, in the order of the text (nothing for an event
-// without one): libical drops the blanks at a value's ends, which a note keeps.
-std::vector<std::optional<std::string>> WrittenSummaries(std::string_view text) {
-  std::vector<std::optional<std::string>> summaries;
-  std::vector<bool> inEvent;  // per open component: is it a VEVENT
-  std::string line;
-  auto take = [&] {
-    // The property's name ends at the first ':' or ';'; its value after the first ':' outside
-    // a quoted parameter value.
-    const size_t nameEnd = line.find_first_of(":;");
-    if (nameEnd == std::string::npos) return;
-    const std::string_view name = std::string_view(line).substr(0, nameEnd);
-    size_t colon = nameEnd;
-    for (bool quoted = false; colon < line.size() && (quoted || line[colon] != ':'); ++colon) {
-      if (line[colon] == '"') quoted = !quoted;
-    }
-    if (colon >= line.size()) return;
-    const std::string_view value = std::string_view(line).substr(colon + 1);
-    if (SameWord(name, "BEGIN")) {
-      inEvent.push_back(SameWord(value, "VEVENT"));
-      if (inEvent.back()) summaries.emplace_back();
-    } else if (SameWord(name, "END")) {
-      if (!inEvent.empty()) inEvent.pop_back();
-    } else if (SameWord(name, "SUMMARY") && !inEvent.empty() && inEvent.back() &&
-               !summaries.back()) {
-      std::string unescaped;
-      for (size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) {
-          const char next = value[++i];
-          unescaped.push_back(next == 'n' || next == 'N' ? '\n' : next);
-        } else {
-          unescaped.push_back(value[i]);
-        }
-      }
-      summaries.back() = std::move(unescaped);
-    }
-  };
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view piece = text.substr(at, end - at);
-    if (piece.ends_with('\r')) piece.remove_suffix(1);
-    const bool continued = !piece.empty() && (piece[0] == ' ' || piece[0] == '\t') && at > 0;
-    if (continued) {
-      line.append(piece.substr(1));
-    } else {
-      take();
-      line.assign(piece);
-    }
-    at = end + 1;
-  }
-  take();
-  return summaries;
-}
-
-void ReadEvent(icalcomponent* event, const std::optional<std::string>& written, IcsRead& read) {
-  const char* summary = icalcomponent_get_summary(event);
-  // The summary as written, when it is the one libical read.
-  if (written && summary != nullptr && TrimmedBlanks(*written) == TrimmedBlanks(summary)) {
-    summary = written->c_str();
-  }
-  std::string note = OneLine(summary);
+void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) {
+  const std::string note = OneLine(lines.summary.value_or(""));
   if (note.find_first_not_of(" \t") == std::string::npos) {
     read.unusable.push_back("an event without a summary: nothing to note");
     return;
   }
-  const icaltimetype start = icalcomponent_get_dtstart(event);
   IcsEvent e;
   e.note = FitNote(note, &e.noteCut);
-  if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) ||
-      !LocalDate(start, &e.date)) {
+  if (lines.summaryLonger) e.noteCut = true;
+  const std::optional<icaltimetype> start =
+      lines.start ? StartOf(*lines.start, calendar) : std::nullopt;
+  if (!start) {
     read.unusable.push_back(e.note + ": no start date that can be read");
     return;
   }
-  const long long days = RuleDays(event, start);
-  e.type = OwnType(event, days).value_or(TypeForDays(days));
-  e.ruleDropped =
-      days == 0 && (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr ||
-                    HasRuleError(event));
+  e.date = Date{start->year, start->month, start->day};
+  RuleDays rule;
+  if (lines.rules.size() == 1 && !lines.moreDates && !lines.rules[0].longer) {
+    if (const auto property = SplitLine(lines.rules[0].text)) {
+      rule = DaysOf(property->value, *start);
+    }
+  }
+  if (rule.tooLong) {
+    read.unusable.push_back(e.note + ": repetition too long");
+    return;
+  }
+  e.type = OwnType(lines.ownTypes, rule.days).value_or(TypeForDays(rule.days));
+  e.ruleDropped = rule.days == 0 && !lines.rules.empty();
   read.events.push_back(std::move(e));
+}
+
+// The structure of an iCalendar text: for each top-level VCALENDAR, in order, the text of its
+// VTIMEZONEs (wherever they stand in it); false when a component is not closed by the end.
+bool Zones(std::string_view text, std::vector<std::string>* zones) {
+  LineReader reader(text);
+  ContentLine line;
+  std::vector<std::string> open;
+  size_t zoneDepth = 0;  // depth of the VTIMEZONE being copied, 0 when none
+  while (reader.Next(line)) {
+    const auto property = SplitLine(line.text);
+    const bool begin = property && SameWord(property->name, "BEGIN");
+    const bool end = property && SameWord(property->name, "END");
+    if (begin) {
+      open.push_back(Upper(property->value));
+      if (open.size() == 1 && open[0] == "VCALENDAR") zones->emplace_back();
+      if (open.size() == 2 && open[0] == "VCALENDAR" && open[1] == "VTIMEZONE") zoneDepth = 2;
+    }
+    if (zoneDepth > 0 && !line.longer) zones->back().append(line.text).append("\r\n");
+    if (end) {
+      const std::string name = Upper(property->value);
+      const auto match = std::find(open.rbegin(), open.rend(), name);
+      if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
+      if (open.size() < zoneDepth) zoneDepth = 0;
+    }
+  }
+  return open.empty();
 }
 
 }  // namespace
@@ -287,7 +460,7 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
   AppendLine(out, "CALSCALE:GREGORIAN");
   std::unordered_set<std::string> uids;
   for (const RecordView& r : store.Records()) {
-    if (!r.day || !r.error.empty()) {
+    if (Unreadable(r)) {
       ++*leftOut;
       continue;
     }
@@ -310,7 +483,7 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
                           std::to_string(r.period / UnitDays(rep.unit)) + "." +
                           std::string(rep.unit));
     }
-    AppendLine(out, "SUMMARY:" + EscapeText(note));
+    AppendLine(out, "SUMMARY:" + EscapeText(ValidUtf8(note)));
     AppendLine(out, "TRANSP:TRANSPARENT");
     AppendLine(out, "END:VEVENT");
   }
@@ -318,40 +491,53 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
   return out;
 }
 
-IcsRead ReadIcs(const std::string& text) {
+IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progress) {
   IcsRead read;
-  std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(text.c_str()));
-  if (!root) return read;
-  read.parsed = true;
-  const std::vector<std::optional<std::string>> written = WrittenSummaries(text);
-  size_t next = 0;
-  auto readEvent = [&](icalcomponent* e) {
-    ReadEvent(e, next < written.size() ? written[next] : std::nullopt, read);
-    ++next;
-  };
-  // One VCALENDAR, several (under an XROOT), or a bare VEVENT.
-  std::vector<icalcomponent*> calendars;
-  switch (icalcomponent_isa(root.get())) {
-    case ICAL_VEVENT_COMPONENT:
-      readEvent(root.get());
-      return read;
-    case ICAL_XROOT_COMPONENT:
-      for (icalcomponent* c =
-               icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-           c != nullptr;
-           c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
-        calendars.push_back(c);
+  std::vector<std::string> zones;
+  if (!Zones(text, &zones)) return read;  // cut short before its end
+  LineReader reader(text);
+  ContentLine line;
+  std::vector<std::string> open;
+  size_t calendars = 0;
+  Component calendar;               // the current VCALENDAR's time zones
+  std::optional<EventLines> event;  // the VEVENT being read, when one is
+  size_t eventDepth = 0;
+  size_t events = 0;
+  while (reader.Next(line)) {
+    const auto property = SplitLine(line.text);
+    if (property && SameWord(property->name, "BEGIN")) {
+      open.push_back(Upper(property->value));
+      read.parsed = true;
+      if (open.size() == 1 && open[0] == "VCALENDAR") {
+        // One VCALENDAR, several, or a bare VEVENT.
+        const std::string& own = zones[calendars++];
+        calendar.reset(own.empty()
+                           ? nullptr
+                           : icalparser_parse_string(
+                                 ("BEGIN:VCALENDAR\r\n" + own + "END:VCALENDAR\r\n").c_str()));
       }
-      break;
-    default:
-      calendars.push_back(root.get());
-  }
-  for (icalcomponent* calendar : calendars) {
-    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-         e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      readEvent(e);
+      const bool topEvent = open.size() == 1 || (open.size() == 2 && open[0] == "VCALENDAR");
+      if (!event && topEvent && open.back() == "VEVENT") {
+        event.emplace();
+        eventDepth = open.size();
+      }
+      continue;
     }
+    if (property && SameWord(property->name, "END")) {
+      const std::string name = Upper(property->value);
+      const auto match = std::find(open.rbegin(), open.rend(), name);
+      if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
+      if (event && open.size() < eventDepth) {
+        ReadEvent(*event, open.empty() ? nullptr : calendar.get(), read);
+        event.reset();
+        if (progress && ++events % 1024 == 0) progress(events);
+      }
+      if (open.empty()) calendar.reset();
+      continue;
+    }
+    if (event && open.size() == eventDepth) TakeLine(line, *event);
   }
+  if (progress && events % 1024 != 0) progress(events);
   return read;
 }
 

@@ -132,6 +132,13 @@ void TForm1::FormCreate() {
   m_data = std::make_shared<DataStore>(Env().DataFile());
   // A save waiting for another copy's lock keeps the windows painted.
   m_data->SetWaitHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+  // A save that could not keep the data file's group is told once, after the action that saved
+  // (the save itself still holds the folder's lock when the store tells it).
+  m_data->SetNoticeHook([this](const std::string& text) {
+    QMetaObject::invokeMethod(
+        this, [this, text] { ShowMessage(this, ApplicationTitle(), QString::fromLocal8Bit(text)); },
+        Qt::QueuedConnection);
+  });
   m_grid.SundayFirst = Store().ReadSundayFirst();
 
   const auto captions = MonthGrid::HeaderCaptions(m_grid.SundayFirst);

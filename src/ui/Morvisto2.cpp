@@ -151,10 +151,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
   connect(m_ui->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RadioButton2Click();
   });
-  // Ok and Cancel end the showing whatever their handlers do.
+  // Ok ends the showing unless its handler failed (a save refused, a date that does not
+  // exist): then the error is shown and the dialog stays, holding what was typed. Cancel ends
+  // the showing whatever its handler does.
   connect(m_ui->Button2, &QPushButton::clicked, this, [this] {
-    Guard([this] { ButtonOkClick(); });
-    if (isVisible()) accept();
+    if (Guard([this] { ButtonOkClick(); }) && isVisible()) accept();
   });
   connect(m_ui->ButtonCancel, &QPushButton::clicked, this, [this] {
     Guard([this] { ButtonCancelClick(); });

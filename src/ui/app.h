@@ -53,12 +53,15 @@ void ShowError(const QString& text);
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
 
 // Runs a handler's body; an error ends the body and is shown by the default error report.
+// Answers whether the body ran to its end.
 template <class Body>
-void Guard(Body&& body) {
+bool Guard(Body&& body) {
   try {
     body();
+    return true;
   } catch (const std::exception& e) {
     ShowError(QString::fromLocal8Bit(e.what()));
+    return false;
   }
 }
 

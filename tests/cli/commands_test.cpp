@@ -2,7 +2,9 @@
 // The program's commands run as a process on a data file in a temporary folder, without a
 // display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <string>
@@ -32,16 +34,21 @@ class CommandsTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
   // Runs the program with MORVISTO_DATA_FILE set and no display.
-  Result Run(const std::vector<std::string>& args, const std::string& input = "") {
+  // `output` is where standard output goes (a file read back when empty).
+  Result Run(const std::vector<std::string>& args, const std::string& input = "",
+             const std::string& output = "") {
     std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC MORVISTO_DATA_FILE=" +
+        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC "
+        "MORVISTO_DATA_FILE=" +
         Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
     for (const std::string& a : args) command += " " + Quoted(a);
     if (!input.empty()) {
       WriteFile(m_dir.File("stdin"), input);
       command += " <" + Quoted(m_dir.File("stdin"));
     }
-    command += " >" + Quoted(m_dir.File("stdout")) + " 2>" + Quoted(m_dir.File("stderr"));
+    WriteFile(m_dir.File("stdout"), "");
+    command += (output.empty() ? " >" + Quoted(m_dir.File("stdout")) : " " + output) + " 2>" +
+               Quoted(m_dir.File("stderr"));
     const int raw = std::system(command.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -189,14 +196,149 @@ TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
             "kept)\n");
 }
 
-TEST_F(CommandsTest, ImportOfAMissingOrForeignFileFails) {
+// What import cannot read is named with its reason, on one line, and nothing is written.
+TEST_F(CommandsTest, ImportSaysWhyAFileCannotBeRead) {
   WriteFile(Path(), kNotes);
-  const Result missing = Run({"--import-ics", m_dir.File("none.ics")});
-  EXPECT_EQ(missing.status, 1);
   WriteFile(m_dir.File("plain.txt"), "just text\n");
-  const Result foreign = Run({"--import-ics", m_dir.File("plain.txt")});
-  EXPECT_EQ(foreign.status, 1);
+  WriteFile(m_dir.File("unreadable.ics"), "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+  chmod(m_dir.File("unreadable.ics").c_str(), 0);
+  ASSERT_EQ(mkdir(m_dir.File("folder.ics").c_str(), 0755), 0);
+  // One byte more than an import takes; the file is sparse.
+  const std::string big = m_dir.File("big.ics");
+  WriteFile(big, "");
+  ASSERT_EQ(truncate(big.c_str(), (off_t{64} << 20) + 1), 0);
+  struct Case {
+    std::string file;
+    std::string why;  // the end of the line on standard error
+  };
+  const Case cases[] = {
+      {m_dir.File("none.ics"), ": No such file or directory"},
+      {m_dir.File("unreadable.ics"), ": Permission denied"},
+      {m_dir.File("folder.ics"), ": it is a folder, not an iCalendar file"},
+      {big, ": it holds more than 64 MiB, more than an import takes; split it into smaller files"},
+      {m_dir.File("plain.txt"), " is not an iCalendar file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.why == ": Permission denied" && access(c.file.c_str(), R_OK) == 0) continue;  // root
+    const Result r = Run({"--import-ics", c.file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.rfind("morvisto: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.ends_with(c.why + "\n")) << r.err;
+  }
   EXPECT_EQ(ReadFile(Path()), kNotes);
+}
+
+// A named pipe that no program writes to yet is waited for, and the wait is told; once a
+// program writes the calendar into it, it is imported.
+TEST_F(CommandsTest, ImportWaitsForANamedPipeAndSaysSo) {
+  WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
+  const std::string pipe = m_dir.File("pipe.ics");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  WriteFile(m_dir.File("calendar.ics"),
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215\r\n"
+            "SUMMARY:Through a pipe\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  // The writer starts once the program says it waits (or after 20 s, when it never does).
+  const std::string err = m_dir.File("stderr");
+  const std::string script =
+      "MORVISTO_DATA_FILE=" + Quoted(Path()) + " " + Quoted(MORVISTO_EXE) + " --import-ics " +
+      Quoted(pipe) + " >" + Quoted(m_dir.File("stdout")) + " 2>" + Quoted(err) +
+      " & i=0; while ! grep -q waiting " + Quoted(err) +
+      " 2>/dev/null && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; cat " +
+      Quoted(m_dir.File("calendar.ics")) + " >" + Quoted(pipe) + "; wait $!";
+  const int raw = std::system(("env -u DISPLAY sh -c " + Quoted(script)).c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadFile(err);
+  EXPECT_EQ(ReadFile(err),
+            "morvisto: waiting for a program to write to the named pipe " + pipe + "\n");
+  EXPECT_EQ(ReadFile(m_dir.File("stdout")),
+            "Added 1, skipped 0 (the day has a note), 0 not repeating (their repetition cannot be "
+            "kept)\n");
+  EXPECT_EQ(Run({"--agenda", "2026-12-15"}).out, "2026-12-15  Through a pipe\n");
+}
+
+// Every command checks that what it writes arrives: a closed or full standard output ends it
+// with one line on standard error and status 1. A closed output that nothing was written to is
+// no error.
+TEST_F(CommandsTest, OutputThatCannotBeWrittenFails) {
+  const std::string notes =
+      "[Records]\nQuantity=2\nDateFormat=yyyy-MM-dd\n"
+      "[Events0]\nDate=2026-12-15\nMessage= Dentist\nType=0\n"
+      "[Events1]\nDate=2026-12-01\nMessage= Gym\nType=11.week\n";
+  WriteFile(m_dir.File("calendar.ics"),
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261216\r\n"
+            "SUMMARY:Imported\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  const std::vector<std::vector<std::string>> commands = {
+      {"--agenda", "2026-12-15", "--days", "22"},
+      {"--export-ics", "-"},
+      {"--import-ics", m_dir.File("calendar.ics")},
+      {"--help"},
+      {"--version"},
+  };
+  for (const char* output : {">&-", ">/dev/full"}) {
+    for (const auto& args : commands) {
+      SCOPED_TRACE(std::string(output) + " " + ::testing::PrintToString(args));
+      WriteFile(Path(), notes);
+      const Result r = Run(args, "", output);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err.rfind("morvisto: cannot write to standard output", 0), 0u) << r.err;
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+      // Nothing went into the data file or its folder in place of the output.
+      if (args[0] != "--import-ics") {
+        EXPECT_EQ(ReadFile(Path()), notes);
+      }
+    }
+  }
+  // A closed standard input is a file that cannot be read, not one the program opened itself
+  // in its place (the application object's event descriptor would take its number).
+  WriteFile(Path(), notes);
+  const Result noInput = Run({"--import-ics", "-"}, "", "<&- >" + Quoted(m_dir.File("stdout")));
+  EXPECT_EQ(noInput.status, 1);
+  EXPECT_EQ(noInput.err.rfind("morvisto: cannot read -: ", 0), 0u) << noInput.err;
+  EXPECT_EQ(ReadFile(Path()), notes);
+  // Nothing due: nothing to write, no error.
+  WriteFile(Path(), notes);
+  const Result none = Run({"--agenda", "2026-12-17"}, "", ">&-");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.err, "");
+}
+
+// The agenda counts the records it cannot read as the export does: a bad Date, one-time or
+// repeating, and a bad count.
+TEST_F(CommandsTest, AgendaAndExportCountTheSameUnreadableRecords) {
+  WriteFile(Path(),
+            "[Records]\nQuantity=4\nDateFormat=dd/MM/yyyy\n"
+            "[Events0]\nDate=15/12/2026\nMessage= Fine\nType=0\n"
+            "[Events1]\nDate=31/02/2026\nMessage= Bad date, repeating\nType=11.day\n"
+            "[Events2]\nDate=30/02/2026\nMessage= Bad date, once\nType=0\n"
+            "[Events3]\nDate=16/12/2026\nMessage= Bad count\nType=1x.week\n");
+  const Result agenda = Run({"--agenda", "2026-12-15"});
+  EXPECT_EQ(agenda.status, 0);
+  EXPECT_EQ(agenda.out, "15/12/2026  Fine\n");
+  EXPECT_EQ(agenda.err,
+            "morvisto: 3 records cannot be read (a bad Date or count) and are left out\n");
+  const Result exported = Run({"--export-ics", "-"});
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(exported.err,
+            "morvisto: 3 records cannot be read (a bad Date or count) and were left out\n");
+}
+
+// A date that cannot be read names the forms it may take, each once.
+TEST_F(CommandsTest, ADateHintNamesEachFormOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"yyyy-MM-dd", "(write it as yyyy-MM-dd)"},
+      {"dd/MM/yyyy", "(write it as dd/MM/yyyy or yyyy-MM-dd)"},
+  };
+  for (const auto& [format, hint] : cases) {
+    SCOPED_TRACE(format);
+    WriteFile(Path(), std::string("[Records]\nQuantity=0\nDateFormat=") + format + "\n");
+    const Result r = Run({"--agenda", "2026-02-31"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, std::string("morvisto: '2026-02-31' is not a date ") + hint +
+                         " (see morvisto --help)\n");
+  }
 }
 
 // Every door of the commands takes a note as typed and gives it back: import stores it as the

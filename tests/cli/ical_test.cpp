@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <QString>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -349,6 +351,215 @@ TEST(IcsReadTest, OddEventsAreLeftOutOrTakenOnce) {
 
   // A file cut short before its end reads as no calendar at all.
   EXPECT_FALSE(ReadIcs(text.substr(0, text.size() - 15)).parsed);
+}
+
+// Whether `text` is well-formed UTF-8, as Qt's decoder (which replaces what is not) reads it.
+bool IsUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size())).toUtf8().toStdString() == text;
+}
+
+// A note of another encoding (cp1252 dashes, 0x97, or any byte 0x80..0xBF) holds runs of bytes
+// that UTF-8 only has after a lead byte. Export writes each as U+FFFD and folds between
+// characters, so the text is UTF-8 that a calendar reads; every run length from 1 to 300, alone
+// and after a lead byte that the run's first byte completes.
+TEST_F(IcsTest, ExportFoldsRunsOfStrayBytesAsUtf8) {
+  const std::string replacement = "\xef\xbf\xbd";
+  for (const std::string lead : {"", "\xc3", "\xe2\x82", "\xf0\x9f\x8e"}) {
+    SCOPED_TRACE("lead of " + std::to_string(lead.size()) + " bytes");
+    std::string file = "[Records]\nQuantity=300\nDateFormat=yyyy-MM-dd\n";
+    std::map<std::string, std::string> expected;  // summary by yyyymmdd
+    for (int run = 1; run <= 300; ++run) {
+      std::string bytes;
+      for (int i = 0; i < run; ++i) bytes.push_back(static_cast<char>(0x80 + i % 64));
+      const Date d = DecodeDate(EncodeDate(2026, 1, 1) + run);
+      char date[16], value[16];
+      std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+      std::snprintf(value, sizeof value, "%04d%02d%02d", d.year, d.month, d.day);
+      file += "[Events" + std::to_string(run - 1) + "]\nDate=" + date + "\nMessage= x" + lead +
+              bytes + "\nType=0\n";
+      // The lead and the run's first byte make one character; every other byte is U+FFFD.
+      std::string summary = "x" + (lead.empty() ? "" : lead + bytes[0]);
+      for (int i = lead.empty() ? 0 : 1; i < run; ++i) summary += replacement;
+      expected[value] = summary;
+    }
+    test::WriteFile(Path(), file);
+    int leftOut = -1;
+    const std::string text = ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 0, &leftOut);
+    EXPECT_EQ(leftOut, 0);
+    EXPECT_TRUE(IsUtf8(text));
+    for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      const std::string line = text.substr(at, end - at);
+      ASSERT_LE(line.size(), 75u) << line;
+      ASSERT_TRUE(IsUtf8(line)) << "cut inside a character: " << line;
+    }
+    std::map<std::string, std::string> got;
+    for (const Event& e : Values(Parse(text))) got[e.start] = e.summary;
+    EXPECT_EQ(got, expected);
+    // Read back, each note is the summary written.
+    const IcsRead read = ReadIcs(text);
+    ASSERT_EQ(read.events.size(), 300u);
+    for (const IcsEvent& e : read.events) {
+      char value[16];
+      std::snprintf(value, sizeof value, "%04d%02d%02d", e.date.year, e.date.month, e.date.day);
+      EXPECT_EQ(e.note, expected[value]) << value;
+    }
+  }
+}
+
+// A repetition comes back from an export as the same Type, whatever its length (libical keeps
+// an INTERVAL in 16 bits), on dates from year 1 to year 9999 (libical calls years past 3000
+// invalid).
+TEST_F(IcsTest, ExportAndImportKeepEveryPeriodAndYear) {
+  struct Case {
+    const char* date;
+    const char* type;
+    const char* rule;  // the RRULE exported
+  };
+  const Case cases[] = {
+      {"2026-12-15", "11.day", "FREQ=DAILY;INTERVAL=1"},
+      {"2026-12-15", "11.week", "FREQ=WEEKLY;INTERVAL=1"},
+      {"2026-12-15", "11.month", "FREQ=DAILY;INTERVAL=30"},
+      {"2026-12-15", "11.year", "FREQ=DAILY;INTERVAL=365"},
+      {"2026-12-15", "1100.year", "FREQ=DAILY;INTERVAL=36500"},
+      {"2026-12-15", "1180.year", "FREQ=DAILY;INTERVAL=65700"},
+      {"2026-12-15", "132767.day", "FREQ=DAILY;INTERVAL=32767"},
+      {"2026-12-15", "132768.day", "FREQ=DAILY;INTERVAL=32768"},
+      {"2026-12-15", "165535.day", "FREQ=DAILY;INTERVAL=65535"},
+      {"2026-12-15", "165536.day", "FREQ=DAILY;INTERVAL=65536"},
+      {"2026-12-15", "165537.day", "FREQ=DAILY;INTERVAL=65537"},
+      {"2026-12-15", "140000.week", "FREQ=WEEKLY;INTERVAL=40000"},
+      {"2026-12-15", "12147483647.day", "FREQ=DAILY;INTERVAL=2147483647"},
+      {"2026-12-15", "15883516.year", "FREQ=DAILY;INTERVAL=2147483340"},
+      {"0001-01-01", "0", ""},
+      {"0001-01-01", "12.week", "FREQ=WEEKLY;INTERVAL=2"},
+      {"3000-12-31", "0", ""},
+      {"3001-01-01", "0", ""},
+      {"3001-01-01", "13.month", "FREQ=DAILY;INTERVAL=90"},
+      {"9999-12-31", "0", ""},
+      {"9999-12-31", "11.year", "FREQ=DAILY;INTERVAL=365"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.type);
+    test::WriteFile(Path(), std::string("[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n[Events0]\n"
+                                        "Date=") +
+                                c.date + "\nMessage= Now and then\nType=" + c.type + "\n");
+    int leftOut = -1;
+    const std::string text = ExportIcs(EventStore(Path(), DateFormat::Iso(2026)), 0, &leftOut);
+    ASSERT_EQ(leftOut, 0);
+    const bool repeats = *c.rule != '\0';
+    EXPECT_EQ(text.find("RRULE:" + std::string(c.rule) + "\r\n") != std::string::npos, repeats);
+    EXPECT_EQ(text.find("RRULE:") != std::string::npos, repeats);
+    const IcsRead read = ReadIcs(text);
+    EXPECT_EQ(read.unusable, std::vector<std::string>{});
+    ASSERT_EQ(read.events.size(), 1u);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", read.events[0].date.year,
+                  read.events[0].date.month, read.events[0].date.day);
+    EXPECT_EQ(date, std::string(c.date));
+    EXPECT_EQ(read.events[0].type, c.type);
+    EXPECT_FALSE(read.events[0].ruleDropped);
+  }
+}
+
+// Rules written by other programs: the INTERVAL is read from the rule's own text, and a period
+// that no Type holds leaves the event out with its reason, never as another period.
+TEST(IcsReadTest, IntervalIsReadFromTheRuleItself) {
+  struct Case {
+    const char* rule;
+    const char* type;  // nullptr: left out as too long
+    bool dropped;      // taken once
+  };
+  const Case cases[] = {
+      {"FREQ=DAILY;INTERVAL=65537", "165537.day", false},
+      {"FREQ=DAILY;INTERVAL=65700", "1180.year", false},
+      {"INTERVAL=32768;FREQ=DAILY", "132768.day", false},
+      {"FREQ=DAILY;INTERVAL=0000014", "12.week", false},
+      {"freq=weekly;interval=40000", "140000.week", false},
+      {"FREQ=WEEKLY;INTERVAL=306783378", "1306783378.week", false},
+      {"FREQ=WEEKLY;INTERVAL=306783379", nullptr, false},  // 2147483653 days
+      {"FREQ=DAILY;INTERVAL=2147483648", nullptr, false},
+      {"FREQ=DAILY;INTERVAL=99999999999999999999999", nullptr, false},
+      {"FREQ=DAILY;INTERVAL=0", "0", true},
+      {"FREQ=DAILY;INTERVAL=-3", "0", true},
+      {"FREQ=DAILY;INTERVAL=1x", "0", true},
+      {"FREQ=DAILY;INTERVAL=", "0", true},
+      {"FREQ=DAILY;INTERVAL=2;INTERVAL=3", "0", true},
+      {"FREQ=MONTHLY;INTERVAL=70000", "0", true},
+      {"FREQ=DAILY;COUNT=3;INTERVAL=70000", "0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const IcsRead read = ReadIcs(
+        std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215"
+                    "\r\nRRULE:") +
+        c.rule + "\r\nSUMMARY:Now and then\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    ASSERT_TRUE(read.parsed);
+    if (c.type == nullptr) {
+      EXPECT_EQ(read.events.size(), 0u);
+      EXPECT_EQ(read.unusable, std::vector<std::string>{"Now and then: repetition too long"});
+      continue;
+    }
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events[0].type, c.type);
+    EXPECT_EQ(read.events[0].ruleDropped, c.dropped);
+  }
+}
+
+// The file is split into its events here; libical sees one at a time. Each calendar's time
+// zones apply to its own events, wherever in it they stand; lines of any length are read once.
+TEST(IcsReadTest, EventsAreReadOneByOneInTheirCalendarsZones) {
+  const TimeZone utc("UTC");
+  auto zone = [](const char* id, const char* offset) {
+    return std::string("BEGIN:VTIMEZONE\r\nTZID:") + id +
+           "\r\nBEGIN:STANDARD\r\nTZOFFSETFROM:" + offset + "\r\nTZOFFSETTO:" + offset +
+           "\r\nDTSTART:19700101T000000\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+  };
+  auto event = [](const std::string& start, const std::string& summary,
+                  const std::string& more = "") {
+    return "BEGIN:VEVENT\r\nDTSTART" + start + "\r\n" + more + "SUMMARY:" + summary +
+           "\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nSUMMARY:Not the note\r\nTRIGGER:-PT5M\r\n"
+           "END:VALARM\r\nEND:VEVENT\r\n";
+  };
+  const std::string longLine(3 << 20, 'a');
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" +
+      // Zone "Here" is 10 hours ahead in the first calendar, 10 hours behind in the second.
+      event(";TZID=Here:20260310T200000", "East") + "DESCRIPTION:" + longLine + "\r\n" +
+      event(";VALUE=DATE:20260311", longLine + "b", "DESCRIPTION:" + longLine + "\r\n") +
+      event(";VALUE=DATE:" + std::string(70000, '2'), "Start too long") +
+      event(";VALUE=DATE:20260312", "Rule too long",
+            "RRULE:FREQ=DAILY;" + std::string(70000, ';') + "INTERVAL=2\r\n") +
+      zone("Here", "+1000") + "END:VCALENDAR\r\n" + "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" +
+      zone("Here", "-1000") + event(";TZID=Here:20260310T200000", "West") + "END:VCALENDAR\r\n";
+  const IcsRead read = ReadIcs(text);
+  ASSERT_TRUE(read.parsed);
+  EXPECT_EQ(read.unusable,
+            std::vector<std::string>{"Start too long: no start date that can be read"});
+  ASSERT_EQ(read.events.size(), 4u);
+  EXPECT_EQ(read.events[0].note, "East");
+  EXPECT_EQ(read.events[0].date, (Date{2026, 3, 10}));  // 10:00 UTC
+  bool cut = false;
+  EXPECT_EQ(read.events[1].note, FitNote(longLine, &cut));
+  EXPECT_TRUE(read.events[1].noteCut);
+  EXPECT_EQ(read.events[2].note, "Rule too long");
+  EXPECT_TRUE(read.events[2].ruleDropped);
+  EXPECT_EQ(read.events[3].note, "West");
+  EXPECT_EQ(read.events[3].date, (Date{2026, 3, 11}));  // 06:00 UTC the next day
+}
+
+TEST(IcsReadTest, ProgressCountsTheEventsRead) {
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    text += "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:n\r\nEND:VEVENT\r\n";
+  }
+  text += "END:VCALENDAR\r\n";
+  std::vector<size_t> told;
+  const IcsRead read = ReadIcs(text, [&](size_t events) { told.push_back(events); });
+  EXPECT_EQ(read.events.size(), 3000u);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_GT(told.size(), 1u);
+  EXPECT_EQ(told.back(), 3000u);
 }
 
 TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {

@@ -9,6 +9,7 @@
 
 #include "cli/locale_format.h"
 #include "store/data_file.h"
+#include "store/save_lock.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/forms.h"
@@ -296,19 +297,47 @@ class EventDialogTest : public QObject {
     });
   }
 
-  void anImpossibleDateShowsTheErrorAndWritesNothing() {
+  // A failed Ok shows the error and keeps the dialog with what was typed, so that nothing is
+  // lost: the user can correct the date, or wait for the other program, and press Ok again.
+  void anImpossibleDateShowsTheErrorAndKeepsTheNote() {
     Forms forms(QDate(1998, 4, 30),
                 "[Records]\nQuantity=1\n[Events0]\nDate=29/04/1998\nMessage= x\nType=0\n");
     const std::string before = ReadFile(forms.DataFile());
-    QString message;
     WithEvents([&] {
       Spin(Child<QWidget>(Form2, "UpDownDay"), true);  // 31 April
       Memo()->setPlainText("note");
-      message = MessageFrom(Ok);
+      QCOMPARE(MessageFrom(Ok), QString("Invalid argument to date encode."));
+      QVERIFY(Form2->isVisible());
+      QCOMPARE(Memo()->toPlainText(), QString("note"));
+      QCOMPARE(ReadFile(forms.DataFile()), before);
+      Spin(Child<QWidget>(Form2, "UpDownDay"), false);  // 30 April
+      Ok();
+      QVERIFY(!Form2->isVisible());
     });
-    QCOMPARE(message, QString("Invalid argument to date encode."));
-    QVERIFY(!Form2->isVisible());
-    QCOMPARE(ReadFile(forms.DataFile()), before);
+    QCOMPARE(DataStore(forms.DataFile()).Take()->ReadString("Events1", "Message", ""),
+             std::string("note"));
+  }
+
+  void aSaveRefusedKeepsTheDialogAndTheTypedNote() {
+    Forms forms(QDate(1998, 3, 10));
+    const std::string before = ReadFile(forms.DataFile());
+    WithEvents([&] {
+      Type("Dentist\nbring the card");
+      {
+        // Another copy of the program holds the data file's lock for the whole wait.
+        const morvisto::SaveLock other(forms.Dir().Path(), "MORVISTO.INI", forms.DataFile(), 0, {});
+        const QString message = MessageFrom(Ok);
+        QVERIFY2(message.startsWith("The data file is in use by another program"),
+                 qPrintable(message));
+      }
+      QVERIFY(Form2->isVisible());
+      QCOMPARE(Memo()->toPlainText(), QString("Dentist\nbring the card"));
+      QCOMPARE(ReadFile(forms.DataFile()), before);
+      Ok();  // the lock is free again
+      QVERIFY(!Form2->isVisible());
+    });
+    QCOMPARE(DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", ""),
+             std::string("Dentist bring the card"));
   }
 
   void iniAndHelpOpenFullPaths() {
