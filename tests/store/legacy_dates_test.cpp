@@ -91,3 +91,23 @@ TEST(LegacyDatesTest, AmbiguousDatesAreReadInTheLocalesOrder) {
 
 }  // namespace
 }  // namespace morvisto
+
+namespace morvisto {
+namespace {
+
+// Only records choose the format: a section past Quantity (a record deleted by hand, a file
+// merged by hand) may hold a date in another order, and must not turn the records' days around.
+TEST(LegacyDatesTest, SectionsThatAreNoRecordsDoNotChooseTheFormat) {
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path,
+            "[Records]\nQuantity=1\n[Events0]\nDate=03/04/1998\nMessage= kept\nType=0\n"
+            "[Events1]\nDate=04/25/1998\nMessage= stale\nType=0\n");
+  EventStore store(path, *DateFormat::FromPattern("dd/MM/yyyy", 2026));
+  ASSERT_TRUE(store.FindRecord(1998, 4, 3));
+  EXPECT_EQ(store.FindRecord(1998, 4, 3)->message, "kept");
+  EXPECT_FALSE(store.OccursOn(1998, 3, 4));
+}
+
+}  // namespace
+}  // namespace morvisto
