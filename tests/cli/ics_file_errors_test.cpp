@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The iCalendar commands run as a process, with files they cannot take whole: an import of a
+// file cut short changes nothing, an export that cannot be written says so.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using morvisto::test::ReadFile;
+using morvisto::test::TempDir;
+using morvisto::test::WriteFile;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class IcsFileErrorsTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return m_dir.File("MORVISTO.INI"); }
+  // Runs the program with MORVISTO_DATA_FILE set and no display.
+  Result Run(const std::vector<std::string>& args) {
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+        "MORVISTO_DATA_FILE=" +
+        Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
+    for (const std::string& a : args) command += " " + Quoted(a);
+    command +=
+        " </dev/null >" + Quoted(m_dir.File("stdout")) + " 2>" + Quoted(m_dir.File("stderr"));
+    const int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(m_dir.File("stdout"));
+    r.err = ReadFile(m_dir.File("stderr"));
+    return r;
+  }
+  TempDir m_dir;
+};
+
+const char* const kNotes =
+    "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+    "[Events0]\nDate=2026-12-15\nMessage= Dentist\nType=0\n";
+
+const std::string kCalendar =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261201\r\n"
+    "SUMMARY:First\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:2@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261202\r\n"
+    "SUMMARY:Second\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST_F(IcsFileErrorsTest, AnImportCutShortChangesNothing) {
+  // The whole file imports; every file cut before its end is refused, whatever the cut.
+  const std::vector<size_t> cuts = {
+      kCalendar.find("END:VCALENDAR"),         // the calendar never closed
+      kCalendar.rfind("END:VEVENT"),           // inside the second event
+      kCalendar.rfind("SUMMARY:Second") + 10,  // inside a line
+      kCalendar.rfind("BEGIN:VEVENT"),         // between the events
+  };
+  for (const size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    WriteFile(Path(), kNotes);
+    WriteFile(m_dir.File("cut.ics"), kCalendar.substr(0, cut));
+    const Result r = Run({"--import-ics", m_dir.File("cut.ics")});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.err.find("cut.ics"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+  WriteFile(m_dir.File("whole.ics"), kCalendar);
+  const Result whole = Run({"--import-ics", m_dir.File("whole.ics")});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_NE(ReadFile(Path()).find("Message= Second"), std::string::npos);
+}
+
+TEST_F(IcsFileErrorsTest, AnExportThatCannotBeWrittenFails) {
+  WriteFile(Path(), kNotes);
+  for (const std::string& target : {std::string("/dev/full"), m_dir.File("missing/notes.ics")}) {
+    SCOPED_TRACE(target);
+    const Result r = Run({"--export-ics", target});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(target), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+}
+
+}  // namespace
