@@ -114,7 +114,7 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
     return Fail(error);
   }
   step(SaveStep::Written);
-  if (!StillTheSame(target, expected)) {
+  if (!StillUnchanged(target, expected)) {
     RemoveTemporary(temp);
     return Moved();
   }

@@ -64,6 +64,12 @@ std::string ResolveLinks(const std::string& path) {
   return current;
 }
 
+bool StillUnchanged(const std::string& path, const FileStamp& stamp) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return !stamp.exists && (errno == ENOENT || errno == ENOTDIR);
+  return stamp.exists && StampOf(st) == stamp;
+}
+
 bool StillTheSame(const std::string& path, const FileStamp& stamp) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return !stamp.exists && (errno == ENOENT || errno == ENOTDIR);

@@ -42,6 +42,10 @@ std::string ResolveLinks(const std::string& path);
 // Whether the file at `path` is still the one `stamp` describes (device, inode, size, mtime);
 // a missing file is the same as a stamp of a missing file.
 bool StillTheSame(const std::string& path, const FileStamp& stamp);
+// StillTheSame, the change time too: an edit in place that keeps the size and puts the
+// modification time back still changes it. (A rename changes it as well, so a file this program
+// has just moved cannot be asked this way.)
+bool StillUnchanged(const std::string& path, const FileStamp& stamp);
 
 // Reads at most `limit` + 1 bytes into *out (what is decided about the size is decided on what
 // was read); false on a read error.

@@ -122,5 +122,32 @@ TEST(StampRulesTest, AnEditDuringASaveIsKept) {
   }
 }
 
+// An edit in place that keeps the size and puts the modification time back, landing after the
+// save's read and before its rename: the change time still tells, and the save runs again.
+TEST(StampRulesTest, AnEditWithItsTimePutBackDuringASaveIsKept) {
+  test::TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, "[General]\nSunday=0\n[Hand]\nk=a\n");
+  Age(path, 10);
+  DataStore store(path);
+  bool edited = false;
+  store.SetSaveSeam({[&](SaveStep s) {
+                       if (s != SaveStep::Written || edited) return;
+                       edited = true;
+                       const struct stat before = StatOf(path);
+                       const int fd = open(path.c_str(), O_WRONLY);
+                       ASSERT_GE(fd, 0);
+                       const std::string text = "[General]\nSunday=0\n[Hand]\nk=b\n";
+                       ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), ssize_t(text.size()));
+                       const timespec times[2] = {before.st_atim, before.st_mtim};
+                       ASSERT_EQ(futimens(fd, times), 0);
+                       close(fd);
+                     },
+                     fsync});
+  store.Change([](DataFile& f) { f.WriteBool("General", "Sunday", true); });
+  EXPECT_TRUE(edited);
+  EXPECT_EQ(ReadFile(path), "[General]\nSunday=1\n[Hand]\nk=b\n");
+}
+
 }  // namespace
 }  // namespace morvisto
