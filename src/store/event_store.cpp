@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "store/errors.h"
+#include "store/ini_doc.h"
 
 namespace morvisto {
 namespace {
@@ -339,28 +340,30 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
-  // Quantity cheap.
+  // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
+  const IniDoc& doc = snapshot.Doc();
   if (quantity > 0) {
-    snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
-      const int n = RecordNumber(name);
+    index->entries.reserve(doc.SectionCount());  // filled without moving
+    for (size_t i = 1; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
       if (n >= 0 && n < quantity) {
-        index->entries.push_back({n, static_cast<uint32_t>(ref.index), Index::kNoDay});
+        index->entries.push_back({n, static_cast<uint32_t>(i), Index::kNoDay});
       }
-    });
+    }
   }
   auto byNumber = [](const Index::Entry& a, const Index::Entry& b) { return a.number < b.number; };
   if (!std::is_sorted(index->entries.begin(), index->entries.end(), byNumber)) {
     std::sort(index->entries.begin(), index->entries.end(), byNumber);
   }
-  index->entries.shrink_to_fit();
   int32_t lowest = INT32_MAX, highest = INT32_MIN;
   std::string error;
   for (Index::Entry& e : index->entries) {
-    const SectionRef ref{e.section};
     std::optional<std::string_view> date, type;
-    snapshot.ForEachKey(ref, [&](std::string_view key, std::string_view value) {
-      if (!date && SameName(key, "Date")) date = CleanValue(value);
-      if (!type && SameName(key, "Type")) type = CleanValue(value);
+    doc.ForEachLine(doc.BodyBegin(e.section), doc.End(e.section), [&](const IniDoc::Line& line) {
+      if (!line.isKey) return true;
+      if (!date && SameName(line.key, "Date")) date = CleanValue(line.value);
+      if (!type && SameName(line.key, "Type")) type = CleanValue(line.value);
       return !(date && type);
     });
     if (const auto d = format.TryParse(date.value_or(""))) {
