@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace morvisto::cli {
@@ -91,6 +92,7 @@ int WriteAgenda(const EventStore& store, int first, int last,
   std::string out;
   out.reserve(kAgendaPiece + 4096);
   std::string dayText;
+  std::unordered_map<int, std::string> ownTexts;
   for (size_t d = 0; d < span; ++d) {
     if (start[2 * d] == start[2 * d + 2]) continue;
     const Date date = DecodeDate(first + static_cast<int>(d));
@@ -100,8 +102,14 @@ int WriteAgenda(const EventStore& store, int first, int last,
       out.append(dayText).append("  ");
       AppendNote(out, store.MessageOf(i));
       if (k >= start[2 * d + 1]) {
-        const Date own = DecodeDate(store.Facts(i).day);
-        out.append(" [").append(store.DateText(own.year, own.month, own.day)).append("]");
+        // A repeating record's own date, made once per date (dates are fewer than records).
+        const int ownDay = store.Facts(i).day;
+        std::string& text = ownTexts[ownDay];
+        if (text.empty()) {
+          const Date own = DecodeDate(ownDay);
+          text = store.DateText(own.year, own.month, own.day);
+        }
+        out.append(" [").append(text).append("]");
       }
       out.push_back('\n');
       if (out.size() >= kAgendaPiece) {
