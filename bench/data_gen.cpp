@@ -8,7 +8,7 @@
 
 namespace morvisto::bench {
 
-std::string MakeDataFile(int records) {
+std::string MakeDataFile(int records, bool daysOfTheirOwn) {
   uint64_t state = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(records);
   auto next = [&state](uint32_t bound) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -23,7 +23,8 @@ std::string MakeDataFile(int records) {
   out.reserve(out.size() + static_cast<size_t>(records) * 96);
   char line[64];
   for (int n = 0; n < records; ++n) {
-    const Date d = DecodeDate(first + static_cast<int>(next(span)));
+    const int drawn = first + static_cast<int>(next(span));
+    const Date d = DecodeDate(daysOfTheirOwn ? EncodeDate(1800, 1, 1) + n : drawn);
     std::snprintf(line, sizeof line, "Date=%02d/%02d/%04d\n", d.day, d.month, d.year);
     out += "[Events" + std::to_string(n) + "]\n" + line + "Message= ";
     const uint32_t length = 10 + next(71);

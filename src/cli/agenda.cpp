@@ -3,54 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace morvisto::cli {
-
-std::vector<AgendaEntry> Agenda(const std::vector<RecordView>& records, int first, int last,
-                                int* unreadable) {
-  *unreadable = 0;
-  if (last < first) return {};
-  const int64_t span = int64_t{last} - first + 1;
-  // Two passes of a counting sort by day: count the entries of each day, then place them.
-  std::vector<uint32_t> own(static_cast<size_t>(span) + 1, 0);
-  std::vector<uint32_t> repeated(static_cast<size_t>(span) + 1, 0);
-  auto eachDay = [&](const RecordView& r, auto&& visit) {
-    if (!r.day) return;
-    const int64_t day = *r.day;
-    if (day >= first && day <= last) visit(day, true);
-    if (r.period <= 0 || day >= last) return;
-    // The first repetition after both the record's day and the day before `first`.
-    int64_t next = day + r.period;
-    if (next < first) next += (first - next + r.period - 1) / r.period * r.period;
-    for (; next <= last; next += r.period) visit(next, false);
-  };
-  for (const RecordView& r : records) {
-    if (Unreadable(r)) {
-      ++*unreadable;
-      continue;
-    }
-    eachDay(r, [&](int64_t day, bool isOwn) { ++(isOwn ? own : repeated)[day - first]; });
-  }
-  // Start of each day's own entries, then of its repeated ones.
-  std::vector<size_t> ownAt(static_cast<size_t>(span)), repeatedAt(static_cast<size_t>(span));
-  size_t total = 0;
-  for (size_t i = 0; i < static_cast<size_t>(span); ++i) {
-    ownAt[i] = total;
-    total += own[i];
-    repeatedAt[i] = total;
-    total += repeated[i];
-  }
-  std::vector<AgendaEntry> out(total);
-  for (const RecordView& r : records) {
-    if (!r.error.empty()) continue;
-    eachDay(r, [&](int64_t day, bool isOwn) {
-      size_t& at = (isOwn ? ownAt : repeatedAt)[day - first];
-      out[at++] = AgendaEntry{static_cast<int>(day), &r};
-    });
-  }
-  return out;
-}
 
 namespace {
 
@@ -70,11 +27,6 @@ void AppendNote(std::string& out, std::string_view message) {
   } else {
     out.append(PlainLine(note));
   }
-}
-
-std::string DayText(const EventStore& store, int day) {
-  const Date d = DecodeDate(day);
-  return store.DateText(d.year, d.month, d.day);
 }
 
 }  // namespace
@@ -98,44 +50,80 @@ std::string PlainLine(std::string_view line) {
   return text;
 }
 
-std::string AgendaLine(const EventStore& store, const AgendaEntry& entry) {
-  std::string line = DayText(store, entry.day);
-  line.append("  ");
-  AppendNote(line, entry.record->message);
-  if (entry.record->day != entry.day) {
-    line.append(" [").append(DayText(store, *entry.record->day)).append("]");
+int WriteAgenda(const EventStore& store, int first, int last,
+                const std::function<void(std::string_view)>& write) {
+  const size_t records = store.RecordCount();
+  int unreadable = 0;
+  // Counted as the export counts them (Unreadable): a Date that reads as no day, or a
+  // repetition whose count or Date cannot be read.
+  for (size_t i = 0; i < records; ++i) {
+    const EventStore::RecordFacts& r = store.Facts(i);
+    unreadable += r.day == EventStore::kNoDay || r.period == EventStore::kUnreadable;
   }
-  return line;
-}
-
-std::string AgendaText(const EventStore& store, const std::vector<AgendaEntry>& entries) {
-  std::string text;
-  if (entries.empty()) return text;
-  text.reserve(entries.size() * 64);
-  const int first = entries.front().day;
-  std::vector<std::string> days(static_cast<size_t>(entries.back().day - first + 1));
-  // What follows the date, made once per record: a repeating record shows on many days.
-  const RecordView* records = store.Records().data();
-  std::vector<std::string> rest(store.Records().size());
-  for (const AgendaEntry& e : entries) {
-    std::string& date = days[static_cast<size_t>(e.day - first)];
-    if (date.empty()) date = DayText(store, e.day);
-    text.append(date);
-    if (e.record->day == e.day) {
-      text.append("  ");
-      AppendNote(text, e.record->message);
-    } else {
-      std::string& repeated = rest[static_cast<size_t>(e.record - records)];
-      if (repeated.empty()) {
-        repeated = "  ";
-        AppendNote(repeated, e.record->message);
-        repeated.append(" [").append(DayText(store, *e.record->day)).append("]");
-      }
-      text.append(repeated);
+  if (last < first) return unreadable;
+  const size_t span = static_cast<size_t>(int64_t{last} - first + 1);
+  // Calls visit(day, own) for each day of the range the record falls on.
+  auto eachDay = [&](const EventStore::RecordFacts& r, auto&& visit) {
+    if (r.day == EventStore::kNoDay || r.period == EventStore::kUnreadable) return;
+    const int64_t day = r.day;
+    if (day >= first && day <= last) visit(day, true);
+    if (r.period <= 0 || day >= last) return;
+    // The first repetition after both the record's day and the day before `first`.
+    int64_t next = day + r.period;
+    if (next < first) next += (first - next + r.period - 1) / r.period * r.period;
+    for (; next <= last; next += r.period) visit(next, false);
+  };
+  // A counting sort of the lines by day: count each day's own and repeated lines, then place
+  // the record numbers (4 bytes a line).
+  std::vector<uint32_t> start(2 * span + 1, 0);  // [2d]: own lines of day d, [2d+1]: repeated
+  for (size_t i = 0; i < records; ++i) {
+    eachDay(store.Facts(i), [&](int64_t day, bool own) {
+      ++start[2 * static_cast<size_t>(day - first) + (own ? 1 : 2)];
+    });
+  }
+  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+  std::vector<uint32_t> lines(start.back());
+  {
+    std::vector<uint32_t> at(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < records; ++i) {
+      eachDay(store.Facts(i), [&](int64_t day, bool own) {
+        lines[at[2 * static_cast<size_t>(day - first) + (own ? 0 : 1)]++] =
+            static_cast<uint32_t>(i);
+      });
     }
-    text.push_back('\n');
   }
-  return text;
+  // The lines, written straight into one large buffer that goes out whenever it is full.
+  std::string out;
+  out.reserve(kAgendaPiece + 4096);
+  std::string dayText;
+  std::unordered_map<int, std::string> ownTexts;
+  for (size_t d = 0; d < span; ++d) {
+    if (start[2 * d] == start[2 * d + 2]) continue;
+    const Date date = DecodeDate(first + static_cast<int>(d));
+    dayText = store.DateText(date.year, date.month, date.day);
+    for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
+      const size_t i = lines[k];
+      out.append(dayText).append("  ");
+      AppendNote(out, store.MessageOf(i));
+      if (k >= start[2 * d + 1]) {
+        // A repeating record's own date, made once per date (dates are fewer than records).
+        const int ownDay = store.Facts(i).day;
+        std::string& text = ownTexts[ownDay];
+        if (text.empty()) {
+          const Date own = DecodeDate(ownDay);
+          text = store.DateText(own.year, own.month, own.day);
+        }
+        out.append(" [").append(text).append("]");
+      }
+      out.push_back('\n');
+      if (out.size() >= kAgendaPiece) {
+        write(out);
+        out.clear();
+      }
+    }
+  }
+  if (!out.empty()) write(out);
+  return unreadable;
 }
 
 }  // namespace morvisto::cli

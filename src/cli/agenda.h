@@ -2,6 +2,7 @@
 // The notes due over a run of days: a record's own day and the days its repetition falls on.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,23 +11,20 @@
 
 namespace morvisto::cli {
 
-// One note on one day.
-struct AgendaEntry {
-  int day = 0;                         // serial day (EncodeDate)
-  const RecordView* record = nullptr;  // the record it comes from
-};
-
 // A record that cannot be read: its Date does not read as a day, or it repeats and its count
 // cannot be read (RecordView::error). The agenda and the export leave it out and count it.
 inline bool Unreadable(const RecordView& r) { return !r.day || !r.error.empty(); }
 
-// The notes that fall on the days `first` to `last` (serial days), by day; on each day the
-// records dated that day first, then those that repeat onto it, each group in number order.
-// Each record is visited once and its days in the range found by the repetition arithmetic,
-// so the cost follows the records and the lines, not records times days. Records that cannot
-// be read (Unreadable) are left out and counted in `*unreadable`.
-std::vector<AgendaEntry> Agenda(const std::vector<RecordView>& records, int first, int last,
-                                int* unreadable);
+// Writes the lines of the notes that fall on the days `first` to `last` (serial days) to
+// `write`, in pieces of about kAgendaPiece bytes: by day; on each day the records dated that day
+// first, then those that repeat onto it, each group in number order. A line is the day as the
+// status line shows it, two blanks, the note (NoteText), and, when it repeats onto that day, its
+// own date in brackets. Each record's days in the range are found by the repetition arithmetic,
+// so the cost follows the records and the lines, not records times days; nothing is kept per
+// record. Records that cannot be read are left out; answers how many there are.
+inline constexpr size_t kAgendaPiece = size_t{1} << 20;
+int WriteAgenda(const EventStore& store, int first, int last,
+                const std::function<void(std::string_view)>& write);
 
 // A text shown on one line of a terminal, with control characters (which a terminal would act
 // on) shown as blanks.
@@ -34,13 +32,5 @@ std::string PlainLine(std::string_view text);
 
 // The note of a Message value read from the file (NoteOf) as PlainLine shows it.
 std::string NoteText(std::string_view message);
-
-// The line of an entry: the day as the status line shows it, two blanks, the note, and, when
-// it repeats onto that day, its own date in brackets.
-std::string AgendaLine(const EventStore& store, const AgendaEntry& entry);
-
-// The lines of the entries, each ended by a line break, as AgendaLine writes them; each date's
-// text is made once.
-std::string AgendaText(const EventStore& store, const std::vector<AgendaEntry>& entries);
 
 }  // namespace morvisto::cli

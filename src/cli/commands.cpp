@@ -203,10 +203,9 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
   const int lastDay = EncodeDate(9999, 12, 31);
   const int last =
       static_cast<int>(std::min<int64_t>(int64_t{first} + o.days.value_or(1) - 1, lastDay));
-  int unreadable = 0;
-  const auto entries = Agenda(store.Records(), first, last, &unreadable);
-  const std::string text = AgendaText(store, entries);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  const int unreadable = WriteAgenda(store, first, last, [&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  });
   if (unreadable > 0) {
     err << "morvisto: " << unreadable << (unreadable == 1 ? " record" : " records")
         << " cannot be read (a bad Date or count) and " << (unreadable == 1 ? "is" : "are")

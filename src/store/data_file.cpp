@@ -239,7 +239,7 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
 }
 
 std::string DataFile::Serialize() const {
-  const std::string& in = m_doc.Bytes();
+  const std::string_view in = m_doc.Bytes();
   const std::string_view nl = m_doc.Newline();
   size_t extra = 64;
   for (const Staged& st : m_staged) {

@@ -67,7 +67,7 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
       return m_last = fresh;
     }
   }
-  std::string bytes;
+  RawBytes bytes;
   const bool read =
       ReadLimited(fd.Get(), static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
   fd.Reset();
@@ -75,12 +75,12 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
     fresh->m_unreadable = "it cannot be read";
     return m_last = fresh;
   }
-  if (bytes.size() > Snapshot::kMaxFileSize) {
+  if (bytes.Size() > Snapshot::kMaxFileSize) {
     fresh->m_unreadable = "it is larger than " + std::to_string(Snapshot::kMaxFileSize >> 20) +
                           " MiB, the most this program reads";
     return m_last = fresh;
   }
-  if (m_last != nullptr && m_last->Bytes() == bytes) {
+  if (m_last != nullptr && m_last->Bytes() == bytes.View()) {
     fresh->m_content = m_last->m_content;  // same bytes: keep the parse and what came of it
   } else {
     m_last.reset();  // before the parse: the old one is not needed any more

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "store/errors.h"
+#include "store/ini_doc.h"
 
 namespace morvisto {
 namespace {
@@ -49,7 +50,7 @@ int32_t Residue(int64_t day, int32_t period) {
 
 }  // namespace
 
-// The records of one snapshot read in one format, made once per snapshot and kept small (12
+// The records of one snapshot read in one format, made once per snapshot and kept small (16
 // bytes a record): each record's number, section and own day; own days as a bit per day; and the
 // repeating records as the first day of each class of days modulo each period, so that a question
 // about a day costs one lookup per distinct period.
@@ -57,9 +58,10 @@ struct EventStore::Index : Derivation {
   struct Entry {
     int32_t number;
     uint32_t section;
-    int32_t day;  // kNoDay when its Date reads as no day
+    int32_t day;     // kNoDay when its Date reads as no day
+    int32_t period;  // 0 when it does not repeat, kUnreadable when it cannot be read
   };
-  static constexpr int32_t kNoDay = INT32_MIN;
+  static constexpr int32_t kNoDay = EventStore::kNoDay;
   DateFormat format;
   // Set when the file records no format and `format` was chosen for it under this locale's.
   std::optional<DateFormat> chosenFor;
@@ -339,28 +341,30 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
-  // Quantity cheap.
+  // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
+  const IniDoc& doc = snapshot.Doc();
   if (quantity > 0) {
-    snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
-      const int n = RecordNumber(name);
+    index->entries.reserve(doc.SectionCount());  // filled without moving
+    for (size_t i = 1; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
       if (n >= 0 && n < quantity) {
-        index->entries.push_back({n, static_cast<uint32_t>(ref.index), Index::kNoDay});
+        index->entries.push_back({n, static_cast<uint32_t>(i), Index::kNoDay, 0});
       }
-    });
+    }
   }
   auto byNumber = [](const Index::Entry& a, const Index::Entry& b) { return a.number < b.number; };
   if (!std::is_sorted(index->entries.begin(), index->entries.end(), byNumber)) {
     std::sort(index->entries.begin(), index->entries.end(), byNumber);
   }
-  index->entries.shrink_to_fit();
   int32_t lowest = INT32_MAX, highest = INT32_MIN;
-  std::string error;
   for (Index::Entry& e : index->entries) {
-    const SectionRef ref{e.section};
+    std::string error;
     std::optional<std::string_view> date, type;
-    snapshot.ForEachKey(ref, [&](std::string_view key, std::string_view value) {
-      if (!date && SameName(key, "Date")) date = CleanValue(value);
-      if (!type && SameName(key, "Type")) type = CleanValue(value);
+    doc.ForEachLine(doc.BodyBegin(e.section), doc.End(e.section), [&](const IniDoc::Line& line) {
+      if (!line.isKey) return true;
+      if (!date && SameName(line.key, "Date")) date = CleanValue(line.value);
+      if (!type && SameName(line.key, "Type")) type = CleanValue(line.value);
       return !(date && type);
     });
     if (const auto d = format.TryParse(date.value_or(""))) {
@@ -371,6 +375,7 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
     const int32_t period =
         PeriodOf(date.value_or(""), type.value_or(""), e.day != Index::kNoDay, &error);
     if (!error.empty() && index->firstError.empty()) index->firstError = error;
+    e.period = error.empty() ? period : kUnreadable;
     if (period == 0) continue;
     const auto [it, added] =
         index->firstDay.try_emplace(Key(period, Residue(e.day, period)), e.day);
@@ -408,13 +413,34 @@ const std::vector<RecordView>& EventStore::Records() const {
   return *m_records;
 }
 
+size_t EventStore::RecordCount() const { return TheIndex().entries.size(); }
+
+EventStore::RecordFacts EventStore::Facts(size_t i) const {
+  const Index::Entry& e = TheIndex().entries[i];
+  return {e.day, e.period};
+}
+
+std::string_view EventStore::MessageOf(size_t i) const {
+  const IniDoc& doc = m_snapshot->Doc();
+  const uint32_t section = TheIndex().entries[i].section;
+  std::string_view message;
+  doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
+    if (!line.isKey || !SameName(line.key, "Message")) return true;
+    message = CleanValue(line.value);
+    return false;
+  });
+  return message;
+}
+
 std::string EventStore::DateText(int year, int month, int day) const {
   return m_format.Format(year, month, day);
 }
 
 std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) const {
   const int target = EncodeDate(year, month, day);
-  const auto& entries = TheIndex().entries;
+  const Index& index = TheIndex();
+  if (!index.Own(target)) return std::nullopt;  // no record is dated that day
+  const auto& entries = index.entries;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->day == target) {
       const SectionRef ref{it->section};

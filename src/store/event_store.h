@@ -115,6 +115,20 @@ class EventStore {
   // Every record, in number order, read when first asked for.
   const std::vector<RecordView>& Records() const;
 
+  // What the index knows of a record without reading its lines, for scans over every record
+  // that keep no object per record (the agenda).
+  static constexpr int32_t kNoDay = INT32_MIN;       // its Date reads as no day
+  static constexpr int32_t kUnreadable = INT32_MIN;  // its Date or count cannot be read
+  struct RecordFacts {
+    int32_t day;     // the serial day its Date reads as, or kNoDay
+    int32_t period;  // days between repetitions, 0 when it does not repeat, or kUnreadable
+  };
+  // The records in number order, as Records() holds them: the i-th one's facts, and its
+  // Message as RecordView::message reads it.
+  size_t RecordCount() const;
+  RecordFacts Facts(size_t i) const;
+  std::string_view MessageOf(size_t i) const;
+
   // Writes the record of the date, adding one when none exists (Quantity first, then Date,
   // Message and Type); an existing record gets its Message and Type replaced.
   // Throws ConvertError for a date that does not exist, WriteError when the file cannot be

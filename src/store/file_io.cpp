@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,27 +78,45 @@ bool StillTheSame(const std::string& path, const FileStamp& stamp) {
          st.st_size == stamp.size && Ns(st.st_mtim) == Ns(stamp.mtime);
 }
 
-bool ReadLimited(int fd, size_t sizeHint, size_t limit, std::string* out) {
-  out->resize(std::min(sizeHint, limit) + 1);
-  size_t done = 0;
+bool RawBytes::Reserve(size_t capacity) {
+  if (capacity <= m_capacity) return true;
+  // Huge pages pay off for buffers of many of them; smaller ones come from the heap as usual.
+  static constexpr size_t kHuge = size_t{2} << 20;
+  char* fresh = nullptr;
+  if (capacity >= 2 * kHuge) {
+    capacity = (capacity + kHuge - 1) / kHuge * kHuge;
+    fresh = static_cast<char*>(std::aligned_alloc(kHuge, capacity));
+    if (fresh != nullptr) (void)madvise(fresh, capacity, MADV_HUGEPAGE);  // a hint only
+  } else {
+    fresh = static_cast<char*>(std::malloc(capacity));
+  }
+  if (fresh == nullptr) return false;
+  if (m_size > 0) std::memcpy(fresh, m_data.get(), m_size);
+  m_data.reset(fresh);
+  m_capacity = capacity;
+  return true;
+}
+
+bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out) {
+  out->m_size = 0;
+  if (!out->Reserve(std::min(sizeHint, limit) + 1)) return false;
   for (;;) {
-    if (done == out->size()) {
-      if (done > limit) break;
-      out->resize(std::min(out->size() * 2, limit + 1));
+    if (out->m_size == out->m_capacity) {
+      if (out->m_size > limit) break;
+      if (!out->Reserve(std::min(out->m_capacity * 2, limit + 1))) return false;
     }
-    const ssize_t n = read(fd, out->data() + done, out->size() - done);
+    const ssize_t n = read(fd, out->m_data.get() + out->m_size, out->m_capacity - out->m_size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     if (n == 0) break;
-    done += static_cast<size_t>(n);
+    out->m_size += static_cast<size_t>(n);
   }
-  out->resize(done);
   return true;
 }
 
-int HoldsExactly(int fd, const std::string& known) {
+int HoldsExactly(int fd, std::string_view known) {
   static constexpr size_t kChunk = size_t{1} << 18;
   static const std::unique_ptr<char[]> chunk(new char[kChunk]);
   size_t done = 0;

@@ -8,7 +8,9 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,13 +49,35 @@ bool StillTheSame(const std::string& path, const FileStamp& stamp);
 // has just moved cannot be asked this way.)
 bool StillUnchanged(const std::string& path, const FileStamp& stamp);
 
+// Memory for a file's bytes that nothing fills before the read does: the read is the first and
+// only write to it. Large buffers ask for huge pages, so that their first touch costs one fault
+// per 2 MiB instead of one per 4 KiB.
+class RawBytes {
+ public:
+  RawBytes() = default;
+  const char* Data() const { return m_data.get(); }
+  size_t Size() const { return m_size; }
+  std::string_view View() const { return {m_data.get(), m_size}; }
+
+ private:
+  friend bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out);
+  // Room for `capacity` bytes, keeping the first Size() ones; false when memory is short.
+  bool Reserve(size_t capacity);
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, Free> m_data;
+  size_t m_size = 0;
+  size_t m_capacity = 0;
+};
+
 // Reads at most `limit` + 1 bytes into *out (what is decided about the size is decided on what
 // was read); false on a read error.
-bool ReadLimited(int fd, size_t sizeHint, size_t limit, std::string* out);
+bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out);
 
 // Whether the open file holds exactly `known` (1), something else (0), or cannot be read (-1),
 // read in pieces without a second copy. One thread at a time (a shared buffer).
-int HoldsExactly(int fd, const std::string& known);
+int HoldsExactly(int fd, std::string_view known);
 
 // Writes all of `data`; false on an error (errno says which).
 bool WriteAll(int fd, std::string_view data);

@@ -3,25 +3,47 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace morvisto {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// The first "[" or CR in [p, end), or end: one look at each byte finds both the section
+// headers and whether the file has CR line ends.
+const char* NextBracketOrCr(const char* p, const char* end) {
+#ifdef __SSE2__
+  const __m128i bracket = _mm_set1_epi8('[');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int hits =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, bracket), _mm_cmpeq_epi8(chunk, cr)));
+    if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  while (p < end && *p != '[' && *p != '\r') ++p;
+  return p;
+}
+
 }  // namespace
 
-IniDoc::IniDoc(std::string bytes) : m_bytes(std::move(bytes)) { Parse(); }
+IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) { Parse(); }
+
+IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) { Parse(); }
 
 std::string_view IniDoc::Newline() const {
   const size_t at = m_bytes.find_first_of("\r\n");
-  if (at == std::string::npos || m_bytes[at] == '\n') return "\n";
+  if (at == std::string_view::npos || m_bytes[at] == '\n') return "\n";
   return at + 1 < m_bytes.size() && m_bytes[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
 // FNV-1a over the lower-cased bytes with a final mix: the table uses the low bits, which FNV
 // alone leaves weak for names that differ only in their last digits.
-uint32_t IniDoc::Hash(std::string_view name) const {
+uint32_t IniDoc::Hash(std::string_view name) {
   uint32_t h = 2166136261u;
   for (char c : name) {
     h ^= static_cast<unsigned char>(LowerAscii(c));
@@ -39,45 +61,61 @@ void IniDoc::Parse() {
   const char* base = m_bytes.data();
   const char* end = base + m_bytes.size();
   const char* first = base + (m_bytes.starts_with(kBom) ? kBom.size() : 0);
-  m_hasCr = std::memchr(base, '\r', m_bytes.size()) != nullptr;
+  // Room for as many sections as the bytes could hold ("[]" and a line end each): the vector
+  // never moves while it fills, and the pages it does not fill are never touched.
+  m_sections.reserve(m_bytes.size() / 3 + 2);
   m_sections.push_back(Section{});  // the lines before the first section
   // Only section headers are looked for: a "[" that starts a line (after blanks) and is
-  // followed by a "]" on the same line.
+  // followed by a "]" on the same line. Each byte is looked at once; a header's name again
+  // when the table is filled.
   for (const char* p = first; p < end;) {
-    const char* open = static_cast<const char*>(std::memchr(p, '[', end - p));
-    if (open == nullptr) break;
+    const char* open = NextBracketOrCr(p, end);
+    if (open == end) break;
+    if (*open == '\r') {
+      m_hasCr = true;
+      p = open + 1;
+      continue;
+    }
     const char* start = open;
     while (start > first && IsBlank(start[-1])) --start;
-    const char* eol = open;
-    if (m_hasCr) {
-      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-    } else {
-      eol = static_cast<const char*>(std::memchr(open, '\n', end - open));
-      if (eol == nullptr) eol = end;
-    }
-    const bool lineStart = start == first || start[-1] == '\n' || start[-1] == '\r';
-    if (lineStart && std::memchr(open, ']', eol - open) != nullptr) {
-      const char* next = eol;
-      if (next < end) next += (*next == '\r' && next + 1 < end && next[1] == '\n') ? 2 : 1;
-      m_sections.push_back(
-          {static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
-      p = next;
-    } else {
+    if (start != first && start[-1] != '\n' && start[-1] != '\r') {
       p = open + 1;
+      continue;
     }
+    const char* close = nullptr;
+    const char* eol = open + 1;
+    for (; eol < end && *eol != '\n' && *eol != '\r'; ++eol) {
+      if (close == nullptr && *eol == ']') close = eol;
+    }
+    if (close == nullptr) {  // an ordinary line; its line end is looked at from here
+      p = eol;
+      continue;
+    }
+    const char* next = eol;
+    if (next < end && *next == '\r') {
+      m_hasCr = true;
+      next += next + 1 < end && next[1] == '\n' ? 2 : 1;
+    } else if (next < end) {
+      ++next;
+    }
+    m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+    p = next;
   }
+  // At most three quarters full: probes stay short and walk the table only.
   size_t capacity = 16;
-  while (capacity < m_sections.size() * 2) capacity *= 2;
-  m_table.assign(capacity, 0);
+  while (capacity * 3 < m_sections.size() * 4) capacity *= 2;
+  m_table.assign(capacity, Slot{});
   const size_t mask = capacity - 1;
   for (uint32_t n = 1; n < m_sections.size(); ++n) {
-    const std::string_view name = SectionName(n);
-    for (size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
-      if (m_table[i] == 0) {
-        m_table[i] = n;
+    const std::string_view name = SectionName(n);  // headers in file order: read ahead
+    const uint32_t hash = Hash(name);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = m_table[i];
+      if (slot.section == 0) {
+        slot = Slot{n, hash};
         break;
       }
-      if (NameIs(m_table[i], name)) {
+      if (slot.hash == hash && NameIs(slot.section, name)) {
         m_hidden.push_back(n);  // the first one keeps the name
         break;
       }
@@ -117,13 +155,16 @@ bool IniDoc::NameIs(size_t section, std::string_view name) const {
 }
 
 bool IniDoc::IsHidden(size_t section) const {
+  if (m_hidden.empty()) return false;
   return std::binary_search(m_hidden.begin(), m_hidden.end(), static_cast<uint32_t>(section));
 }
 
 int IniDoc::FindSection(std::string_view name) const {
   const size_t mask = m_table.size() - 1;
-  for (size_t i = Hash(name) & mask; m_table[i] != 0; i = (i + 1) & mask) {
-    if (NameIs(m_table[i], name)) return static_cast<int>(m_table[i]);
+  const uint32_t hash = Hash(name);
+  for (size_t i = hash & mask; m_table[i].section != 0; i = (i + 1) & mask) {
+    const Slot& slot = m_table[i];
+    if (slot.hash == hash && NameIs(slot.section, name)) return static_cast<int>(slot.section);
   }
   return -1;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/file_io.h"
 #include "store/ini_value.h"
 
 namespace morvisto {
@@ -31,17 +32,21 @@ namespace morvisto {
 //   holds a section or a key twice, the first one is the one read.
 // - Any other byte, NUL included, is data.
 //
-// The parse keeps the bytes and 8 bytes per section plus a hash table of section numbers; keys
-// are found by scanning the few lines of their section, so memory does not grow with the
-// number of lines.
+// The parse keeps the bytes and 8 bytes per section plus a hash table of section numbers, each
+// slot with its name's hash, so that a lookup touches the bytes of the one section it answers
+// and no other; keys are found by scanning the few lines of their section, so memory does not
+// grow with the number of lines. The parse reads the file's bytes once.
 class IniDoc {
  public:
   // Files are addressed with 32-bit offsets.
   static constexpr size_t kMaxBytes = UINT32_MAX;
 
   explicit IniDoc(std::string bytes);
+  explicit IniDoc(RawBytes bytes);
+  IniDoc(const IniDoc&) = delete;  // the view of the bytes points into the object
+  IniDoc& operator=(const IniDoc&) = delete;
 
-  const std::string& Bytes() const { return m_bytes; }
+  std::string_view Bytes() const { return m_bytes; }
   // The first line end of the file, "\n" when it has none.
   std::string_view Newline() const;
 
@@ -86,16 +91,23 @@ class IniDoc {
     uint32_t body = 0;    // offset of the line after it
   };
 
+  struct Slot {
+    uint32_t section = 0;  // 0 for an empty slot
+    uint32_t hash = 0;     // of the section's name
+  };
+
   void Parse();
   Line LineAt(size_t begin, size_t limit) const;
-  uint32_t Hash(std::string_view name) const;
+  static uint32_t Hash(std::string_view name);
   // Whether the section's name is `name` (without regard to ASCII letter case).
   bool NameIs(size_t section, std::string_view name) const;
 
-  std::string m_bytes;
+  std::string m_owned;  // the bytes, when they were handed over as a string
+  RawBytes m_raw;       // the bytes, when they were read from a file
+  std::string_view m_bytes;
   bool m_hasCr = false;
   std::vector<Section> m_sections;
-  std::vector<uint32_t> m_table;   // open addressing: section numbers, 0 for an empty slot
+  std::vector<Slot> m_table;       // open addressing on the names' hashes
   std::vector<uint32_t> m_hidden;  // sorted numbers of sections named as an earlier one
 };
 

@@ -9,6 +9,7 @@ namespace morvisto {
 
 struct Snapshot::Content {
   explicit Content(std::string bytes) : doc(std::move(bytes)) {}
+  explicit Content(RawBytes bytes) : doc(std::move(bytes)) {}
   IniDoc doc;
   std::shared_ptr<const Derivation> derived;
 };
@@ -44,13 +45,17 @@ std::shared_ptr<Snapshot::Content> Snapshot::Parse(std::string bytes) {
   return std::make_shared<Content>(std::move(bytes));
 }
 
+std::shared_ptr<Snapshot::Content> Snapshot::Parse(RawBytes bytes) {
+  return std::make_shared<Content>(std::move(bytes));
+}
+
 std::shared_ptr<const Snapshot> Snapshot::FromBytes(std::string bytes) {
   auto snapshot = std::make_shared<Snapshot>();
   snapshot->m_content = Parse(std::move(bytes));
   return snapshot;
 }
 
-const std::string& Snapshot::Bytes() const { return m_content->doc.Bytes(); }
+std::string_view Snapshot::Bytes() const { return m_content->doc.Bytes(); }
 const IniDoc& Snapshot::Doc() const { return m_content->doc; }
 
 std::shared_ptr<const Derivation> Snapshot::DerivedAny() const { return m_content->derived; }

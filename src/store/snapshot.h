@@ -78,7 +78,7 @@ class Snapshot {
   bool Unreadable() const { return !m_unreadable.empty(); }
   const std::string& UnreadableReason() const { return m_unreadable; }
   const FileStamp& Stamp() const { return m_stamp; }
-  const std::string& Bytes() const;
+  std::string_view Bytes() const;
   const IniDoc& Doc() const;
 
   // The derivation of type T kept with these bytes, null when none was kept (or one of
@@ -101,6 +101,7 @@ class Snapshot {
   friend class DataStore;
   struct Content;
   static std::shared_ptr<Content> Parse(std::string bytes);
+  static std::shared_ptr<Content> Parse(RawBytes bytes);
   std::shared_ptr<const Derivation> DerivedAny() const;
 
   std::shared_ptr<Content> m_content;

@@ -30,6 +30,25 @@ int Serial(sys_days d) {
                     static_cast<unsigned>(ymd.day()));
 }
 
+// The agenda's lines of the days `first` to `last`, and how many records it left out.
+std::vector<std::string> AgendaLines(const EventStore& store, int first, int last,
+                                     int* unreadable) {
+  std::string text;
+  *unreadable = WriteAgenda(store, first, last, [&text](std::string_view piece) {
+    EXPECT_FALSE(piece.empty());
+    text.append(piece);
+  });
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    EXPECT_NE(end, std::string::npos) << "every line ends with a line break";
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
 std::string File(const std::vector<std::pair<std::string, std::string>>& records) {
   std::string text =
       "[Records]\nQuantity=" + std::to_string(records.size()) + "\nDateFormat=yyyy-MM-dd\n";
@@ -79,10 +98,8 @@ TEST(AgendaTest, RepetitionsFallOnTheDaysCountedIndependently) {
     }
     int unreadable = -1;
     std::vector<std::string> got;
-    for (const AgendaEntry& e :
-         Agenda(store.Records(), Serial(c.from), Serial(last), &unreadable)) {
-      got.push_back(
-          store.DateText(DecodeDate(e.day).year, DecodeDate(e.day).month, DecodeDate(e.day).day));
+    for (const std::string& line : AgendaLines(store, Serial(c.from), Serial(last), &unreadable)) {
+      got.push_back(line.substr(0, line.find("  ")));
     }
     EXPECT_EQ(got, expected);
     EXPECT_EQ(unreadable, 0);
@@ -100,16 +117,36 @@ TEST(AgendaTest, LinesOfADayOwnNoteFirstThenRepetitionsWithTheirDate) {
                   "[Events4]\nDate=16.12.2026\nMessage= Next day\nType=0\n");
   EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
   int unreadable = 0;
-  std::vector<std::string> lines;
-  for (const AgendaEntry& e :
-       Agenda(store.Records(), EncodeDate(2026, 12, 15), EncodeDate(2026, 12, 16), &unreadable)) {
-    lines.push_back(AgendaLine(store, e));
-  }
+  const std::vector<std::string> lines =
+      AgendaLines(store, EncodeDate(2026, 12, 15), EncodeDate(2026, 12, 16), &unreadable);
   // 365-day years from 15.12.1990 fall on 6.12.2026 (nine leap days since), not in the range.
   EXPECT_EQ(lines,
             std::vector<std::string>({"15.12.2026  Dentist at ten  [31mred ",
                                       "15.12.2026  Gym [01.12.2026]", "16.12.2026  Next day"}));
   EXPECT_EQ(unreadable, 1);
+}
+
+// Output larger than one piece of the buffer: every line once, whole and in order.
+TEST(AgendaTest, LongOutputGoesOutInPiecesWithEveryLineOnce) {
+  test::TempDir dir;
+  const std::string note(2000, 'n');
+  test::WriteFile(dir.File("MORVISTO.INI"),
+                  "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+                  "[Events0]\nDate=2020-01-01\nMessage= " +
+                      note + "\nType=11.day\n");
+  EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
+  int unreadable = -1;
+  const int first = EncodeDate(2021, 1, 1);
+  const std::vector<std::string> lines = AgendaLines(store, first, first + 3659, &unreadable);
+  ASSERT_EQ(lines.size(), 3660u);
+  ASSERT_GT(3660 * note.size(), 2 * kAgendaPiece);
+  for (int i = 0; i < 3660; i += 61) {
+    const Date d = DecodeDate(first + i);
+    EXPECT_EQ(lines[static_cast<size_t>(i)],
+              store.DateText(d.year, d.month, d.day) + "  " + note + " [2020-01-01]");
+  }
+  EXPECT_EQ(lines.back(), "2031-01-08  " + note + " [2020-01-01]");
+  EXPECT_EQ(unreadable, 0);
 }
 
 // A Message value as the file reads it is the note as typed (quoted notes keep their blanks);

@@ -49,7 +49,7 @@ TEST(SnapshotTest, AnOldUnchangedFileIsNotReadAgain) {
   EXPECT_FALSE(fresh->ReadBool("General", "Sunday", true));
   const auto again = store.Take();
   EXPECT_NE(again, fresh) << "a recent file is read again";
-  EXPECT_EQ(&again->Bytes(), &fresh->Bytes()) << "the same bytes keep their parse";
+  EXPECT_EQ(again->Bytes().data(), fresh->Bytes().data()) << "the same bytes keep their parse";
   // Once a read began more than 2 seconds after the change, the stamp alone answers.
   now += 2'000'000;
   const auto settled = store.Take();

@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: MIT
+// The speed and memory targets at 100,000 and 1,000,000 records, each beside its floor measured
+// in the same run: rounds that take every figure once in turn (so that a busy machine slows a
+// figure and its floor alike), processor time, medians. Prints one line per target with
+// "holds" or "MISSED".
+//
+//   morvisto_targets [rounds]      (default 5)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_files.h"
+#include "data_gen.h"
+#include "month/month_grid.h"
+#include "store/data_file.h"
+#include "store/event_store.h"
+#include "ui/Morvisto1.h"
+#include "ui/app.h"
+#include "ui/forms.h"
+#include "ui/widgets.h"
+
+namespace morvisto::bench {
+namespace {
+
+// Figures by name: every round adds one value.
+std::map<std::string, std::vector<double>> g_samples;
+
+void Add(const std::string& name, double value) { g_samples[name].push_back(value); }
+
+double Median(const std::string& name) {
+  auto it = g_samples.find(name);
+  if (it == g_samples.end() || it->second.empty()) return -1;
+  std::vector<double> v = it->second;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Processor time of this thread, in milliseconds.
+double CpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+template <class F>
+double TimeMs(F&& f) {
+  const double start = CpuMs();
+  f();
+  return CpuMs() - start;
+}
+
+// ---- whole processes -------------------------------------------------------------------------
+
+struct Cost {
+  double cpuMs = -1;
+  double peakKiB = -1;
+};
+
+// Runs a command through bench_spawn: its processor time and peak resident size.
+Cost Spawn(const std::vector<std::string>& command, const std::string& dataFile = {},
+           const std::string& out = {}, const std::string& dir = {}) {
+  std::string line = std::string("'") + MORVISTO_SPAWN_EXE + "'";
+  auto quoted = [](const std::string& s) { return " '" + s + "'"; };
+  if (!out.empty()) line += " -o" + quoted(out);
+  if (!dataFile.empty()) line += " -e" + quoted("MORVISTO_DATA_FILE=" + dataFile);
+  if (!dir.empty()) line += " -C" + quoted(dir);
+  line += " --";
+  for (const std::string& a : command) line += quoted(a);
+  Cost cost;
+  if (FILE* p = popen(line.c_str(), "r")) {
+    long micros = 0, peak = 0;
+    int status = -1;
+    if (std::fscanf(p, "%ld %ld %d", &micros, &peak, &status) == 3 && status == 0) {
+      cost.cpuMs = static_cast<double>(micros) / 1e3;
+      cost.peakKiB = static_cast<double>(peak);
+    }
+    pclose(p);
+  }
+  if (cost.cpuMs < 0) std::fprintf(stderr, "failed: %s\n", line.c_str());
+  return cost;
+}
+
+void AddCost(const std::string& name, const Cost& c) {
+  Add(name + ":cpu", c.cpuMs);
+  Add(name + ":peak", c.peakKiB);
+}
+
+// A copy of the program that quits when its window shows the filled month, beside the data
+// file, so that it finds the data there.
+std::string StartupBeside(const BenchFile& file) {
+  const std::string copy = file.dir + "morvisto";
+  std::filesystem::copy_file(MORVISTO_STARTUP_EXE, copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  return copy;
+}
+
+const std::vector<std::string> kYearAgenda = {"--agenda", "2026-01-01", "--days", "366"};
+
+double FileKiB(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  return ec ? -1 : static_cast<double>(size) / 1024;
+}
+
+// ---- in the process --------------------------------------------------------------------------
+
+MonthGrid Month() {
+  MonthGrid grid;
+  grid.SelYear = kYear, grid.SelMonth = kMonth, grid.SelDay = 15;
+  return grid;
+}
+
+// The month as the window refreshes it: a user action's look at the file, then its days.
+void Refresh(const std::shared_ptr<DataStore>& data, MonthGrid& grid) {
+  EventStore store(data, Format());
+  grid.RefreshGrid(store);
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+double FloorReadMs(const BenchFile& file) {
+  static std::unique_ptr<char[]> kept;
+  static size_t keptSize = 0;
+  return TimeMs([&] {
+    const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    fstat(fd, &st);
+    const size_t size = static_cast<size_t>(st.st_size);
+    if (keptSize < size) kept.reset(new char[keptSize = size]);
+    for (size_t done = 0; done < size;) {
+      const ssize_t n = read(fd, kept.get() + done, size - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    close(fd);
+  });
+}
+
+double FloorWriteMs(const BenchFile& file) {
+  const std::string temp = file.dir + ".floor.tmp";
+  const std::string target = file.dir + "floor.ini";
+  return TimeMs([&] {
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (size_t done = 0; done < file.bytes.size();) {
+      const ssize_t n = write(fd, file.bytes.data() + done, file.bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    fsync(fd);
+    close(fd);
+    rename(temp.c_str(), target.c_str());
+    const int dir = open(file.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fsync(dir);
+    close(dir);
+  });
+}
+
+// A write as the window makes it: the month was shown before, and is shown again after it.
+double WriteWithRefreshMs(const BenchFile& file,
+                          const std::function<void(EventStore&)>& operation) {
+  Restore(file);
+  MakeOld(file);
+  auto data = std::make_shared<DataStore>(file.path);
+  MonthGrid grid = Month();
+  Refresh(data, grid);
+  const double ms = TimeMs([&] {
+    EventStore store(data, Format());
+    operation(store);
+    Refresh(data, grid);
+  });
+  Restore(file);
+  return ms;
+}
+
+// One round at one size: every in-process figure once, each next to its floor.
+void StoreRound(int records) {
+  const std::string n = std::to_string(records);
+  const BenchFile& file = Fresh(records);
+  Add("FloorRead/" + n, FloorReadMs(file));
+
+  // A refresh right after a hand edit (new bytes of the same size).
+  {
+    auto data = std::make_shared<DataStore>(file.path);
+    MonthGrid grid = Month();
+    Refresh(data, grid);
+    std::string edited = file.bytes;
+    const size_t at = edited.rfind("Message= ");
+    edited[at + 9] = edited[at + 9] == 'x' ? 'y' : 'x';
+    WriteBytes(file.path, edited);
+    Add("RefreshAfterAnEdit/" + n, TimeMs([&] { Refresh(data, grid); }));
+    Restore(file);
+    // Unchanged since the program last read it: answered without a read.
+    MakeOld(file);
+    Refresh(data, grid);
+    const auto before = data->Take();
+    Add("RefreshUnchanged/" + n, TimeMs([&] { Refresh(data, grid); }));
+    Add("RefreshUnchangedRead/" + n, data->Take() == before ? 0 : 1);
+  }
+  Add("FloorRead/" + n, FloorReadMs(file));
+  Add("FloorWrite/" + n, FloorWriteMs(file));
+  Add("SaveNewDate/" + n, WriteWithRefreshMs(file, [](EventStore& store) {
+        store.SaveRecord(2100, 1, 1, {"a new note"}, "0", "15", "day");
+      }));
+  Add("FloorWrite/" + n, FloorWriteMs(file));
+  const Date first = file.firstDate;
+  Add("DeleteRecord0/" + n, WriteWithRefreshMs(file, [first](EventStore& store) {
+        store.DeleteRecord(first.year, first.month, first.day);
+      }));
+  Add("FloorWrite/" + n, FloorWriteMs(file));
+}
+
+// The window on the 1,000,000 file: a month change (the spin button's click, the grid's refresh
+// and a full repaint), in milliseconds per change.
+void MonthChangeRound(int records) {
+  const BenchFile& file = Aged(records);
+  ui::Environment env;
+  env.dataDir = file.dir;
+  env.format = Format();
+  env.today = [] { return QDate(kYear, kMonth, 10); };
+  ui::Env() = env;
+  ui::CreateForms();
+  ui::Form1->setAttribute(Qt::WA_ShowWithoutActivating);
+  ui::Form1->show();
+  QApplication::processEvents();
+  QToolButton* up = ui::Form1->findChild<ui::UpDown*>("UpDownMonth")->upButton();
+  constexpr int kChanges = 24;
+  const double ms = TimeMs([&] {
+    for (int i = 0; i < kChanges; ++i) {
+      up->click();
+      ui::Form1->repaint();
+    }
+  });
+  Add("MonthChange/" + std::to_string(records), ms / kChanges);
+  ui::DestroyForms();
+}
+
+// One round of the commands and the program's start, each beside its floor.
+void ProcessRound(int records, const std::string& icsToImport) {
+  const std::string n = std::to_string(records);
+  const BenchFile& file = Aged(records);
+  const std::string exe = MORVISTO_EXE;
+  AddCost("Version", Spawn({exe, "--version"}));
+  AddCost("Cat/" + n, Spawn({"cat", file.path}));
+  std::vector<std::string> agenda{exe};
+  agenda.insert(agenda.end(), kYearAgenda.begin(), kYearAgenda.end());
+  AddCost("Agenda/" + n, Spawn(agenda, file.path));
+  const std::string ics = file.dir + "export.ics";
+  AddCost("Export/" + n, Spawn({exe, "--export-ics", ics}, file.path));
+  AddCost("CatData+WriteIcs/" + n, Spawn({"cat", file.path}));
+  {
+    const Cost write = Spawn({"cat", ics}, {}, file.dir + "copy.ics");
+    Add("WriteIcs/" + n + ":cpu", write.cpuMs);
+  }
+  Add("IcsFile/" + n + ":KiB", FileKiB(ics));
+  if (!icsToImport.empty()) {
+    const std::string target = file.dir + "imported.ini";
+    std::filesystem::remove(target);
+    AddCost("Import/" + n, Spawn({exe, "--import-ics", icsToImport}, target));
+    Add("Imported/" + n + ":KiB", FileKiB(target));
+    AddCost("LibicalParse/" + n, Spawn({MORVISTO_ICAL_PARSE_EXE, icsToImport}));
+  }
+  const BenchFile& empty = Aged(0);
+  AddCost("StartupEmpty", Spawn({StartupBeside(empty)}, {}, {}, empty.dir));
+  AddCost("Startup/" + n, Spawn({StartupBeside(file)}, {}, {}, file.dir));
+  Aged(records);
+}
+
+// ---- the table -------------------------------------------------------------------------------
+
+int g_missed = 0;
+
+void Line(const std::string& what, double value, double limit, const char* unit,
+          const std::string& note = {}) {
+  const bool known = value >= 0 && limit >= 0;
+  if (known && value > limit) ++g_missed;
+  std::printf("%-62s %10.2f %-4s limit %10.2f  %-6s %s\n", what.c_str(), value, unit, limit,
+              !known           ? "NOT MEASURED"
+              : value <= limit ? "holds"
+                               : "MISSED",
+              note.c_str());
+}
+
+std::string Fixed(double v, int digits = 2) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", digits, v);
+  return text;
+}
+
+void Table() {
+  std::printf("\nFigures (medians of the rounds; processor time in ms, memory in KiB)\n");
+  for (const auto& [name, values] : g_samples) {
+    std::printf("  %-40s %12.3f   (%zu values)\n", name.c_str(), Median(name), values.size());
+  }
+  std::printf("\nTargets\n");
+  const double version = Median("Version:cpu"), empty = Median("StartupEmpty:cpu");
+  for (const std::string n : {"100000", "1000000"}) {
+    const double s = Median("Startup/" + n + ":cpu");
+    const double factor = n == "100000" ? 1.3 : 3;
+    Line("start-up to the filled month, " + n + " / empty file (x)", s / empty, factor, "x",
+         Fixed(s) + " ms vs " + Fixed(empty) + " ms");
+  }
+  for (const std::string n : {"100000", "1000000"}) {
+    const double floor = Median("Cat/" + n + ":cpu") + version;
+    const double agenda = Median("Agenda/" + n + ":cpu");
+    Line("--agenda --days 366, " + n + " / (cat file + --version) (x)", agenda / floor,
+         n == "100000" ? 2 : 3, "x", Fixed(agenda) + " ms vs " + Fixed(floor) + " ms");
+    const double memory = Median("Agenda/" + n + ":peak") - Median("Version:peak");
+    Line("--agenda memory above --version's, " + n + " / data file (x)",
+         memory / (Median("DataFile/" + n + ":KiB")), 2, "x",
+         Fixed(memory / 1024, 1) + " MiB, peak " +
+             Fixed(Median("Agenda/" + n + ":peak") / 1024, 1) + " MiB");
+  }
+  {
+    const std::string n = "1000000";
+    const double floor =
+        Median("CatData+WriteIcs/" + n + ":cpu") + Median("WriteIcs/" + n + ":cpu") + version;
+    const double exported = Median("Export/" + n + ":cpu");
+    Line("--export-ics, " + n + " / (cat file + write of the .ics + --version) (x)",
+         exported / floor, 3, "x", Fixed(exported) + " ms vs " + Fixed(floor) + " ms");
+    const double memory = Median("Export/" + n + ":peak") - Median("Version:peak");
+    Line("--export-ics memory above --version's, " + n + " / data file (x)",
+         memory / Median("DataFile/" + n + ":KiB"), 2, "x",
+         "peak " + Fixed(Median("Export/" + n + ":peak") / 1024, 1) + " MiB");
+  }
+  {
+    const std::string n = "100000";
+    const double floor = Median("LibicalParse/" + n + ":cpu") + version;
+    const double imported = Median("Import/" + n + ":cpu");
+    Line("--import-ics of 100000 events / (libical's parse + --version) (x)", imported / floor, 2,
+         "x", Fixed(imported) + " ms vs " + Fixed(floor) + " ms");
+    const double memory = Median("Import/" + n + ":peak") - Median("Version:peak");
+    Line("--import-ics memory above --version's / .ics file (x)",
+         memory / Median("Ics/" + n + ":KiB"), 4, "x",
+         "peak " + Fixed(Median("Import/" + n + ":peak") / 1024, 1) + " MiB, data file made " +
+             Fixed(Median("Imported/" + n + ":KiB") / 1024, 1) + " MiB");
+  }
+  for (const std::string n : {"100000", "1000000"}) {
+    const double read = Median("FloorRead/" + n), refresh = Median("RefreshAfterAnEdit/" + n);
+    Line("refresh after a hand edit, " + n + " / read floor (x)", refresh / read, 6, "x",
+         Fixed(refresh) + " ms vs " + Fixed(read) + " ms");
+  }
+  for (const std::string n : {"100000", "1000000"}) {
+    const double write = Median("FloorWrite/" + n);
+    for (const std::string op : {"SaveNewDate", "DeleteRecord0"}) {
+      const double ms = Median(op + "/" + n);
+      const std::string what =
+          op == "SaveNewDate" ? "save of a new date + refresh, " : "delete of record 0 + refresh, ";
+      if (n == "100000") {
+        Line(what + n + " / write floor (x)", ms / write, 2, "x",
+             Fixed(ms) + " ms vs " + Fixed(write) + " ms");
+      } else {
+        std::printf("  (beside the targets) %s%s: %.2f ms, write floor %.2f ms (%.2f x)\n",
+                    what.c_str(), n.c_str(), ms, write, ms / write);
+      }
+    }
+  }
+  Line("month change in the window, 1000000 (ms, one frame)", Median("MonthChange/1000000"), 16,
+       "ms", "issue's earlier figure 1.97 ms");
+  for (const std::string n : {"100000", "1000000"}) {
+    Line("refresh of an unchanged file, " + n + " (ms, vs read floor)",
+         Median("RefreshUnchanged/" + n), Median("FloorRead/" + n), "ms",
+         Median("RefreshUnchangedRead/" + n) == 0 ? "no read" : "READ AGAIN");
+    if (Median("RefreshUnchangedRead/" + n) != 0) ++g_missed;
+  }
+  const double growth = Median("RefreshAfterAnEdit/1000000") / Median("RefreshAfterAnEdit/100000");
+  const double floorGrowth = Median("FloorRead/1000000") / Median("FloorRead/100000");
+  Line("growth 100000 -> 1000000 of a refresh after an edit (x)", growth, floorGrowth, "x",
+       "the read floor grew " + Fixed(floorGrowth) + " x");
+  std::printf("\n%d target(s) missed\n", g_missed);
+}
+
+}  // namespace
+}  // namespace morvisto::bench
+
+int main(int argc, char* argv[]) {
+  using namespace morvisto::bench;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  setenv("LC_ALL", "en_GB.UTF-8", 1);  // dd/MM/yyyy, the format the data is written in
+  QApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  // The events to import: one per day (so that each is added), as the program exports them.
+  const BenchFile& perDay = Fresh(100000);
+  const std::string importDir = perDay.dir + "import/";
+  std::filesystem::create_directories(importDir);
+  const std::string perDayData = importDir + "per-day.ini";
+  WriteBytes(perDayData, MakeDataFile(100000, true));
+  const std::string ics = importDir + "events.ics";
+  if (Spawn({MORVISTO_EXE, "--export-ics", ics}, perDayData).cpuMs < 0) return 1;
+  Add("Ics/100000:KiB", FileKiB(ics));
+  for (const int records : {100000, 1000000}) {
+    Add("DataFile/" + std::to_string(records) + ":KiB",
+        static_cast<double>(Fresh(records).bytes.size()) / 1024);
+  }
+  std::printf("Machine: %ld cores; %d rounds\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
+  for (int round = 0; round < rounds; ++round) {
+    std::fprintf(stderr, "round %d of %d\n", round + 1, rounds);
+    for (const int records : {100000, 1000000}) {
+      StoreRound(records);
+      ProcessRound(records, records == 100000 ? ics : std::string());
+    }
+    MonthChangeRound(1000000);
+  }
+  Table();
+  return 0;
+}
