@@ -13,7 +13,9 @@
 
 #include "cli/agenda.h"
 #include "cli/ical.h"
+#include "cli/language.h"
 #include "cli/locale_format.h"
+#include "cli/notify.h"
 #include "store/errors.h"
 #include "store/event_store.h"
 #include "store/startup.h"
@@ -104,7 +106,8 @@ Request ParseArguments(const std::vector<std::string>& args) {
   const QCommandLineOption exportIcs("export-ics", "", "FILE");
   const QCommandLineOption importIcs("import-ics", "", "FILE");
   const QCommandLineOption dataFile("data-file", "", "FILE");
-  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile}) {
+  const QCommandLineOption notify("notify", "");
+  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify}) {
     parser.addOption(*o);
   }
   for (const QtOption& q : kQtOptions) {
@@ -128,7 +131,10 @@ Request ParseArguments(const std::vector<std::string>& args) {
       r.action = Request::Action::Import, ++commands;
       r.file = parser.value(importIcs).toLocal8Bit().toStdString();
     }
-    if (commands > 1) throw Usage{"only one of --agenda, --export-ics and --import-ics at a time"};
+    if (parser.isSet(notify)) r.action = Request::Action::Notify, ++commands;
+    if (commands > 1) {
+      throw Usage{"only one of --agenda, --export-ics, --import-ics and --notify at a time"};
+    }
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
       if (r.action != Request::Action::Agenda) throw Usage{"--days belongs to --agenda"};
@@ -294,6 +300,11 @@ std::string UsageText() {
          "                              a day that already has a note keeps it (the event is\n"
          "                              skipped and listed); repetitions other than every N days\n"
          "                              or weeks are taken once, on their first date.\n"
+         "  --notify                    show today's notes (those --agenda lists) as one desktop\n"
+         "                              notification and end; nothing when there is none.\n"
+         "                              Clicking it opens the window where the desktop allows.\n"
+         "                              It runs at login (morvisto-notify.desktop); see the help\n"
+         "                              text to turn that off or to be reminded at a set time.\n"
          "  --data-file FILE            use FILE as the data file (for the window too); the\n"
          "                              environment variable MORVISTO_DATA_FILE does the same\n"
          "  -h, --help                  show this text\n"
@@ -324,6 +335,11 @@ int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
         return RunExport(o, store, out, err);
       case Request::Action::Import:
         return RunImport(o, store, out);
+      case Request::Action::Notify: {
+        CheckReadable(store);
+        return SendReminder(store, EncodeDate(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday),
+                            o.dataFile);
+      }
       default:
         return 0;
     }
@@ -343,11 +359,14 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
   return RunRequest(request, out, err);
 }
 
-std::optional<int> RunFromMain(int argc, char* argv[], const Request& request) {
-  if (request.action == Request::Action::Window) return std::nullopt;
-  if (request.action == Request::Action::Exit) return RunRequest(request, std::cout, std::cerr);
+std::optional<int> RunFromMain(int argc, char* argv[], const Request& parsed) {
+  if (parsed.action == Request::Action::Window) return std::nullopt;
+  const std::vector<std::string> args(argv + 1, argv + argc);
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("morvisto");
+  InstallTranslations();
+  // Read again now that its messages speak the user's language.
+  const Request request = ParseArguments(args);
   const int result = RunRequest(request, std::cout, std::cerr);
   std::cout.flush();
   return result;
