@@ -30,10 +30,12 @@ QString Day(const EventStore& store, int day) {
 }
 
 [[noreturn]] void NoService(const QString& why) {
-  throw std::runtime_error(Tr("no notification service answers on the session bus (%1)")
-                               .arg(why)
-                               .toLocal8Bit()
-                               .toStdString());
+  throw std::runtime_error(
+      Tr(QT_TRANSLATE_NOOP("morvisto::cli",
+                           "no notification service answers on the session bus (%1)"))
+          .arg(why)
+          .toLocal8Bit()
+          .toStdString());
 }
 
 QDBusMessage Call(QDBusConnection& bus, const QString& method, const QVariantList& args = {}) {
@@ -86,9 +88,11 @@ Reminder RemindersOf(const EventStore& store, int day) {
     const QString note = QString::fromLocal8Bit(NoteText(e.record->message)).trimmed();
     reminder.lines << (e.record->day == e.day
                            ? note
-                           : Tr("%1 (repeats, first on %2)").arg(note, Day(store, *e.record->day)));
+                           : Tr(QT_TRANSLATE_NOOP("morvisto::cli", "%1 (repeats, first on %2)"))
+                                 .arg(note, Day(store, *e.record->day)));
   }
-  if (!reminder.empty()) reminder.summary = Tr("Notes for %1").arg(Day(store, day));
+  if (!reminder.empty())
+    reminder.summary = Tr(QT_TRANSLATE_NOOP("morvisto::cli", "Notes for %1")).arg(Day(store, day));
   return reminder;
 }
 
@@ -108,7 +112,7 @@ int SendReminder(const EventStore& store, int day, const std::optional<std::stri
   // Notes are plain text: a service that reads markup in the body gets them escaped.
   if (capabilities.contains("body-markup")) body = body.toHtmlEscaped();
   QStringList actionList;
-  if (actions) actionList << "default" << Tr("Open Morvisto");
+  if (actions) actionList << "default" << Tr(QT_TRANSLATE_NOOP("morvisto::cli", "Open Morvisto"));
   QVariantMap hints;
   hints["desktop-entry"] = QString("morvisto");
   hints["urgency"] = QVariant::fromValue(uchar(1));
@@ -124,7 +128,9 @@ int SendReminder(const EventStore& store, int day, const std::optional<std::stri
     QStringList args;
     if (dataFile) args << "--data-file" << QString::fromLocal8Bit(*dataFile);
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), args)) {
-      throw std::runtime_error(Tr("cannot start the window").toLocal8Bit().toStdString());
+      throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("morvisto::cli", "cannot start the window"))
+                                   .toLocal8Bit()
+                                   .toStdString());
     }
   }
   return 0;

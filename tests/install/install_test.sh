@@ -14,7 +14,9 @@ DESTDIR=$root cmake --install "$build" --prefix /usr --strip > /dev/null
 
 for f in bin/morvisto share/morvisto/morvisto.txt share/applications/morvisto.desktop \
          share/icons/hicolor/32x32/apps/morvisto.png share/icons/hicolor/scalable/apps/morvisto.svg \
-         share/man/man1/morvisto.1; do
+         share/man/man1/morvisto.1 share/morvisto/translations/morvisto_de.qm \
+         share/morvisto/translations/morvisto_fr.qm share/morvisto/translations/morvisto_es.qm \
+         share/morvisto/translations/morvisto_ja.qm share/morvisto/morvisto.de.txt; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/morvisto.desktop"
@@ -42,3 +44,8 @@ fi
 [ -d "$work/home/.local/share/morvisto" ] || { echo "no user data folder"; exit 1; }
 [ ! -e "$prefix/bin/MORVISTO.INI" ] || { echo "data beside the installed program"; exit 1; }
 echo "installed program running with pid $pid; data folder $work/home/.local/share/morvisto"
+
+# The installed program finds its catalogues: without a display it says so in German.
+msg=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_MESSAGES LANGUAGE=de LC_ALL=C \
+      "$prefix/bin/morvisto" 2>&1 || true)
+grep -q 'keine Verbindung' <<< "$msg" || { echo "the installed program speaks no German: $msg"; exit 1; }
