@@ -67,7 +67,7 @@
         <name>TFormAbout</name>
         <message>
             <source>FreeWare by</source>
-            <translation>Logiciel libre de</translation>
+            <translation>Logiciel gratuit de</translation>
         </message>
         <message>
             <source>if you like this program, send me a e-mail to</source>

@@ -172,16 +172,21 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text) {
 
 void OpenOrExplain(const QUrl& url) {
   if (CurrentOpener().Open(url)) return;
-  auto tr = [](const char* text) { return QCoreApplication::translate("morvisto::ui", text); };
   QString why;
   if (url.isLocalFile()) {
-    why = tr("No program is set to open text files; install xdg-utils or open %1 yourself.")
+    why = QCoreApplication::translate(
+              "morvisto::ui",
+              "No program is set to open text files; install xdg-utils or open %1 yourself.")
               .arg(url.toLocalFile());
   } else if (url.scheme() == "mailto") {
-    why = tr("No program is set to open mail; install xdg-utils or open a mail to %1 yourself.")
+    why = QCoreApplication::translate(
+              "morvisto::ui",
+              "No program is set to open mail; install xdg-utils or open a mail to %1 yourself.")
               .arg(url.path());
   } else {
-    why = tr("No program is set to open web links; install xdg-utils or open %1 yourself.")
+    why = QCoreApplication::translate(
+              "morvisto::ui",
+              "No program is set to open web links; install xdg-utils or open %1 yourself.")
               .arg(url.toString());
   }
   throw std::runtime_error(why.toLocal8Bit().toStdString());
