@@ -23,11 +23,12 @@ install_missing() {
 # Building and starting the program (scripts/run). libxkbcommon-dev lets Qt's CMake files find
 # XKB, which they otherwise report as missing on every configure.
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-              libical-dev libqt6svg6 fonts-liberation2)
+              libical-dev libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # Building and testing, the Debian package and its checks included (dpkg-checkbuilddeps always
 # asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
-# test runs on a real X display with the accessibility bus.
+# test runs on a real X display with the accessibility bus; the reminder's test runs its own
+# session bus (dbus-daemon).
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 appstream dpkg-dev debhelper lintian clang-format
                 xvfb openbox dbus-daemon dbus-bin at-spi2-core)

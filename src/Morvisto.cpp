@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/language.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/command_line.h"
@@ -20,14 +21,18 @@ int main(int argc, char* argv[]) {
   const morvisto::cli::Request request =
       morvisto::cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto status = morvisto::cli::RunFromMain(argc, argv, request)) return *status;
-  const QString missing = morvisto::ui::MissingDisplay(argc, argv);
-  if (!missing.isEmpty()) {
-    std::fprintf(stderr, "morvisto: %s\n", missing.toLocal8Bit().constData());
+  if (!morvisto::ui::MissingDisplay(argc, argv).isEmpty()) {
+    // Said in the user's language, which needs an application object.
+    QCoreApplication core(argc, argv);
+    morvisto::cli::InstallTranslations();
+    std::fprintf(stderr, "morvisto: %s\n",
+                 morvisto::ui::MissingDisplay(argc, argv).toLocal8Bit().constData());
     return 1;
   }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("morvisto");
+  morvisto::cli::InstallTranslations();
   QApplication::setWindowIcon(QIcon::fromTheme("morvisto", QIcon(":/morvisto.svg")));
   morvisto::ui::Env() = morvisto::ui::DefaultEnvironment(request.dataFile);
   morvisto::ui::CreateForms();

@@ -22,7 +22,9 @@
 
 #include "cli/agenda.h"
 #include "cli/ical.h"
+#include "cli/language.h"
 #include "cli/locale_format.h"
+#include "cli/notify.h"
 #include "store/errors.h"
 #include "store/event_store.h"
 #include "store/startup.h"
@@ -113,7 +115,8 @@ Request ParseArguments(const std::vector<std::string>& args) {
   const QCommandLineOption exportIcs("export-ics", "", "FILE");
   const QCommandLineOption importIcs("import-ics", "", "FILE");
   const QCommandLineOption dataFile("data-file", "", "FILE");
-  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile}) {
+  const QCommandLineOption notify("notify", "");
+  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify}) {
     parser.addOption(*o);
   }
   for (const QtOption& q : kQtOptions) {
@@ -137,7 +140,10 @@ Request ParseArguments(const std::vector<std::string>& args) {
       r.action = Request::Action::Import, ++commands;
       r.file = parser.value(importIcs).toLocal8Bit().toStdString();
     }
-    if (commands > 1) throw Usage{"only one of --agenda, --export-ics and --import-ics at a time"};
+    if (parser.isSet(notify)) r.action = Request::Action::Notify, ++commands;
+    if (commands > 1) {
+      throw Usage{"only one of --agenda, --export-ics, --import-ics and --notify at a time"};
+    }
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
       if (r.action != Request::Action::Agenda) throw Usage{"--days belongs to --agenda"};
@@ -354,6 +360,11 @@ std::string UsageText() {
          "                              a day that already has a note keeps it (the event is\n"
          "                              skipped and listed); repetitions other than every N days\n"
          "                              or weeks are taken once, on their first date.\n"
+         "  --notify                    show today's notes (those --agenda lists) as one desktop\n"
+         "                              notification and end; nothing when there is none.\n"
+         "                              Clicking it opens the window where the desktop allows.\n"
+         "                              It runs at login (morvisto-notify.desktop); see the help\n"
+         "                              text to turn that off or to be reminded at a set time.\n"
          "  --data-file FILE            use FILE as the data file (for the window too); the\n"
          "                              environment variable MORVISTO_DATA_FILE does the same\n"
          "  -h, --help                  show this text\n"
@@ -388,6 +399,11 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
         return RunExport(o, store, out, err);
       case Request::Action::Import:
         return RunImport(o, store, out, err);
+      case Request::Action::Notify: {
+        CheckReadable(store);
+        return SendReminder(store, EncodeDate(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday),
+                            o.dataFile);
+      }
       default:
         return 0;
     }
@@ -440,12 +456,13 @@ std::optional<int> RunFromMain(int argc, char* argv[], const Request& request) {
     }
   }
   int status;
-  if (request.action == Request::Action::Exit) {
-    status = RunRequest(request, std::cout, std::cerr);
-  } else {
+  {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("morvisto");
-    status = RunRequest(request, std::cout, std::cerr);
+    InstallTranslations();
+    // Read again now that its messages speak the user's language.
+    const Request translated = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    status = RunRequest(translated, std::cout, std::cerr);
   }
   if (!std::cout) return status;  // told by RunRequest
   // RunRequest flushed the stream; what the C library still holds, and an error that the

@@ -18,7 +18,8 @@ struct Request {
     Exit,    // print `output` and `errors` and end with `exitCode` (--help, --version, errors)
     Agenda,
     Export,
-    Import
+    Import,
+    Notify  // today's notes as a desktop notification
   } action = Action::Window;
   int exitCode = 0;
   std::string output;  // for standard output

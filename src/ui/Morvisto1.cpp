@@ -26,8 +26,6 @@
 namespace morvisto::ui {
 namespace {
 
-constexpr std::array<const char*, 12> kMonthCaptions = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const QColor kIndicatorGreen(0, 128, 0);
 
 QColor ToColor(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
@@ -111,7 +109,7 @@ void TForm1::CreateMonthButtons() {
     auto* b = new SpeedButton(m_ui->Panel4);
     b->setObjectName(QString("SpeedButtonM%1").arg(m));
     b->setGeometry(28 * ((m - 1) % 6), 16 * ((m - 1) / 6), m == 1 ? 33 : 29, 18);
-    b->setText(kMonthCaptions[m - 1]);
+    b->setText(words::MonthAbbreviation(m));
     b->setAccessibleName(words::MonthName(m));
     b->setCheckable(true);
     m_monthGroup->addButton(b, m - 1);
@@ -143,10 +141,11 @@ void TForm1::FormCreate() {
 
   const auto captions = MonthGrid::HeaderCaptions(m_grid.SundayFirst);
   for (int i = 0; i < 7; ++i) {
-    m_header[i]->setText(QString::fromLatin1(captions[i].text.data(), captions[i].text.size()));
+    // The model's captions (DayNames) in the user's language.
+    const int weekday = m_grid.SundayFirst ? i + 1 : (i + 1) % 7 + 1;
+    m_header[i]->setText(words::WeekdayAbbreviation(weekday));
     m_header[i]->setTextColor(ToColor(captions[i].color));
-    m_header[i]->setAccessibleName(
-        words::WeekdayName(m_grid.SundayFirst ? i + 1 : (i + 1) % 7 + 1));
+    m_header[i]->setAccessibleName(words::WeekdayName(weekday));
   }
   ButtonTodayClick();
 }
@@ -382,8 +381,8 @@ bool TForm1::event(QEvent* event) {
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.addSeparator();
-  QAction* options = menu.addAction("&Options...");
-  QAction* about = menu.addAction("&About...");
+  QAction* options = menu.addAction(tr("&Options..."));
+  QAction* about = menu.addAction(tr("&About..."));
   QAction* chosen = menu.exec(event->globalPos());
   if (chosen == options || chosen == about) {
     QCoreApplication::postEvent(

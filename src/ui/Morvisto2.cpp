@@ -27,21 +27,29 @@ namespace {
 
 constexpr std::array<const char*, 4> PeriodUnits = {"day", "week", "month", "year"};
 
+QString Tr(const char* text) { return QCoreApplication::translate("morvisto::ui::TForm2", text); }
+
+// The captions of the dialog's forms, for the catalogues.
+[[maybe_unused]] constexpr const char* kCaptions[] = {
+    QT_TRANSLATE_NOOP("morvisto::ui::TForm2", " New Event ..."),
+    QT_TRANSLATE_NOOP("morvisto::ui::TForm2", " See Events ..."),
+    QT_TRANSLATE_NOOP("morvisto::ui::TForm2", " Events ...")};
+
 // The tooltip of the repetition's count and unit: the next three days, from today on, that a
 // note of the shown date with this repetition falls on, written as the status line writes dates.
-// The count and unit are read as the month grid reads a stored Type.
-void ShowNextDates(Ui::TForm2& ui, int year, int month, int day) {
+// The count and the stored unit are read as the month grid reads a stored Type.
+void ShowNextDates(Ui::TForm2& ui, const QString& unit, int year, int month, int day) {
   QString tip;
   std::string error;
   const int32_t period = PeriodDays(BuildType("1", ui.Panel3->text().toLocal8Bit().toStdString(),
-                                              ui.Panel5->text().toLocal8Bit().toStdString()),
+                                              unit.toLocal8Bit().toStdString()),
                                     &error);
   if (!IsValidDate(year, month, day)) {
-    tip = "The date shown does not exist";
+    tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "The date shown does not exist"));
   } else if (!error.empty()) {
     tip = QString::fromLocal8Bit(error);
   } else if (period <= 0) {
-    tip = "This repetition falls on no further day";
+    tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "This repetition falls on no further day"));
   } else {
     const QDate now = Env().today();
     const long long today = EncodeDate(now.year(), now.month(), now.day());
@@ -54,7 +62,11 @@ void ShowNextDates(Ui::TForm2& ui, int year, int month, int day) {
       const Date d = DecodeDate(static_cast<int>(next));
       dates << QString::fromLocal8Bit(store.DateText(d.year, d.month, d.day));
     }
-    tip = dates.isEmpty() ? "This repetition falls on no further day" : "Next: " + dates.join(", ");
+    tip = dates.isEmpty()
+              ? Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2",
+                                     "This repetition falls on no further day"))
+              : Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "Next: %1"))
+                    .arg(dates.join(Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", ", "))));
   }
   ui.Panel3->setToolTip(tip);
   ui.Panel5->setToolTip(tip);
@@ -91,9 +103,12 @@ qsizetype StoredSize(const QString& text) {
   return qsizetype(BuildMessage(StoredLines(HardLines(text))).size());
 }
 
-const QString kFullNote =
-    QString("The note is full: it can hold %1 characters, including one blank per line.")
-        .arg(Snapshot::kMaxValue);
+QString FullNote() {
+  return Tr(QT_TRANSLATE_NOOP(
+                "morvisto::ui::TForm2",
+                "The note is full: it can hold %1 characters, including one blank per line."))
+      .arg(Snapshot::kMaxValue);
+}
 
 }  // namespace
 
@@ -168,6 +183,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFo
 
 TForm2::~TForm2() = default;
 
+QString TForm2::Caption(const QString& source) { return Tr(source.toUtf8().constData()); }
+
 void TForm2::FormCreate() {
   const QRect help = m_ui->ButtonHelp->geometry();
   ScaleWindow(this, help.left() + help.width() + 6, help.top() + help.height() + 6);
@@ -184,7 +201,12 @@ void TForm2::ShowDate() {
   m_ui->Panel_Day->setText(QString::number(EditDay));
   m_ui->Panel_Month->setText(QString::number(EditMonth));
   m_ui->Panel_Year->setText(QString::number(EditYear));
-  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
+  ShowNextDates(*m_ui, m_unit, EditYear, EditMonth, EditDay);
+}
+
+void TForm2::ShowUnit(const QString& unit) {
+  m_unit = unit;
+  m_ui->Panel5->setText(words::Unit(unit));
 }
 
 void TForm2::FormActivate() {
@@ -195,7 +217,7 @@ void TForm2::FormActivate() {
   m_ui->UpDownDay->setPosition(EditDay);
   m_ui->UpDownMonth->setPosition(EditMonth);
   m_ui->UpDownYear->setPosition(EditYear);
-  m_ui->Panel5->setText(PeriodUnits[0]);
+  ShowUnit(PeriodUnits[0]);
   m_ui->UpDown5->setRange(0, 5);
   m_ui->UpDown5->setPosition(1);
   RadioButton1Click();
@@ -203,7 +225,7 @@ void TForm2::FormActivate() {
   m_ui->RadioButton1->setChecked(true);
   RepeatFlag = "0";
   FindEvents();
-  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
+  ShowNextDates(*m_ui, m_unit, EditYear, EditMonth, EditDay);
 }
 
 void TForm2::FindEvents() {
@@ -223,7 +245,7 @@ void TForm2::FindEvents() {
   }
   m_ui->RadioButton2->setChecked(true);
   m_ui->Panel3->setText(QString::fromLocal8Bit(repetition.count));
-  m_ui->Panel5->setText(QString::fromLocal8Bit(repetition.unit));
+  ShowUnit(QString::fromLocal8Bit(repetition.unit));
 }
 
 void TForm2::UpDownDayClick() {
@@ -246,13 +268,13 @@ void TForm2::UpDownYearClick() {
 void TForm2::UpDown4Click() {
   Wrap(m_ui->UpDown4, 31);
   m_ui->Panel3->setText(QString::number(m_ui->UpDown4->position()));
-  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
+  ShowNextDates(*m_ui, m_unit, EditYear, EditMonth, EditDay);
 }
 
 void TForm2::UpDown5Click() {
   Wrap(m_ui->UpDown5, 4);
-  m_ui->Panel5->setText(PeriodUnits[m_ui->UpDown5->position() - 1]);
-  ShowNextDates(*m_ui, EditYear, EditMonth, EditDay);
+  ShowUnit(PeriodUnits[m_ui->UpDown5->position() - 1]);
+  ShowNextDates(*m_ui, m_unit, EditYear, EditMonth, EditDay);
 }
 
 QStringList TForm2::DisplayedLines() const {
@@ -309,10 +331,10 @@ void TForm2::KeepWithinLimit(int position, int /*removed*/, int added) {
     refused = true;
   }
   m_full = StoredSize(memo->toPlainText()) >= limit;
-  memo->setToolTip(m_full ? kFullNote : QString());
-  memo->setAccessibleDescription(m_full ? kFullNote : QString());
+  memo->setToolTip(m_full ? FullNote() : QString());
+  memo->setAccessibleDescription(m_full ? FullNote() : QString());
   if (refused) {
-    QToolTip::showText(memo->mapToGlobal(QPoint(0, memo->height())), kFullNote, memo);
+    QToolTip::showText(memo->mapToGlobal(QPoint(0, memo->height())), FullNote(), memo);
     QApplication::beep();
   }
 }
@@ -331,15 +353,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm2::SetForm(Form form) {
   m_form = form;
-  setWindowTitle(form == Form::NewEvent    ? kNewEvent
-                 : form == Form::SeeEvents ? kSeeEvents
-                                           : kResting);
+  setWindowTitle(Caption(form == Form::NewEvent    ? kNewEvent
+                         : form == Form::SeeEvents ? kSeeEvents
+                                                   : kResting));
 }
 
 void TForm2::ButtonOkClick() {
   const bool blank = IsBlankNote(m_ui->Memo1->toPlainText());
   if (m_form == Form::NewEvent && blank) {
-    ShowMessage(this, ApplicationTitle(), "No Message ... try again :)");
+    ShowMessage(this, ApplicationTitle(), tr("No Message ... try again :)"));
     return;
   }
   EventStore store = Form1->Store();
@@ -348,7 +370,7 @@ void TForm2::ButtonOkClick() {
   } else {
     store.SaveRecord(EditYear, EditMonth, EditDay, StoredLines(NoteLines()), RepeatFlag,
                      m_ui->Panel3->text().toLocal8Bit().toStdString(),
-                     m_ui->Panel5->text().toLocal8Bit().toStdString());
+                     m_unit.toLocal8Bit().toStdString());
   }
   Form1->UpDownDateChanging();
   accept();
@@ -361,7 +383,10 @@ void TForm2::Button1Click() {
 void TForm2::ButtonHelpClick() {
   // Looked up at each press: a help text installed while the program runs is found.
   const QString help = HelpFile();
-  if (help.isEmpty()) throw std::runtime_error("The help text morvisto.txt was not found");
+  if (help.isEmpty()) {
+    throw std::runtime_error(
+        tr("The help text %1 was not found").arg(kHelpTextName.data()).toLocal8Bit().toStdString());
+  }
   OpenOrExplain(QUrl::fromLocalFile(help));
 }
 

@@ -26,6 +26,9 @@ class TForm2 : public QDialog {
   // Shows the form next time with its caption.
   void SetForm(Form form);
   Form CurrentForm() const { return m_form; }
+  // One of the captions above as the user's language writes it; the dialog shows and compares
+  // these.
+  static QString Caption(const QString& source);
 
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
@@ -74,6 +77,9 @@ class TForm2 : public QDialog {
 
  private:
   void ShowDate();
+  // Shows a repetition unit ("day" .. "year", or a stored unit of the file) in the user's
+  // language and keeps it for the save as it is stored.
+  void ShowUnit(const QString& unit);
   // Refuses the part of an edit that would make the stored Message longer than the data file
   // reads back, and tells the user so.
   void KeepWithinLimit(int position, int removed, int added);
@@ -82,6 +88,7 @@ class TForm2 : public QDialog {
   bool m_limiting = false;
   bool m_full = false;
   Form m_form = Form::Resting;
+  QString m_unit;  // the repetition unit shown, as stored
 };
 
 }  // namespace morvisto::ui

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
@@ -33,10 +34,13 @@ TFormOptions::~TFormOptions() = default;
 void TFormOptions::FormCreate() {
   const QRect ok = m_ui->BitBtn1->geometry();
   ScaleWindow(this, ok.left() + ok.width() + 5, ok.top() + ok.height() + 7);
+  m_layoutWidth = width();
 }
 
 void TFormOptions::FormActivate() {
-  setFixedWidth(Form1->frameGeometry().width() - (frameGeometry().width() - width()));
+  // As wide as the main window, or wider where the user's language needs it for the caption.
+  setFixedWidth(std::max(m_layoutWidth,
+                         Form1->frameGeometry().width() - (frameGeometry().width() - width())));
   m_ui->CheckBox1->setChecked(Form1->Store().ReadSundayFirst());
 }
 

@@ -31,6 +31,7 @@ class TFormOptions : public QDialog {
 
  private:
   std::unique_ptr<Ui::TFormOptions> m_ui;
+  int m_layoutWidth = 0;  // the client width the layout needs (FormCreate)
 };
 
 }  // namespace morvisto::ui

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 
 #include "cli/commands.h"
+#include "cli/language.h"
 #include "cli/locale_format.h"
 #include "store/startup.h"
 #include "ui/widgets.h"
@@ -67,16 +69,40 @@ class KeyboardHelp : public QObject {
 
 KeyboardHelp* g_keyboard = nullptr;
 
-QString FindHelpFile() {
-  if (!Env().helpFile.isEmpty()) return QFileInfo::exists(Env().helpFile) ? Env().helpFile : "";
-  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
-  for (const std::string& place :
-       {exeDir + std::string(kHelpTextName), InstalledHelpText(exeDir)}) {
-    const QString path = QString::fromStdString(place);
-    if (QFileInfo::exists(path)) return QFileInfo(path).canonicalFilePath();
+// The help text's names, the user's language first: "morvisto.de.txt", then "morvisto.txt".
+QStringList HelpTextNames() {
+  QStringList names;
+  QString language = cli::CurrentLanguage();
+  while (!language.isEmpty()) {
+    names << QString("morvisto.%1.txt").arg(language);
+    language.truncate(std::max<qsizetype>(0, language.lastIndexOf('_')));
   }
-  return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                QString("morvisto/") + kHelpTextName.data());
+  return names << QString::fromLatin1(kHelpTextName.data(), kHelpTextName.size());
+}
+
+QString FindHelpFile() {
+  const QStringList names = HelpTextNames();
+  if (!Env().helpFile.isEmpty()) {
+    // The given file, or its translation beside it.
+    const QFileInfo given(Env().helpFile);
+    for (const QString& name : names) {
+      const QString path = given.dir().filePath(name);
+      if (name != kHelpTextName.data() && QFileInfo::exists(path)) return path;
+    }
+    return given.exists() ? Env().helpFile : "";
+  }
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  const QString installed = QFileInfo(QString::fromStdString(InstalledHelpText(exeDir))).path();
+  for (const QString& name : names) {
+    for (const QString& folder : {QString::fromStdString(exeDir), installed}) {
+      const QString path = QDir(folder).filePath(name);
+      if (QFileInfo::exists(path)) return QFileInfo(path).canonicalFilePath();
+    }
+    const QString found =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, "morvisto/" + name);
+    if (!found.isEmpty()) return found;
+  }
+  return {};
 }
 
 QString FirstInstalled(std::initializer_list<const char*> families) {
@@ -146,21 +172,24 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text) {
 
 void OpenOrExplain(const QUrl& url) {
   if (CurrentOpener().Open(url)) return;
-  QString what, where;
+  QString why;
   if (url.isLocalFile()) {
-    what = "text files";
-    where = url.toLocalFile();
+    why = QCoreApplication::translate(
+              "morvisto::ui",
+              "No program is set to open text files; install xdg-utils or open %1 yourself.")
+              .arg(url.toLocalFile());
   } else if (url.scheme() == "mailto") {
-    what = "mail";
-    where = "a mail to " + url.path();
+    why = QCoreApplication::translate(
+              "morvisto::ui",
+              "No program is set to open mail; install xdg-utils or open a mail to %1 yourself.")
+              .arg(url.path());
   } else {
-    what = "web links";
-    where = url.toString();
+    why = QCoreApplication::translate(
+              "morvisto::ui",
+              "No program is set to open web links; install xdg-utils or open %1 yourself.")
+              .arg(url.toString());
   }
-  throw std::runtime_error(
-      ("No program is set to open " + what + "; install xdg-utils or open " + where + " yourself.")
-          .toLocal8Bit()
-          .toStdString());
+  throw std::runtime_error(why.toLocal8Bit().toStdString());
 }
 
 void InstallKeyboardHelp() {

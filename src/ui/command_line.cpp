@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstddef>
 #include <cstring>
@@ -51,14 +52,20 @@ QString MissingDisplay(int argc, char* argv[]) {
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}) {
     if (!qEnvironmentVariableIsEmpty(name)) return {};
   }
-  if (display.isEmpty()) return "cannot connect to a display: set DISPLAY or WAYLAND_DISPLAY";
+  if (display.isEmpty()) {
+    return QCoreApplication::translate(
+        "morvisto::ui", "cannot connect to a display: set DISPLAY or WAYLAND_DISPLAY");
+  }
   // A local display whose server is gone would make the platform plugin abort; a remote one is
   // left to it.
   static const QRegularExpression local("^(?:unix)?:(\\d+)(?:\\.\\d+)?$");
   const QRegularExpressionMatch match = local.match(display);
   if (match.hasMatch() && !LocalXServerAnswers(match.captured(1).toInt())) {
-    return "cannot connect to display " + display +
-           " (no X server answers there): set DISPLAY or WAYLAND_DISPLAY";
+    return QCoreApplication::translate(
+               "morvisto::ui",
+               "cannot connect to display %1 (no X server answers there): set DISPLAY or "
+               "WAYLAND_DISPLAY")
+        .arg(display);
   }
   return {};
 }

@@ -12,8 +12,15 @@ namespace morvisto::ui::words {
 
 // "January" .. "December" for month 1 .. 12; the month display's caption.
 QString MonthName(int month);
+// "Jan" .. "Dec" for month 1 .. 12; the month buttons' captions.
+QString MonthAbbreviation(int month);
 // "Sunday" .. "Saturday" for weekday 1 (Sunday) .. 7 (Saturday).
 QString WeekdayName(int weekday);
+// "Sun" .. "Sat" for weekday 1 (Sunday) .. 7 (Saturday); the weekday header's captions.
+QString WeekdayAbbreviation(int weekday);
+// A repetition unit as the event dialog shows it: "day", "week", "month", "year" in the
+// user's language; any other text (a hand-edited file's) as it is.
+QString Unit(const QString& unit);
 // A date as it is said: "Tuesday, 10 March 1998". REQUIRES: the date exists.
 QString DateInWords(int year, int month, int day);
 

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the build into a temporary prefix, validates the desktop entry and the metadata, and
+# Installs the build into a temporary root (DESTDIR, prefix /usr), validates the desktop entries
+# and the metadata, and
 # starts the installed program with a temporary HOME: it must come up and keep running.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" --strip > /dev/null
+root=$work/root
+prefix=$root/usr
+DESTDIR=$root cmake --install "$build" --prefix /usr --strip > /dev/null
 
 for f in bin/morvisto share/morvisto/morvisto.txt share/applications/morvisto.desktop \
          share/icons/hicolor/32x32/apps/morvisto.png share/icons/hicolor/scalable/apps/morvisto.svg \
-         share/man/man1/morvisto.1; do
+         share/man/man1/morvisto.1 share/morvisto/translations/morvisto_de.qm \
+         share/morvisto/translations/morvisto_fr.qm share/morvisto/translations/morvisto_es.qm \
+         share/morvisto/translations/morvisto_ja.qm share/morvisto/morvisto.de.txt; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/morvisto.desktop"
+# The reminder runs at login from the system's autostart folder.
+autostart=$root/etc/xdg/autostart/morvisto-notify.desktop
+[ -e "$autostart" ] || { echo "not installed: /etc/xdg/autostart/morvisto-notify.desktop"; exit 1; }
+desktop-file-validate "$autostart"
+grep -qx 'Exec=morvisto --notify' "$autostart" || { echo "the autostart entry does not run --notify"; exit 1; }
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 grep -q 'release version="1.0.4.2"' "$prefix"/share/metainfo/*.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$prefix"/share/metainfo/*.metainfo.xml
@@ -35,3 +44,8 @@ fi
 [ -d "$work/home/.local/share/morvisto" ] || { echo "no user data folder"; exit 1; }
 [ ! -e "$prefix/bin/MORVISTO.INI" ] || { echo "data beside the installed program"; exit 1; }
 echo "installed program running with pid $pid; data folder $work/home/.local/share/morvisto"
+
+# The installed program finds its catalogues: without a display it says so in German.
+msg=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_MESSAGES LANGUAGE=de LC_ALL=C \
+      "$prefix/bin/morvisto" 2>&1 || true)
+grep -q 'keine Verbindung' <<< "$msg" || { echo "the installed program speaks no German: $msg"; exit 1; }

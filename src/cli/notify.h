@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The reminder: today's notes as one desktop notification, sent over the session bus to the
+// desktop's notification service (org.freedesktop.Notifications).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "store/event_store.h"
+
+namespace morvisto::cli {
+
+// What the notification says about `day` (a serial day): the summary names the day, the body
+// has one line per note in the order --agenda lists them, a note that repeats onto the day
+// with its own date. Empty when the day has no note.
+struct Reminder {
+  QString summary;
+  QStringList lines;
+  bool empty() const { return lines.isEmpty(); }
+};
+Reminder RemindersOf(const EventStore& store, int day);
+
+// Sends the reminder of `day` and answers the exit status (0). Sends nothing when the day has
+// no note. When the service offers actions, the notification's default action starts the
+// window (with `dataFile` when given) and the command waits until the notification is acted on
+// or closed. Throws std::runtime_error with a one-line reason when no service answers.
+int SendReminder(const EventStore& store, int day, const std::optional<std::string>& dataFile);
+
+}  // namespace morvisto::cli
