@@ -74,7 +74,9 @@ mail=$(dpkg-deb -f "$deb" Maintainer | sed -n 's/.*<\(.*\)>.*/\1/p')
 grep -qaF "$mail" "$root/usr/bin/morvisto" || fail "the about box does not give the maintainer's mail $mail"
 for f in usr/bin/morvisto usr/share/man/man1/morvisto.1.gz usr/share/doc/morvisto/copyright \
          usr/share/doc/morvisto/changelog.gz usr/share/applications/morvisto.desktop \
-         usr/share/icons/hicolor/scalable/apps/morvisto.svg usr/share/morvisto/morvisto.txt; do
+         usr/share/icons/hicolor/scalable/apps/morvisto.svg usr/share/morvisto/morvisto.txt \
+         usr/share/morvisto/morvisto.de.txt usr/share/morvisto/translations/morvisto_de.qm \
+         usr/share/morvisto/translations/morvisto_ja.qm etc/xdg/autostart/morvisto-notify.desktop; do
   [ -e "$root/$f" ] || fail "not in the package: /$f"
 done
 ls "$root"/usr/share/metainfo/*.metainfo.xml > /dev/null || fail "no AppStream metadata"
