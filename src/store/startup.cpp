@@ -38,15 +38,25 @@ std::string ChooseDataDir(const std::string& executableDir, const std::string& u
   return userDataDir;
 }
 
-void TakeOverLegacyFile(const std::string& dataDir) {
+void TakeOverLegacyFile(const std::string& dataDir, const std::function<void()>& beforeMove) {
   const std::string legacy = dataDir + std::string(kLegacyFileName);
   const std::string data = dataDir + std::string(kDataFileName);
   if (!Exists(legacy) || Exists(data)) return;
+  if (beforeMove) beforeMove();
   // RENAME_NOREPLACE: a data file that appeared meanwhile is never overwritten.
-  if (renameat2(AT_FDCWD, legacy.c_str(), AT_FDCWD, data.c_str(), RENAME_NOREPLACE) != 0 &&
-      errno == EINVAL) {
-    rename(legacy.c_str(), data.c_str());  // the file system cannot refuse replacing
+  if (renameat2(AT_FDCWD, legacy.c_str(), AT_FDCWD, data.c_str(), RENAME_NOREPLACE) == 0 ||
+      errno != EINVAL) {
+    return;
   }
+  // The file system cannot refuse replacing in a rename; a new hard link refuses an existing
+  // name all the same, and then the legacy name goes.
+  if (link(legacy.c_str(), data.c_str()) == 0) {
+    unlink(legacy.c_str());
+    return;
+  }
+  if (errno == EEXIST) return;
+  // Nor hard links (FAT and the like): a last look right before the plain rename.
+  if (!Exists(data)) rename(legacy.c_str(), data.c_str());
 }
 
 std::string StartStore(const std::string& executableDir, const std::string& userDataDir) {

@@ -2,6 +2,7 @@
 // Where the data file lives and the steps the store takes once when the program starts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,9 @@ std::string InstalledHelpText(const std::string& executableDir);
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir);
 
 // Renames the legacy file to the data file name when the legacy file exists and the data file
-// does not. Never replaces a data file; a failure is silent.
-void TakeOverLegacyFile(const std::string& dataDir);
+// does not. Never replaces a data file, also one that appears meanwhile; a failure is silent.
+// `beforeMove` (for tests) runs between the look at both names and the move.
+void TakeOverLegacyFile(const std::string& dataDir, const std::function<void()>& beforeMove = {});
 
 // The store's start-up, run once: chooses the data folder, takes over the legacy file and
 // removes temporary files that an interrupted save left. Answers the data file's path.

@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -224,11 +225,16 @@ TEST_F(NotifyTest, DefaultActionOpensTheWindowWhereTheServiceOffersActions) {
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0].toString(), "default");
     EXPECT_EQ(actions[1].toString(), "Open Morvisto");
-    // The window comes up on the same data file after a click, and only then.
-    QList<pid_t> started;
-    for (int i = 0; i < 50 && started.isEmpty(); ++i) {
+    // The window comes up on the same data file after a click, and only then. The program has
+    // ended, so whatever it started has been executed already: without a click one look is
+    // enough; after one the window is looked for until it shows (a loaded machine may be slow
+    // to schedule it, never slower than the test's own deadline).
+    QList<pid_t> started = ProcessesRunning(window);
+    QElapsedTimer waited;
+    waited.start();
+    while (click && started.isEmpty() && waited.elapsed() < 30000) {
+      QThread::msleep(50);
       started = ProcessesRunning(window);
-      if (started.isEmpty()) QThread::msleep(100);
     }
     EXPECT_EQ(started.size(), click ? 1 : 0);
     for (pid_t pid : started) kill(pid, SIGTERM);

@@ -124,6 +124,28 @@ int TakeOverWithoutRenameFlags(const std::string& dir) {
   return 0;
 }
 
+// A data file that another copy (or the user) puts in place while the legacy file is being
+// taken over. Answers 0 when both files kept their content, else the failed check's number.
+int TakeOverWhileADataFileAppears(const std::string& dir) {
+  const std::string legacy = dir + "3D_MORVI.INI", data = dir + "MORVISTO.INI";
+  std::remove(data.c_str());
+  WriteFile(legacy, "[General]\nSunday=1\n");
+  bool appeared = false;
+  TakeOverLegacyFile(dir, [&] {
+    WriteFile(data, "[General]\nSunday=0\n");
+    appeared = true;
+  });
+  if (!appeared) return 1;
+  if (ReadFile(data) != "[General]\nSunday=0\n") return 2;
+  if (ReadFile(legacy) != "[General]\nSunday=1\n") return 3;
+  return 0;
+}
+
+TEST(AppearingFileTest, ADataFileAppearingDuringTheTakeOverIsKept) {
+  test::TempDir dir;
+  EXPECT_EQ(TakeOverWhileADataFileAppears(dir.Path()), 0);
+}
+
 int SavesWithoutRenameFlags(const std::string& dir) {
   const std::string path = dir + "MORVISTO.INI";
   DataStore store(path);
@@ -151,6 +173,7 @@ TEST(AppearingFileTest, WhereRenameCannotRefuseToReplace) {
     int (*body)(const std::string&);
   } cases[] = {
       {"the legacy file never replaces a data file", TakeOverWithoutRenameFlags},
+      {"a data file appearing during the take-over is kept", TakeOverWhileADataFileAppears},
       {"saves go through", SavesWithoutRenameFlags},
   };
   for (const auto& c : cases) {
