@@ -4,6 +4,7 @@
 // file in a temporary folder. The service writes down every call it gets.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -72,6 +73,11 @@ class NotifyTest : public ::testing::Test {
     m_env.insert("LC_ALL", "C");
     m_env.insert("TZ", "UTC");
     m_env.insert("QT_QPA_PLATFORM", "offscreen");  // for the window a click starts
+    // The window a click starts shares the program's standard error: a session's runtime
+    // folder keeps Qt from warning there that it has none.
+    const std::string runtime = m_dir.File("runtime");
+    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+    m_env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
   }
 
   void TearDown() override {
