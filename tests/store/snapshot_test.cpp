@@ -16,20 +16,11 @@ namespace {
 
 using test::WriteFile;
 
-// Sets both times of the file `seconds` into the past.
-void Age(const std::string& path, int seconds) {
-  timespec times[2];
-  clock_gettime(CLOCK_REALTIME, &times[0]);
-  times[0].tv_sec -= seconds;
-  times[1] = times[0];
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
 TEST(SnapshotTest, AnOldUnchangedFileIsNotReadAgain) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
   WriteFile(path, "[General]\nSunday=1\n");
-  Age(path, 10);
+  test::AgeFile(path, 10);
   DataStore store(path);
   // The reads' clock stands still just after the file's last change, however slowly this test
   // runs; the file's time is set with it.

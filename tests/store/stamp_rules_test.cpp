@@ -29,15 +29,6 @@ struct stat StatOf(const std::string& path) {
 
 int64_t NsOf(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 
-// Sets both times of the file `seconds` into the past.
-void Age(const std::string& path, int seconds) {
-  timespec times[2];
-  clock_gettime(CLOCK_REALTIME, &times[0]);
-  times[0].tv_sec -= seconds;
-  times[1] = times[0];
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
 // Waits until a change made now gets a ctime other than the file's: file systems stamp changes
 // with a coarse clock, and an edit in the same tick would be invisible to anyone.
 void NextTick(const std::string& path) {
@@ -70,7 +61,7 @@ TEST(StampRulesTest, AnEditThatPutsItsTimesBackIsSeenAndKept) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
   WriteFile(path, kTenth);
-  Age(path, 10);
+  test::AgeFile(path, 10);
   auto data = std::make_shared<DataStore>(path);
   // Reads begin well after the file's last change: only the stamp decides.
   data->SetReadClock([path] { return NsOf(StatOf(path).st_mtim) + 10'000'000'000; });
@@ -106,7 +97,7 @@ TEST(StampRulesTest, AnEditDuringASaveIsKept) {
     test::TempDir dir;
     const std::string path = dir.File("MORVISTO.INI");
     WriteFile(path, "[General]\nSunday=0\n[Hand]\nk=a\n");
-    if (c.ageSeconds > 0) Age(path, c.ageSeconds);
+    if (c.ageSeconds > 0) test::AgeFile(path, c.ageSeconds);
     DataStore store(path);
     const int64_t changed = NsOf(StatOf(path).st_mtim);
     store.SetReadClock([&] { return changed + (c.ageSeconds < 0 ? 1'500'000'000 : 0); });
@@ -128,7 +119,7 @@ TEST(StampRulesTest, AnEditWithItsTimePutBackDuringASaveIsKept) {
   test::TempDir dir;
   const std::string path = dir.File("MORVISTO.INI");
   WriteFile(path, "[General]\nSunday=0\n[Hand]\nk=a\n");
-  Age(path, 10);
+  test::AgeFile(path, 10);
   DataStore store(path);
   bool edited = false;
   store.SetSaveSeam({[&](SaveStep s) {

@@ -24,6 +24,9 @@ class TempDir {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// Sets both times of the file `seconds` into the past (a file last changed before the reader
+// looked at it); fails the test when it cannot.
+void AgeFile(const std::string& path, int seconds);
 // Names of the entries of a folder, sorted.
 std::string ListFolder(const std::string& dir);
 
