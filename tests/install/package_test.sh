@@ -35,6 +35,10 @@ if ! (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=no
   exit 1
 fi
 
+# A distribution builds from the declared build dependencies alone: everything this build used
+# must come from them.
+bash "$src/tests/install/declared_build_deps.sh" "$tree" "$tree"/obj-* || exit 1
+
 arch=$(dpkg --print-architecture)
 deb=$work/morvisto_${version}_${arch}.deb
 changes=$work/morvisto_${version}_${arch}.changes
