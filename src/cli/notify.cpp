@@ -42,7 +42,16 @@ QDBusMessage Call(QDBusConnection& bus, const QString& method, const QVariantLis
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
   call.setArguments(args);
   const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage) NoService(reply.errorMessage());
+  if (reply.type() != QDBusMessage::ReplyMessage) {
+    // The connection's thread goes on handling an error answer after handing it over (it tells
+    // the bus interface object). One more round trip to the bus lets it finish first: otherwise
+    // it may still be at it while the program exits, and Qt warns on standard error about types
+    // it can no longer make.
+    bus.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                            "org.freedesktop.DBus.Peer", "Ping"),
+             QDBus::Block, kCallTimeoutMs);
+    NoService(reply.errorMessage());
+  }
   return reply;
 }
 

@@ -254,14 +254,19 @@ TEST_F(NotifyTest, NoServiceIsOneLineAndExitOne) {
   QProcessEnvironment noBus = m_env;
   noBus.insert("DBUS_SESSION_BUS_ADDRESS",
                "unix:path=" + QString::fromStdString(m_dir.File("none")));
-  for (const QProcessEnvironment& env : {m_env, noBus}) {
-    SCOPED_TRACE(env.value("DBUS_SESSION_BUS_ADDRESS").toStdString());
-    const Outcome r = Notify(env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.startsWith("morvisto: no notification service answers on the session bus ("))
-        << r.err.toStdString();
-    EXPECT_TRUE(r.err.endsWith(")\n")) << r.err.toStdString();
-    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+  // Several times each: Qt's connection thread may still be busy with the error answer while
+  // the program exits, a race that showed in about one run of four.
+  for (int run = 0; run < 8; ++run) {
+    for (const QProcessEnvironment& env : {m_env, noBus}) {
+      SCOPED_TRACE(env.value("DBUS_SESSION_BUS_ADDRESS").toStdString());
+      const Outcome r = Notify(env);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_TRUE(
+          r.err.startsWith("morvisto: no notification service answers on the session bus ("))
+          << r.err.toStdString();
+      EXPECT_TRUE(r.err.endsWith(")\n")) << r.err.toStdString();
+      EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    }
   }
 }
 
