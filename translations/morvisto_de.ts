@@ -439,11 +439,11 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
         </message>
         <message>
             <source>another program saved it at the same moment; its version is kept as %1</source>
-            <translation>Ein anderes Programm hat sie im selben Moment gespeichert; seine Fassung ist als %1 aufbewahrt</translation>
+            <translation>Ein anderes Programm hat sie im selben Moment gespeichert; seine Fassung liegt unter %1</translation>
         </message>
         <message>
             <source>another program saved it twice at the same moment; its earlier version is kept as %1</source>
-            <translation>Ein anderes Programm hat sie im selben Moment zweimal gespeichert; seine frühere Fassung ist als %1 aufbewahrt</translation>
+            <translation>Ein anderes Programm hat sie im selben Moment zweimal gespeichert; seine frühere Fassung liegt unter %1</translation>
         </message>
         <message>
             <source>the folder could not be synced to disk (%1): the change may be lost at a crash</source>

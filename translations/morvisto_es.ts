@@ -366,7 +366,7 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
         </message>
         <message>
             <source>an event without a summary: nothing to note</source>
-            <translation>un evento sin resumen: nada que anotar</translation>
+            <translation>un evento sin título: nada que anotar</translation>
         </message>
         <message>
             <source>%1: no start date that can be read</source>

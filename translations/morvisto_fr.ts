@@ -301,7 +301,7 @@ MORVISTO_DATA_FILE a le même effet</translation>
         </message>
         <message>
             <source>Cut to the %1 bytes a note holds: %2</source>
-            <translation>Tronqué aux %1 octets que contient une note : %2</translation>
+            <translation>Tronqué aux %1 octets que peut contenir une note : %2</translation>
         </message>
         <message>
             <source>Added once (its repetition cannot be kept): %1</source>
@@ -368,7 +368,7 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
         </message>
         <message>
             <source>an event without a summary: nothing to note</source>
-            <translation>un événement sans résumé : rien à noter</translation>
+            <translation>un événement sans titre : rien à noter</translation>
         </message>
         <message>
             <source>%1: no start date that can be read</source>

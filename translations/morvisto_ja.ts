@@ -303,7 +303,7 @@ environment variable MORVISTO_DATA_FILE does the same</source>
         </message>
         <message>
             <source>Added once (its repetition cannot be kept): %1</source>
-            <translation>1 回だけ追加（繰り返しを保てません）：%1</translation>
+            <translation>1 回だけ追加（繰り返しを引き継げません）：%1</translation>
         </message>
         <message>
             <source>Left out: %1</source>
@@ -311,7 +311,7 @@ environment variable MORVISTO_DATA_FILE does the same</source>
         </message>
         <message>
             <source>Added %1, skipped %2 (the day has a note), %3 not repeating (their repetition cannot be kept)</source>
-            <translation>追加 %1 件、スキップ %2 件（その日にはメモがあります）、繰り返しなし %3 件（繰り返しを保てません）</translation>
+            <translation>追加 %1 件、スキップ %2 件（その日にはメモがあります）、繰り返しなし %3 件（繰り返しを引き継げません）</translation>
         </message>
         <message>
             <source>, %1 cut short</source>
@@ -366,7 +366,7 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         </message>
         <message>
             <source>an event without a summary: nothing to note</source>
-            <translation>概要のないイベント：メモにする内容がありません</translation>
+            <translation>件名のないイベント：メモにする内容がありません</translation>
         </message>
         <message>
             <source>%1: no start date that can be read</source>
@@ -405,11 +405,11 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         </message>
         <message>
             <source>Unable to add an event: the record count (Quantity=%1) in %2 does not match the records in it; correct it by hand</source>
-            <translation>メモを追加できません。%2 のレコード数（Quantity=%1）が中のレコードと合いません。手で直してください</translation>
+            <translation>メモを追加できません。%2 のレコード数（Quantity=%1）がファイル内のレコードと合いません。手作業で修正してください</translation>
         </message>
         <message>
             <source>The data file %1 now belongs to your group: its former group could not be kept</source>
-            <translation>データファイル %1 はあなたのグループの所有になりました。元のグループを保てませんでした</translation>
+            <translation>データファイル %1 はあなたのグループの所有になりました。元のグループを維持できませんでした</translation>
         </message>
         <message>
             <source>it kept changing while it was saved</source>
@@ -417,7 +417,7 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         </message>
         <message>
             <source>it would grow past %1 MiB</source>
-            <translation>%1 MiB を超えてしまいます</translation>
+            <translation>保存すると %1 MiB を超えてしまいます</translation>
         </message>
         <message>
             <source>it is larger than %1 MiB, the most this program reads</source>
@@ -437,11 +437,11 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         </message>
         <message>
             <source>another program saved it at the same moment; its version is kept as %1</source>
-            <translation>ほかのプログラムが同時に保存しました。そのプログラムの版は %1 として残してあります</translation>
+            <translation>ほかのプログラムが同時に保存しました。その内容は %1 に残してあります</translation>
         </message>
         <message>
             <source>another program saved it twice at the same moment; its earlier version is kept as %1</source>
-            <translation>ほかのプログラムが同時に 2 回保存しました。その前の版は %1 として残してあります</translation>
+            <translation>ほかのプログラムが同時に 2 回保存しました。先に保存された内容は %1 に残してあります</translation>
         </message>
         <message>
             <source>the folder could not be synced to disk (%1): the change may be lost at a crash</source>

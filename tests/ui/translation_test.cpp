@@ -346,7 +346,7 @@ const QMap<QString, Said> kSaid = {
       ": tiene otros enlaces físicos, de los que un guardado lo separaría"}},
     {"ja",
      {"使い方: morvisto [オプション]", "  -h, --help                  このテキストを表示します",
-      "追加 3 件、スキップ 0 件（その日にはメモがあります）、繰り返しなし 1 件（繰り返しを保て"
+      "追加 3 件、スキップ 0 件（その日にはメモがあります）、繰り返しなし 1 件（繰り返しを引き継げ"
       "ません）、切り詰め 1 件",
       "morvisto: --days には 1 から 3660 までの日数を指定してください（「0」は使えません）。"
       "morvisto --help を参照してください",
