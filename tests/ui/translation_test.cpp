@@ -39,6 +39,7 @@ using morvisto::test::Child;
 using morvisto::test::Click;
 using morvisto::test::Forms;
 using morvisto::test::MessageFrom;
+using morvisto::test::WhenModal;
 using morvisto::test::WithModal;
 using morvisto::ui::Form1;
 using morvisto::ui::Form2;
@@ -309,7 +310,7 @@ const char* const kIcs =
 
 // What each language says. `saveRefused` follows the data file's path.
 struct Said {
-  QString usage, helpLine, summary, badDays, unknownOption, saveRefused;
+  QString usage, helpLine, summary, badDays, unknownOption, saveRefused, badCount;
 };
 const QMap<QString, Said> kSaid = {
     {"",
@@ -318,7 +319,8 @@ const QMap<QString, Said> kSaid = {
       "kept), 1 cut short",
       "morvisto: --days wants a number of days from 1 to 3660, not '0' (see morvisto --help)",
       "morvisto: Unknown option 'bogus'.",
-      ": it has other hard links, which a save would separate from it"}},
+      ": it has other hard links, which a save would separate from it",
+      "'x' is not a valid integer value."}},
     {"de",
      {"Aufruf: morvisto [Optionen]", "  -h, --help                  zeigt diesen Text",
       "3 hinzugefügt, 0 übersprungen (der Tag hat schon eine Notiz), 1 ohne Wiederholung (die "
@@ -327,7 +329,8 @@ const QMap<QString, Said> kSaid = {
       "--help)",
       "morvisto: Unbekannte Option 'bogus'.",
       " lässt sich nicht schreiben: Die Datei hat weitere harte Links, von denen ein Speichern "
-      "sie trennen würde"}},
+      "sie trennen würde",
+      "'x' ist keine gültige ganze Zahl."}},
     {"fr",
      {"Utilisation : morvisto [options]", "  -h, --help                  affiche ce texte",
       "Ajoutés : 3, ignorés : 0 (le jour a déjà une note), sans répétition : 1 (leur "
@@ -335,7 +338,8 @@ const QMap<QString, Said> kSaid = {
       "morvisto: --days attend un nombre de jours de 1 à 3660, et non « 0 » (voir morvisto "
       "--help)",
       "morvisto: Option inconnue « bogus ».",
-      " : il a d’autres liens physiques, dont un enregistrement le séparerait"}},
+      " : il a d’autres liens physiques, dont un enregistrement le séparerait",
+      "« x » n’est pas un nombre entier valide."}},
     {"es",
      {"Uso: morvisto [opciones]", "  -h, --help                  muestra este texto",
       "Añadidos: 3, omitidos: 0 (el día ya tiene una nota), sin repetición: 1 (su repetición "
@@ -343,7 +347,8 @@ const QMap<QString, Said> kSaid = {
       "morvisto: --days espera un número de días de 1 a 3660, no «0» (consulte morvisto "
       "--help)",
       "morvisto: Opción desconocida «bogus».",
-      ": tiene otros enlaces físicos, de los que un guardado lo separaría"}},
+      ": tiene otros enlaces físicos, de los que un guardado lo separaría",
+      "«x» no es un número entero válido."}},
     {"ja",
      {"使い方: morvisto [オプション]", "  -h, --help                  このテキストを表示します",
       "追加 3 件、スキップ 0 件（その日にはメモがあります）、繰り返しなし 1 件（繰り返しを引き継げ"
@@ -351,7 +356,8 @@ const QMap<QString, Said> kSaid = {
       "morvisto: --days には 1 から 3660 までの日数を指定してください（「0」は使えません）。"
       "morvisto --help を参照してください",
       "morvisto: 「bogus」は不明なオプションです。",
-      " に書き込めません。ほかのハードリンクがあり、保存するとそれらから切り離されてしまいます"}},
+      " に書き込めません。ほかのハードリンクがあり、保存するとそれらから切り離されてしまいます",
+      "「x」は有効な整数ではありません。"}},
 };
 
 // The refused save's message as the language puts the path and the reason together.
@@ -507,10 +513,23 @@ class TranslationTest : public QObject {
   void theErrorBoxSpeaksTheLanguage_data() { commandsSpeakTheLanguage_data(); }
 
   // A save the store refuses is reported in the window in the catalogue's language, its reason
-  // too, with the language's full stop.
+  // too, with the language's full stop; so is a count the store cannot read.
   void theErrorBoxSpeaksTheLanguage() {
     QFETCH(QString, language);
     Language catalogue(language);
+    {
+      QString badCount;
+      WhenModal([&](QWidget* box) {
+        badCount = static_cast<QMessageBox*>(box)->text();
+        box->close();
+      });
+      // The report comes while the window is made.
+      Forms unreadable(QDate(1998, 3, 15),
+                       "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\n"
+                       "Type=1x.day\n",
+                       false);
+      QCOMPARE(badCount, kSaid[language].badCount);
+    }
     Forms forms;
     const QString linked = LinkedDataFile(QString::fromStdString(forms.Dir().Path()));
     QCOMPARE(linked.toStdString(), forms.DataFile());
