@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <translation>Unbekannte Option '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <translation>Unbekannte Optionen: %1.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <translation>Nach '%1' fehlt ein Wert.</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <translation>Unerwarteter Wert nach '%1'.</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>&amp;Today</source>
@@ -131,6 +150,313 @@
             <source>cannot start the window</source>
             <translation>das Fenster lässt sich nicht starten</translation>
         </message>
+        <message>
+            <source>%1 (see morvisto --help)</source>
+            <translation>%1 (siehe morvisto --help)</translation>
+        </message>
+        <message>
+            <source>--days wants a number of days from 1 to %1, not '%2'</source>
+            <translation>--days erwartet eine Anzahl Tage von 1 bis %1, nicht '%2'</translation>
+        </message>
+        <message>
+            <source>print the notes due on N days (1 to 3660, default 1)
+from DATE (default today), one line per note: the date,
+two blanks and the note; a repeating note shows its own
+date in brackets. DATE is written as the data file
+writes dates, or as yyyy-MM-dd.</source>
+            <translation>gibt die Notizen von N Tagen (1 bis 3660,
+Vorgabe 1) ab DATE (Vorgabe heute) aus, eine Zeile
+je Notiz: das Datum, zwei Leerzeichen und die
+Notiz; eine wiederholte Notiz zeigt ihr eigenes
+Datum in Klammern. DATE wird so geschrieben, wie
+die Datendatei Daten schreibt, oder als
+yyyy-MM-dd.</translation>
+        </message>
+        <message>
+            <source>write every note as an all-day iCalendar event to FILE
+(- for standard output); repetitions become RRULEs.</source>
+            <translation>schreibt jede Notiz als ganztägigen Termin im
+iCalendar-Format in FILE (- für die
+Standardausgabe); Wiederholungen werden zu RRULEs.</translation>
+        </message>
+        <message>
+            <source>add the events of an iCalendar file of at most 64 MiB
+(- for standard input) as notes in one save;
+a day that already has a note keeps it (the event is
+skipped and listed); repetitions other than every N days
+or weeks are taken once, on their first date.</source>
+            <translation>fügt die Termine einer iCalendar-Datei von
+höchstens 64 MiB (- für die Standardeingabe) in
+einem Speichervorgang als Notizen hinzu; ein Tag,
+der schon eine Notiz hat, behält sie (der Termin
+wird übersprungen und aufgeführt); andere
+Wiederholungen als alle N Tage oder Wochen werden
+einmal übernommen, an ihrem ersten Datum.</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification and end; nothing when there is none.
+Clicking it opens the window where the desktop allows.
+It runs at login (morvisto-notify.desktop); see the help
+text to turn that off or to be reminded at a set time.</source>
+            <translation>zeigt die Notizen von heute (die --agenda ausgibt)
+in einer Desktop-Benachrichtigung und endet;
+nichts, wenn es keine gibt. Ein Klick darauf
+öffnet das Fenster, wo der Desktop es zulässt.
+Läuft bei der Anmeldung (morvisto-notify.desktop);
+wie sich das abstellen oder eine Erinnerung zu
+einer festen Uhrzeit einrichten lässt, steht im
+Hilfetext.</translation>
+        </message>
+        <message>
+            <source>use FILE as the data file (for the window too); the
+environment variable MORVISTO_DATA_FILE does the same</source>
+            <translation>verwendet FILE als Datendatei (auch für das
+Fenster); die Umgebungsvariable MORVISTO_DATA_FILE
+bewirkt dasselbe</translation>
+        </message>
+        <message>
+            <source>show this text</source>
+            <translation>zeigt diesen Text</translation>
+        </message>
+        <message>
+            <source>print the version</source>
+            <translation>gibt die Version aus</translation>
+        </message>
+        <message>
+            <source>and Qt's other options are passed to the window</source>
+            <translation>und weitere Optionen von Qt gehen an das Fenster</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
+            <translation>nur eines von --agenda, --export-ics, --import-ics und --notify auf einmal</translation>
+        </message>
+        <message>
+            <source>--days belongs to --agenda</source>
+            <translation>--days gehört zu --agenda</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'</source>
+            <translation>unerwartetes Argument '%1'</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 lässt sich nicht lesen: %2</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2)</source>
+            <translation>'%1' ist kein Datum (schreib es als %2)</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2 or yyyy-MM-dd)</source>
+            <translation>'%1' ist kein Datum (schreib es als %2 oder yyyy-MM-dd)</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and is left out</source>
+            <translation>%1 Eintrag lässt sich nicht lesen (Date oder Anzahl fehlerhaft) und wird ausgelassen</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and are left out</source>
+            <translation>%1 Einträge lassen sich nicht lesen (Date oder Anzahl fehlerhaft) und werden ausgelassen</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>%1 lässt sich nicht schreiben</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and was left out</source>
+            <translation>%1 Eintrag lässt sich nicht lesen (Date oder Anzahl fehlerhaft) und wurde ausgelassen</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and were left out</source>
+            <translation>%1 Einträge lassen sich nicht lesen (Date oder Anzahl fehlerhaft) und wurden ausgelassen</translation>
+        </message>
+        <message>
+            <source>it is a folder, not an iCalendar file</source>
+            <translation>Das ist ein Ordner, keine iCalendar-Datei</translation>
+        </message>
+        <message>
+            <source>it holds more than 64 MiB, more than an import takes; split it into smaller files</source>
+            <translation>Die Datei ist größer als 64 MiB, mehr als ein Import aufnimmt; teile sie in kleinere Dateien auf</translation>
+        </message>
+        <message>
+            <source>waiting for a program to write to the named pipe %1</source>
+            <translation>warte darauf, dass ein Programm in die benannte Pipe %1 schreibt</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file</source>
+            <translation>%1 ist keine iCalendar-Datei</translation>
+        </message>
+        <message>
+            <source>%1 events read</source>
+            <translation>%1 Termine gelesen</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read as an iCalendar file</source>
+            <translation>%1 lässt sich nicht als iCalendar-Datei lesen</translation>
+        </message>
+        <message>
+            <source>Skipped (the day has a note): %1</source>
+            <translation>Übersprungen (der Tag hat schon eine Notiz): %1</translation>
+        </message>
+        <message>
+            <source>Cut to the %1 bytes a note holds: %2</source>
+            <translation>Auf die %1 Bytes gekürzt, die eine Notiz fasst: %2</translation>
+        </message>
+        <message>
+            <source>Added once (its repetition cannot be kept): %1</source>
+            <translation>Einmalig hinzugefügt (die Wiederholung lässt sich nicht übernehmen): %1</translation>
+        </message>
+        <message>
+            <source>Left out: %1</source>
+            <translation>Ausgelassen: %1</translation>
+        </message>
+        <message>
+            <source>Added %1, skipped %2 (the day has a note), %3 not repeating (their repetition cannot be kept)</source>
+            <translation>%1 hinzugefügt, %2 übersprungen (der Tag hat schon eine Notiz), %3 ohne Wiederholung (die Wiederholung lässt sich nicht übernehmen)</translation>
+        </message>
+        <message>
+            <source>, %1 cut short</source>
+            <translation>, %1 gekürzt</translation>
+        </message>
+        <message>
+            <source>, %1 left out</source>
+            <translation>, %1 ausgelassen</translation>
+        </message>
+        <message>
+            <source>Usage: morvisto [options]</source>
+            <translation>Aufruf: morvisto [Optionen]</translation>
+        </message>
+        <message>
+            <source>Morvisto, a month planner with one-line notes on days. Without a command it opens
+the month window.</source>
+            <translation>Morvisto, ein Monatsplaner mit einzeiligen Notizen zu den Tagen. Ohne Befehl
+öffnet es das Monatsfenster.</translation>
+        </message>
+        <message>
+            <source>Commands (they need no display):</source>
+            <translation>Befehle (sie brauchen keinen Bildschirm):</translation>
+        </message>
+        <message>
+            <source>Before the first save of each day the data file is kept as
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; in its folder (the newest 14; a backup dated after
+today, left by a wrong clock, is kept and not counted). To restore one, close the
+program and copy the backup over MORVISTO.INI.</source>
+            <translation>Vor dem ersten Speichern jedes Tages wird die Datendatei als
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; in ihrem Ordner aufbewahrt (die neuesten 14;
+eine Sicherung mit einem Datum nach heute, von einer falschen Uhr hinterlassen,
+bleibt erhalten und zählt nicht mit). Um eine zurückzuholen, schließ das
+Programm und kopiere die Sicherung über MORVISTO.INI.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 a file (standard output included) cannot be read or written,
+2 a bad argument.</source>
+            <translation>Exit-Status: 0 erledigt, 1 eine Datei (auch die Standardausgabe) lässt sich
+nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
+        </message>
+        <message>
+            <source>bad arguments</source>
+            <translation>falsche Argumente</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <translation>in die Standardausgabe lässt sich nicht schreiben: %1</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output</source>
+            <translation>in die Standardausgabe lässt sich nicht schreiben</translation>
+        </message>
+        <message>
+            <source>an event without a summary: nothing to note</source>
+            <translation>ein Termin ohne Titel: nichts zu notieren</translation>
+        </message>
+        <message>
+            <source>%1: no start date that can be read</source>
+            <translation>%1: kein lesbares Anfangsdatum</translation>
+        </message>
+        <message>
+            <source>%1: repetition too long</source>
+            <translation>%1: Wiederholung zu lang</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::store</name>
+        <message>
+            <source>Invalid argument to date encode</source>
+            <translation>Ungültiges Datum</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid date</source>
+            <translation>'%1' ist kein gültiges Datum</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <translation>'%1' ist keine gültige ganze Zahl</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>%1 lässt sich nicht schreiben</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1: %2</source>
+            <translation>%1 lässt sich nicht schreiben: %2</translation>
+        </message>
+        <message>
+            <source>The data file is in use by another program: %1</source>
+            <translation>Die Datendatei wird von einem anderen Programm verwendet: %1</translation>
+        </message>
+        <message>
+            <source>Unable to add an event: the record count (Quantity=%1) in %2 does not match the records in it; correct it by hand</source>
+            <translation>Der Termin lässt sich nicht hinzufügen: Die Anzahl der Einträge (Quantity=%1) in %2 passt nicht zu den Einträgen darin; korrigiere sie von Hand</translation>
+        </message>
+        <message>
+            <source>The data file %1 now belongs to your group: its former group could not be kept</source>
+            <translation>Die Datendatei %1 gehört jetzt deiner Gruppe: Die bisherige Gruppe ließ sich nicht beibehalten</translation>
+        </message>
+        <message>
+            <source>it kept changing while it was saved</source>
+            <translation>Die Datei änderte sich immer wieder, während sie gespeichert wurde</translation>
+        </message>
+        <message>
+            <source>it would grow past %1 MiB</source>
+            <translation>Die Datei würde größer als %1 MiB</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 MiB, the most this program reads</source>
+            <translation>Die Datei ist größer als %1 MiB, mehr als dieses Programm liest</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>Das ist keine gewöhnliche Datei</translation>
+        </message>
+        <message>
+            <source>it cannot be read</source>
+            <translation>Die Datei lässt sich nicht lesen</translation>
+        </message>
+        <message>
+            <source>it has other hard links, which a save would separate from it</source>
+            <translation>Die Datei hat weitere harte Links, von denen ein Speichern sie trennen würde</translation>
+        </message>
+        <message>
+            <source>another program saved it at the same moment; its version is kept as %1</source>
+            <translation>Ein anderes Programm hat sie im selben Moment gespeichert; seine Fassung liegt unter %1</translation>
+        </message>
+        <message>
+            <source>another program saved it twice at the same moment; its earlier version is kept as %1</source>
+            <translation>Ein anderes Programm hat sie im selben Moment zweimal gespeichert; seine frühere Fassung liegt unter %1</translation>
+        </message>
+        <message>
+            <source>the folder could not be synced to disk (%1): the change may be lost at a crash</source>
+            <translation>Der Ordner ließ sich nicht auf den Datenträger synchronisieren (%1): Bei einem Absturz kann die Änderung verloren gehen</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be opened</source>
+            <translation>Die Sperrdatei %1 lässt sich nicht öffnen</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be locked</source>
+            <translation>Die Sperrdatei %1 lässt sich nicht sperren</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui</name>
@@ -153,6 +479,11 @@
         <message>
             <source>cannot connect to display %1 (no X server answers there): set DISPLAY or WAYLAND_DISPLAY</source>
             <translation>keine Verbindung zum Bildschirm %1 (dort antwortet kein X-Server): setze DISPLAY oder WAYLAND_DISPLAY</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <comment>full stop added to an error message</comment>
+            <translation>.</translation>
         </message>
     </context>
     <context>

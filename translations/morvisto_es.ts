@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <translation>Opción desconocida «%1».</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <translation>Opciones desconocidas: %1.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <translation>Falta un valor después de «%1».</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <translation>Valor inesperado después de «%1».</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>&amp;Today</source>
@@ -131,6 +150,311 @@
             <source>cannot start the window</source>
             <translation>no se puede abrir la ventana</translation>
         </message>
+        <message>
+            <source>%1 (see morvisto --help)</source>
+            <translation>%1 (consulte morvisto --help)</translation>
+        </message>
+        <message>
+            <source>--days wants a number of days from 1 to %1, not '%2'</source>
+            <translation>--days espera un número de días de 1 a %1, no «%2»</translation>
+        </message>
+        <message>
+            <source>print the notes due on N days (1 to 3660, default 1)
+from DATE (default today), one line per note: the date,
+two blanks and the note; a repeating note shows its own
+date in brackets. DATE is written as the data file
+writes dates, or as yyyy-MM-dd.</source>
+            <translation>muestra las notas de N días (de 1 a 3660, 1 por
+omisión) a partir de DATE (hoy por omisión), una
+línea por nota: la fecha, dos espacios y la nota;
+una nota que se repite muestra su propia fecha
+entre corchetes. DATE se escribe como el archivo
+de datos escribe las fechas, o como yyyy-MM-dd.</translation>
+        </message>
+        <message>
+            <source>write every note as an all-day iCalendar event to FILE
+(- for standard output); repetitions become RRULEs.</source>
+            <translation>escribe cada nota en FILE como un evento iCalendar
+de día completo (- para la salida estándar); las
+repeticiones pasan a ser RRULE.</translation>
+        </message>
+        <message>
+            <source>add the events of an iCalendar file of at most 64 MiB
+(- for standard input) as notes in one save;
+a day that already has a note keeps it (the event is
+skipped and listed); repetitions other than every N days
+or weeks are taken once, on their first date.</source>
+            <translation>añade los eventos de un archivo iCalendar
+de 64 MiB como máximo (- para la entrada estándar)
+como notas, en un solo guardado; un día que ya
+tiene una nota la conserva (el evento se omite y
+se indica); las repeticiones distintas de
+cada N días o semanas se toman una sola vez, en su
+primera fecha.</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification and end; nothing when there is none.
+Clicking it opens the window where the desktop allows.
+It runs at login (morvisto-notify.desktop); see the help
+text to turn that off or to be reminded at a set time.</source>
+            <translation>muestra las notas de hoy (las que lista --agenda)
+en una notificación del escritorio y termina; nada
+si no hay ninguna. Al pulsarla se abre la ventana
+si el escritorio lo permite. Se ejecuta al iniciar
+la sesión (morvisto-notify.desktop); el texto de
+ayuda explica cómo desactivarlo o recibir un aviso
+a una hora fija.</translation>
+        </message>
+        <message>
+            <source>use FILE as the data file (for the window too); the
+environment variable MORVISTO_DATA_FILE does the same</source>
+            <translation>usa FILE como archivo de datos (también para la
+ventana); la variable de entorno
+MORVISTO_DATA_FILE hace lo mismo</translation>
+        </message>
+        <message>
+            <source>show this text</source>
+            <translation>muestra este texto</translation>
+        </message>
+        <message>
+            <source>print the version</source>
+            <translation>muestra la versión</translation>
+        </message>
+        <message>
+            <source>and Qt's other options are passed to the window</source>
+            <translation>y las demás opciones de Qt se pasan a la ventana</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
+            <translation>solo una de --agenda, --export-ics, --import-ics y --notify a la vez</translation>
+        </message>
+        <message>
+            <source>--days belongs to --agenda</source>
+            <translation>--days va con --agenda</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'</source>
+            <translation>argumento inesperado «%1»</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2)</source>
+            <translation>«%1» no es una fecha (escríbala como %2)</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2 or yyyy-MM-dd)</source>
+            <translation>«%1» no es una fecha (escríbala como %2 o yyyy-MM-dd)</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and is left out</source>
+            <translation>%1 registro no se puede leer (Date o número incorrecto) y se omite</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and are left out</source>
+            <translation>%1 registros no se pueden leer (Date o número incorrecto) y se omiten</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>no se puede escribir %1</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and was left out</source>
+            <translation>%1 registro no se puede leer (Date o número incorrecto) y se ha omitido</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and were left out</source>
+            <translation>%1 registros no se pueden leer (Date o número incorrecto) y se han omitido</translation>
+        </message>
+        <message>
+            <source>it is a folder, not an iCalendar file</source>
+            <translation>es una carpeta, no un archivo iCalendar</translation>
+        </message>
+        <message>
+            <source>it holds more than 64 MiB, more than an import takes; split it into smaller files</source>
+            <translation>tiene más de 64 MiB, más de lo que admite una importación; divídalo en archivos más pequeños</translation>
+        </message>
+        <message>
+            <source>waiting for a program to write to the named pipe %1</source>
+            <translation>esperando a que un programa escriba en la tubería con nombre %1</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file</source>
+            <translation>%1 no es un archivo iCalendar</translation>
+        </message>
+        <message>
+            <source>%1 events read</source>
+            <translation>%1 eventos leídos</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read as an iCalendar file</source>
+            <translation>%1 no se puede leer como archivo iCalendar</translation>
+        </message>
+        <message>
+            <source>Skipped (the day has a note): %1</source>
+            <translation>Omitido (el día ya tiene una nota): %1</translation>
+        </message>
+        <message>
+            <source>Cut to the %1 bytes a note holds: %2</source>
+            <translation>Recortado a los %1 bytes que admite una nota: %2</translation>
+        </message>
+        <message>
+            <source>Added once (its repetition cannot be kept): %1</source>
+            <translation>Añadido una sola vez (su repetición no se puede conservar): %1</translation>
+        </message>
+        <message>
+            <source>Left out: %1</source>
+            <translation>Descartado: %1</translation>
+        </message>
+        <message>
+            <source>Added %1, skipped %2 (the day has a note), %3 not repeating (their repetition cannot be kept)</source>
+            <translation>Añadidos: %1, omitidos: %2 (el día ya tiene una nota), sin repetición: %3 (su repetición no se puede conservar)</translation>
+        </message>
+        <message>
+            <source>, %1 cut short</source>
+            <translation>, recortados: %1</translation>
+        </message>
+        <message>
+            <source>, %1 left out</source>
+            <translation>, descartados: %1</translation>
+        </message>
+        <message>
+            <source>Usage: morvisto [options]</source>
+            <translation>Uso: morvisto [opciones]</translation>
+        </message>
+        <message>
+            <source>Morvisto, a month planner with one-line notes on days. Without a command it opens
+the month window.</source>
+            <translation>Morvisto, un planificador mensual con notas de una línea en los días. Sin un
+comando, abre la ventana del mes.</translation>
+        </message>
+        <message>
+            <source>Commands (they need no display):</source>
+            <translation>Comandos (no necesitan pantalla):</translation>
+        </message>
+        <message>
+            <source>Before the first save of each day the data file is kept as
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; in its folder (the newest 14; a backup dated after
+today, left by a wrong clock, is kept and not counted). To restore one, close the
+program and copy the backup over MORVISTO.INI.</source>
+            <translation>Antes del primer guardado de cada día, el archivo de datos se copia en
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; dentro de su carpeta (se conservan las 14
+copias más recientes; una copia con fecha posterior a hoy, dejada por un reloj
+equivocado, se conserva y no se cuenta). Para restaurar una, cierre el programa
+y cópiela sobre MORVISTO.INI.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 a file (standard output included) cannot be read or written,
+2 a bad argument.</source>
+            <translation>Estado de salida: 0 hecho, 1 un archivo (incluida la salida estándar) no se
+puede leer o escribir, 2 un argumento incorrecto.</translation>
+        </message>
+        <message>
+            <source>bad arguments</source>
+            <translation>argumentos incorrectos</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <translation>no se puede escribir en la salida estándar: %1</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output</source>
+            <translation>no se puede escribir en la salida estándar</translation>
+        </message>
+        <message>
+            <source>an event without a summary: nothing to note</source>
+            <translation>un evento sin título: nada que anotar</translation>
+        </message>
+        <message>
+            <source>%1: no start date that can be read</source>
+            <translation>%1: sin fecha de inicio legible</translation>
+        </message>
+        <message>
+            <source>%1: repetition too long</source>
+            <translation>%1: repetición demasiado larga</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::store</name>
+        <message>
+            <source>Invalid argument to date encode</source>
+            <translation>Fecha no válida</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid date</source>
+            <translation>«%1» no es una fecha válida</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <translation>«%1» no es un número entero válido</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>No se puede escribir en %1</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1: %2</source>
+            <translation>No se puede escribir en %1: %2</translation>
+        </message>
+        <message>
+            <source>The data file is in use by another program: %1</source>
+            <translation>Otro programa está usando el archivo de datos: %1</translation>
+        </message>
+        <message>
+            <source>Unable to add an event: the record count (Quantity=%1) in %2 does not match the records in it; correct it by hand</source>
+            <translation>No se puede añadir la nota: el número de registros (Quantity=%1) de %2 no coincide con los registros que contiene; corríjalo a mano</translation>
+        </message>
+        <message>
+            <source>The data file %1 now belongs to your group: its former group could not be kept</source>
+            <translation>El archivo de datos %1 pertenece ahora a su grupo: no se pudo conservar el grupo anterior</translation>
+        </message>
+        <message>
+            <source>it kept changing while it was saved</source>
+            <translation>no dejó de cambiar mientras se guardaba</translation>
+        </message>
+        <message>
+            <source>it would grow past %1 MiB</source>
+            <translation>superaría los %1 MiB</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 MiB, the most this program reads</source>
+            <translation>tiene más de %1 MiB, el máximo que lee este programa</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>no es un archivo normal</translation>
+        </message>
+        <message>
+            <source>it cannot be read</source>
+            <translation>no se puede leer</translation>
+        </message>
+        <message>
+            <source>it has other hard links, which a save would separate from it</source>
+            <translation>tiene otros enlaces físicos, de los que un guardado lo separaría</translation>
+        </message>
+        <message>
+            <source>another program saved it at the same moment; its version is kept as %1</source>
+            <translation>otro programa lo guardó en el mismo momento; su versión se conserva como %1</translation>
+        </message>
+        <message>
+            <source>another program saved it twice at the same moment; its earlier version is kept as %1</source>
+            <translation>otro programa lo guardó dos veces en el mismo momento; su versión anterior se conserva como %1</translation>
+        </message>
+        <message>
+            <source>the folder could not be synced to disk (%1): the change may be lost at a crash</source>
+            <translation>la carpeta no se pudo sincronizar con el disco (%1): el cambio puede perderse si hay un fallo</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be opened</source>
+            <translation>su archivo de bloqueo %1 no se puede abrir</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be locked</source>
+            <translation>su archivo de bloqueo %1 no se puede bloquear</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui</name>
@@ -153,6 +477,11 @@
         <message>
             <source>cannot connect to display %1 (no X server answers there): set DISPLAY or WAYLAND_DISPLAY</source>
             <translation>no se puede conectar con la pantalla %1 (ningún servidor X responde allí): defina DISPLAY o WAYLAND_DISPLAY</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <comment>full stop added to an error message</comment>
+            <translation>.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <translation>Option inconnue « %1 ».</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <translation>Options inconnues : %1.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <translation>Valeur manquante après « %1 ».</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <translation>Valeur inattendue après « %1 ».</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>&amp;Today</source>
@@ -131,6 +150,313 @@
             <source>cannot start the window</source>
             <translation>impossible d’ouvrir la fenêtre</translation>
         </message>
+        <message>
+            <source>%1 (see morvisto --help)</source>
+            <translation>%1 (voir morvisto --help)</translation>
+        </message>
+        <message>
+            <source>--days wants a number of days from 1 to %1, not '%2'</source>
+            <translation>--days attend un nombre de jours de 1 à %1, et non « %2 »</translation>
+        </message>
+        <message>
+            <source>print the notes due on N days (1 to 3660, default 1)
+from DATE (default today), one line per note: the date,
+two blanks and the note; a repeating note shows its own
+date in brackets. DATE is written as the data file
+writes dates, or as yyyy-MM-dd.</source>
+            <translation>affiche les notes prévues sur N jours (de 1
+à 3660, 1 par défaut) à partir de DATE
+(aujourd’hui par défaut), une ligne par note : la
+date, deux espaces et la note ; une note répétée
+montre sa propre date entre crochets. DATE s’écrit
+comme le fichier de données écrit les dates, ou
+sous la forme yyyy-MM-dd.</translation>
+        </message>
+        <message>
+            <source>write every note as an all-day iCalendar event to FILE
+(- for standard output); repetitions become RRULEs.</source>
+            <translation>écrit chaque note dans FILE comme un événement
+iCalendar d’une journée entière (- pour la sortie
+standard) ; les répétitions deviennent des RRULE.</translation>
+        </message>
+        <message>
+            <source>add the events of an iCalendar file of at most 64 MiB
+(- for standard input) as notes in one save;
+a day that already has a note keeps it (the event is
+skipped and listed); repetitions other than every N days
+or weeks are taken once, on their first date.</source>
+            <translation>ajoute les événements d’un fichier iCalendar d’au
+plus 64 Mio (- pour l’entrée standard) comme
+notes, en un seul enregistrement ; un jour qui a
+déjà une note la garde (l’événement est ignoré et
+signalé) ; les répétitions autres que tous
+les N jours ou semaines sont reprises une seule
+fois, à leur première date.</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification and end; nothing when there is none.
+Clicking it opens the window where the desktop allows.
+It runs at login (morvisto-notify.desktop); see the help
+text to turn that off or to be reminded at a set time.</source>
+            <translation>affiche les notes du jour (celles que liste
+--agenda) dans une notification du bureau, puis se
+termine ; rien s’il n’y en a aucune. Un clic
+dessus ouvre la fenêtre si le bureau le permet.
+Cette commande s’exécute à l’ouverture de session
+(morvisto-notify.desktop) ; le texte d’aide
+explique comment la désactiver ou recevoir un
+rappel à une heure fixe.</translation>
+        </message>
+        <message>
+            <source>use FILE as the data file (for the window too); the
+environment variable MORVISTO_DATA_FILE does the same</source>
+            <translation>utilise FILE comme fichier de données (pour la
+fenêtre aussi) ; la variable d’environnement
+MORVISTO_DATA_FILE a le même effet</translation>
+        </message>
+        <message>
+            <source>show this text</source>
+            <translation>affiche ce texte</translation>
+        </message>
+        <message>
+            <source>print the version</source>
+            <translation>affiche la version</translation>
+        </message>
+        <message>
+            <source>and Qt's other options are passed to the window</source>
+            <translation>et les autres options de Qt vont à la fenêtre</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
+            <translation>une seule des options --agenda, --export-ics, --import-ics et --notify à la fois</translation>
+        </message>
+        <message>
+            <source>--days belongs to --agenda</source>
+            <translation>--days va avec --agenda</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'</source>
+            <translation>argument inattendu « %1 »</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2)</source>
+            <translation>« %1 » n’est pas une date (écrivez-la sous la forme %2)</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2 or yyyy-MM-dd)</source>
+            <translation>« %1 » n’est pas une date (écrivez-la sous la forme %2 ou yyyy-MM-dd)</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and is left out</source>
+            <translation>%1 entrée illisible (Date ou nombre incorrect) est laissée de côté</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and are left out</source>
+            <translation>%1 entrées illisibles (Date ou nombre incorrect) sont laissées de côté</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>impossible d’écrire %1</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and was left out</source>
+            <translation>%1 entrée illisible (Date ou nombre incorrect) a été laissée de côté</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and were left out</source>
+            <translation>%1 entrées illisibles (Date ou nombre incorrect) ont été laissées de côté</translation>
+        </message>
+        <message>
+            <source>it is a folder, not an iCalendar file</source>
+            <translation>c’est un dossier, pas un fichier iCalendar</translation>
+        </message>
+        <message>
+            <source>it holds more than 64 MiB, more than an import takes; split it into smaller files</source>
+            <translation>il dépasse 64 Mio, plus qu’une importation n’en accepte ; divisez-le en fichiers plus petits</translation>
+        </message>
+        <message>
+            <source>waiting for a program to write to the named pipe %1</source>
+            <translation>en attente d’un programme qui écrive dans le tube nommé %1</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file</source>
+            <translation>%1 n’est pas un fichier iCalendar</translation>
+        </message>
+        <message>
+            <source>%1 events read</source>
+            <translation>%1 événements lus</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read as an iCalendar file</source>
+            <translation>%1 ne peut pas être lu comme fichier iCalendar</translation>
+        </message>
+        <message>
+            <source>Skipped (the day has a note): %1</source>
+            <translation>Ignoré (le jour a déjà une note) : %1</translation>
+        </message>
+        <message>
+            <source>Cut to the %1 bytes a note holds: %2</source>
+            <translation>Tronqué aux %1 octets que peut contenir une note : %2</translation>
+        </message>
+        <message>
+            <source>Added once (its repetition cannot be kept): %1</source>
+            <translation>Ajouté une seule fois (sa répétition ne peut pas être conservée) : %1</translation>
+        </message>
+        <message>
+            <source>Left out: %1</source>
+            <translation>Laissé de côté : %1</translation>
+        </message>
+        <message>
+            <source>Added %1, skipped %2 (the day has a note), %3 not repeating (their repetition cannot be kept)</source>
+            <translation>Ajoutés : %1, ignorés : %2 (le jour a déjà une note), sans répétition : %3 (leur répétition ne peut pas être conservée)</translation>
+        </message>
+        <message>
+            <source>, %1 cut short</source>
+            <translation>, tronqués : %1</translation>
+        </message>
+        <message>
+            <source>, %1 left out</source>
+            <translation>, laissés de côté : %1</translation>
+        </message>
+        <message>
+            <source>Usage: morvisto [options]</source>
+            <translation>Utilisation : morvisto [options]</translation>
+        </message>
+        <message>
+            <source>Morvisto, a month planner with one-line notes on days. Without a command it opens
+the month window.</source>
+            <translation>Morvisto, un agenda mensuel avec des notes d’une ligne sur les jours. Sans
+commande, il ouvre la fenêtre du mois.</translation>
+        </message>
+        <message>
+            <source>Commands (they need no display):</source>
+            <translation>Commandes (elles n’ont pas besoin d’écran) :</translation>
+        </message>
+        <message>
+            <source>Before the first save of each day the data file is kept as
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; in its folder (the newest 14; a backup dated after
+today, left by a wrong clock, is kept and not counted). To restore one, close the
+program and copy the backup over MORVISTO.INI.</source>
+            <translation>Avant le premier enregistrement de chaque jour, le fichier de données est copié
+dans backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; de son dossier (les 14 copies les plus
+récentes sont gardées ; une copie datée d’après aujourd’hui, laissée par une
+horloge fausse, est gardée et n’est pas comptée). Pour en restaurer une, fermez
+le programme et copiez-la sur MORVISTO.INI.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 a file (standard output included) cannot be read or written,
+2 a bad argument.</source>
+            <translation>Code de sortie : 0 terminé, 1 un fichier (sortie standard comprise) ne peut pas
+être lu ou écrit, 2 un argument incorrect.</translation>
+        </message>
+        <message>
+            <source>bad arguments</source>
+            <translation>arguments incorrects</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <translation>impossible d’écrire sur la sortie standard : %1</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output</source>
+            <translation>impossible d’écrire sur la sortie standard</translation>
+        </message>
+        <message>
+            <source>an event without a summary: nothing to note</source>
+            <translation>un événement sans titre : rien à noter</translation>
+        </message>
+        <message>
+            <source>%1: no start date that can be read</source>
+            <translation>%1 : aucune date de début lisible</translation>
+        </message>
+        <message>
+            <source>%1: repetition too long</source>
+            <translation>%1 : répétition trop longue</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::store</name>
+        <message>
+            <source>Invalid argument to date encode</source>
+            <translation>Date non valide</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid date</source>
+            <translation>« %1 » n’est pas une date valide</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <translation>« %1 » n’est pas un nombre entier valide</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>Impossible d’écrire dans %1</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1: %2</source>
+            <translation>Impossible d’écrire dans %1 : %2</translation>
+        </message>
+        <message>
+            <source>The data file is in use by another program: %1</source>
+            <translation>Le fichier de données est utilisé par un autre programme : %1</translation>
+        </message>
+        <message>
+            <source>Unable to add an event: the record count (Quantity=%1) in %2 does not match the records in it; correct it by hand</source>
+            <translation>Impossible d’ajouter une note : le nombre d’entrées (Quantity=%1) dans %2 ne correspond pas aux entrées qu’il contient ; corrigez-le à la main</translation>
+        </message>
+        <message>
+            <source>The data file %1 now belongs to your group: its former group could not be kept</source>
+            <translation>Le fichier de données %1 appartient maintenant à votre groupe : son ancien groupe n’a pas pu être conservé</translation>
+        </message>
+        <message>
+            <source>it kept changing while it was saved</source>
+            <translation>il n’a cessé de changer pendant l’enregistrement</translation>
+        </message>
+        <message>
+            <source>it would grow past %1 MiB</source>
+            <translation>il dépasserait %1 Mio</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 MiB, the most this program reads</source>
+            <translation>il dépasse %1 Mio, le maximum que lit ce programme</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>ce n’est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>it cannot be read</source>
+            <translation>il ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>it has other hard links, which a save would separate from it</source>
+            <translation>il a d’autres liens physiques, dont un enregistrement le séparerait</translation>
+        </message>
+        <message>
+            <source>another program saved it at the same moment; its version is kept as %1</source>
+            <translation>un autre programme l’a enregistré au même moment ; sa version est gardée sous %1</translation>
+        </message>
+        <message>
+            <source>another program saved it twice at the same moment; its earlier version is kept as %1</source>
+            <translation>un autre programme l’a enregistré deux fois au même moment ; sa version précédente est gardée sous %1</translation>
+        </message>
+        <message>
+            <source>the folder could not be synced to disk (%1): the change may be lost at a crash</source>
+            <translation>le dossier n’a pas pu être synchronisé sur le disque (%1) : la modification peut être perdue en cas de panne</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be opened</source>
+            <translation>son fichier de verrou %1 ne peut pas être ouvert</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be locked</source>
+            <translation>son fichier de verrou %1 ne peut pas être verrouillé</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui</name>
@@ -153,6 +479,11 @@
         <message>
             <source>cannot connect to display %1 (no X server answers there): set DISPLAY or WAYLAND_DISPLAY</source>
             <translation>impossible de se connecter à l’écran %1 (aucun serveur X n’y répond) : définissez DISPLAY ou WAYLAND_DISPLAY</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <comment>full stop added to an error message</comment>
+            <translation>.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <translation>「%1」は不明なオプションです。</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <translation>不明なオプションがあります：%1。</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <translation>「%1」の後に値がありません。</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <translation>「%1」は値を取りません。</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>&amp;Today</source>
@@ -131,6 +150,311 @@
             <source>cannot start the window</source>
             <translation>ウィンドウを開けません</translation>
         </message>
+        <message>
+            <source>%1 (see morvisto --help)</source>
+            <translation>%1。morvisto --help を参照してください</translation>
+        </message>
+        <message>
+            <source>--days wants a number of days from 1 to %1, not '%2'</source>
+            <translation>--days には 1 から %1 までの日数を指定してください（「%2」は使えません）</translation>
+        </message>
+        <message>
+            <source>print the notes due on N days (1 to 3660, default 1)
+from DATE (default today), one line per note: the date,
+two blanks and the note; a repeating note shows its own
+date in brackets. DATE is written as the data file
+writes dates, or as yyyy-MM-dd.</source>
+            <translation>DATE（既定は今日）から N 日間（1～3660、既定は 1）
+のメモを表示します。1 件につき 1 行で、日付、
+空白 2 つ、メモの順に並べます。繰り返しのメモは
+元の日付を角かっこで示します。
+DATE はデータファイルと同じ日付の書き方か、
+yyyy-MM-dd で書きます。</translation>
+        </message>
+        <message>
+            <source>write every note as an all-day iCalendar event to FILE
+(- for standard output); repetitions become RRULEs.</source>
+            <translation>すべてのメモを終日の iCalendar イベントとして
+FILE に書き出します（- なら標準出力）。
+繰り返しは RRULE になります。</translation>
+        </message>
+        <message>
+            <source>add the events of an iCalendar file of at most 64 MiB
+(- for standard input) as notes in one save;
+a day that already has a note keeps it (the event is
+skipped and listed); repetitions other than every N days
+or weeks are taken once, on their first date.</source>
+            <translation>64 MiB までの iCalendar ファイル（- なら標準入力）
+のイベントを、1 回の保存でメモとして追加します。
+すでにメモがある日はそのメモを残し、イベントは
+スキップして一覧に出します。N 日ごと、N 週ごと
+以外の繰り返しは、最初の日付に 1 回だけ
+取り込みます。</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification and end; nothing when there is none.
+Clicking it opens the window where the desktop allows.
+It runs at login (morvisto-notify.desktop); see the help
+text to turn that off or to be reminded at a set time.</source>
+            <translation>今日のメモ（--agenda が一覧にするもの）を 1 つの
+デスクトップ通知で表示して終了します。メモが
+なければ何もしません。
+デスクトップが対応していれば、クリックで
+ウィンドウが開きます。ログイン時に実行されます
+（morvisto-notify.desktop）。止め方や決まった
+時刻に通知させる方法は、ヘルプテキストを参照
+してください。</translation>
+        </message>
+        <message>
+            <source>use FILE as the data file (for the window too); the
+environment variable MORVISTO_DATA_FILE does the same</source>
+            <translation>ウィンドウでもコマンドでも、FILE をデータファイル
+として使います。環境変数 MORVISTO_DATA_FILE でも
+同じです</translation>
+        </message>
+        <message>
+            <source>show this text</source>
+            <translation>このテキストを表示します</translation>
+        </message>
+        <message>
+            <source>print the version</source>
+            <translation>バージョンを表示します</translation>
+        </message>
+        <message>
+            <source>and Qt's other options are passed to the window</source>
+            <translation>など Qt のオプションはウィンドウに渡されます</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
+            <translation>--agenda、--export-ics、--import-ics、--notify は一度に 1 つだけ指定できます</translation>
+        </message>
+        <message>
+            <source>--days belongs to --agenda</source>
+            <translation>--days は --agenda と一緒に使います</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'</source>
+            <translation>余分な引数「%1」があります</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 を読み込めません：%2</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2)</source>
+            <translation>「%1」は日付ではありません（%2 の形で書いてください）</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date (write it as %2 or yyyy-MM-dd)</source>
+            <translation>「%1」は日付ではありません（%2 か yyyy-MM-dd の形で書いてください）</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and is left out</source>
+            <translation>%1 件のレコードを読み込めないため（Date か回数の誤り）、除外します</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and are left out</source>
+            <translation>%1 件のレコードを読み込めないため（Date か回数の誤り）、除外します</translation>
+        </message>
+        <message>
+            <source>cannot write %1</source>
+            <translation>%1 に書き込めません</translation>
+        </message>
+        <message>
+            <source>%1 record cannot be read (a bad Date or count) and was left out</source>
+            <translation>%1 件のレコードを読み込めないため（Date か回数の誤り）、除外しました</translation>
+        </message>
+        <message>
+            <source>%1 records cannot be read (a bad Date or count) and were left out</source>
+            <translation>%1 件のレコードを読み込めないため（Date か回数の誤り）、除外しました</translation>
+        </message>
+        <message>
+            <source>it is a folder, not an iCalendar file</source>
+            <translation>フォルダーであり、iCalendar ファイルではありません</translation>
+        </message>
+        <message>
+            <source>it holds more than 64 MiB, more than an import takes; split it into smaller files</source>
+            <translation>64 MiB を超えていて、一度に取り込める量を超えています。小さなファイルに分けてください</translation>
+        </message>
+        <message>
+            <source>waiting for a program to write to the named pipe %1</source>
+            <translation>名前付きパイプ %1 にプログラムが書き込むのを待っています</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file</source>
+            <translation>%1 は iCalendar ファイルではありません</translation>
+        </message>
+        <message>
+            <source>%1 events read</source>
+            <translation>%1 件のイベントを読み込みました</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read as an iCalendar file</source>
+            <translation>%1 を iCalendar ファイルとして読み込めません</translation>
+        </message>
+        <message>
+            <source>Skipped (the day has a note): %1</source>
+            <translation>スキップ（その日にはメモがあります）：%1</translation>
+        </message>
+        <message>
+            <source>Cut to the %1 bytes a note holds: %2</source>
+            <translation>メモに入る %1 バイトに切り詰めました：%2</translation>
+        </message>
+        <message>
+            <source>Added once (its repetition cannot be kept): %1</source>
+            <translation>1 回だけ追加（繰り返しを引き継げません）：%1</translation>
+        </message>
+        <message>
+            <source>Left out: %1</source>
+            <translation>除外：%1</translation>
+        </message>
+        <message>
+            <source>Added %1, skipped %2 (the day has a note), %3 not repeating (their repetition cannot be kept)</source>
+            <translation>追加 %1 件、スキップ %2 件（その日にはメモがあります）、繰り返しなし %3 件（繰り返しを引き継げません）</translation>
+        </message>
+        <message>
+            <source>, %1 cut short</source>
+            <translation>、切り詰め %1 件</translation>
+        </message>
+        <message>
+            <source>, %1 left out</source>
+            <translation>、除外 %1 件</translation>
+        </message>
+        <message>
+            <source>Usage: morvisto [options]</source>
+            <translation>使い方: morvisto [オプション]</translation>
+        </message>
+        <message>
+            <source>Morvisto, a month planner with one-line notes on days. Without a command it opens
+the month window.</source>
+            <translation>Morvisto は、日ごとに 1 行のメモを付けられる月間プランナーです。コマンドを
+指定しないと月のウィンドウを開きます。</translation>
+        </message>
+        <message>
+            <source>Commands (they need no display):</source>
+            <translation>コマンド（ディスプレイは不要です）：</translation>
+        </message>
+        <message>
+            <source>Before the first save of each day the data file is kept as
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; in its folder (the newest 14; a backup dated after
+today, left by a wrong clock, is kept and not counted). To restore one, close the
+program and copy the backup over MORVISTO.INI.</source>
+            <translation>毎日最初に保存する前に、データファイルをそのフォルダーの
+backups/MORVISTO.INI.&lt;yyyy-MM-dd&gt; に残します（新しいものから 14 個。
+時計の誤りで残った今日より後の日付のバックアップは、残したまま数えません）。
+元に戻すには、プログラムを閉じてから、バックアップを
+MORVISTO.INI に上書きコピーしてください。</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 a file (standard output included) cannot be read or written,
+2 a bad argument.</source>
+            <translation>終了ステータス: 0 完了、1 ファイル（標準出力を含む）を読み書きできない、
+2 引数の誤り。</translation>
+        </message>
+        <message>
+            <source>bad arguments</source>
+            <translation>引数に誤りがあります</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <translation>標準出力に書き込めません：%1</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output</source>
+            <translation>標準出力に書き込めません</translation>
+        </message>
+        <message>
+            <source>an event without a summary: nothing to note</source>
+            <translation>件名のないイベント：メモにする内容がありません</translation>
+        </message>
+        <message>
+            <source>%1: no start date that can be read</source>
+            <translation>%1：読み取れる開始日がありません</translation>
+        </message>
+        <message>
+            <source>%1: repetition too long</source>
+            <translation>%1：繰り返しの間隔が長すぎます</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::store</name>
+        <message>
+            <source>Invalid argument to date encode</source>
+            <translation>無効な日付です</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid date</source>
+            <translation>「%1」は有効な日付ではありません</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <translation>「%1」は有効な整数ではありません</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>%1 に書き込めません</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1: %2</source>
+            <translation>%1 に書き込めません。%2</translation>
+        </message>
+        <message>
+            <source>The data file is in use by another program: %1</source>
+            <translation>データファイルはほかのプログラムが使用中です：%1</translation>
+        </message>
+        <message>
+            <source>Unable to add an event: the record count (Quantity=%1) in %2 does not match the records in it; correct it by hand</source>
+            <translation>メモを追加できません。%2 のレコード数（Quantity=%1）がファイル内のレコードと合いません。手作業で修正してください</translation>
+        </message>
+        <message>
+            <source>The data file %1 now belongs to your group: its former group could not be kept</source>
+            <translation>データファイル %1 はあなたのグループの所有になりました。元のグループを維持できませんでした</translation>
+        </message>
+        <message>
+            <source>it kept changing while it was saved</source>
+            <translation>保存中に何度も変更されました</translation>
+        </message>
+        <message>
+            <source>it would grow past %1 MiB</source>
+            <translation>保存すると %1 MiB を超えてしまいます</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 MiB, the most this program reads</source>
+            <translation>このプログラムが読み込める上限の %1 MiB を超えています</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>通常のファイルではありません</translation>
+        </message>
+        <message>
+            <source>it cannot be read</source>
+            <translation>読み込めません</translation>
+        </message>
+        <message>
+            <source>it has other hard links, which a save would separate from it</source>
+            <translation>ほかのハードリンクがあり、保存するとそれらから切り離されてしまいます</translation>
+        </message>
+        <message>
+            <source>another program saved it at the same moment; its version is kept as %1</source>
+            <translation>ほかのプログラムが同時に保存しました。その内容は %1 に残してあります</translation>
+        </message>
+        <message>
+            <source>another program saved it twice at the same moment; its earlier version is kept as %1</source>
+            <translation>ほかのプログラムが同時に 2 回保存しました。先に保存された内容は %1 に残してあります</translation>
+        </message>
+        <message>
+            <source>the folder could not be synced to disk (%1): the change may be lost at a crash</source>
+            <translation>フォルダーをディスクに同期できませんでした（%1）。クラッシュすると変更が失われるおそれがあります</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be opened</source>
+            <translation>ロックファイル %1 を開けません</translation>
+        </message>
+        <message>
+            <source>its lock file %1 cannot be locked</source>
+            <translation>ロックファイル %1 をロックできません</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui</name>
@@ -153,6 +477,11 @@
         <message>
             <source>cannot connect to display %1 (no X server answers there): set DISPLAY or WAYLAND_DISPLAY</source>
             <translation>ディスプレイ %1 に接続できません（X サーバーが応答しません）。DISPLAY または WAYLAND_DISPLAY を設定してください</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <comment>full stop added to an error message</comment>
+            <translation>。</translation>
         </message>
     </context>
     <context>

@@ -25,6 +25,7 @@
 #include "cli/language.h"
 #include "cli/locale_format.h"
 #include "cli/notify.h"
+#include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
 #include "store/startup.h"
@@ -41,12 +42,18 @@ struct Usage {
 
 using Options = Request;
 
+// A bad argument's line, which points to the usage text.
+std::string SeeHelp(const std::string& why) {
+  return Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 (see morvisto --help)"), {why});
+}
+
 int ParseDays(const std::string& text) {
   int days = 0;
   if (!ParseInteger(text, &days) || text.find_first_not_of("0123456789") != std::string::npos ||
       days < 1 || days > kMaxAgendaDays) {
-    throw Usage{"--days wants a number of days from 1 to " + std::to_string(kMaxAgendaDays) +
-                ", not '" + text + "'"};
+    throw Usage{Say(
+        QT_TRANSLATE_NOOP("morvisto::cli", "--days wants a number of days from 1 to %1, not '%2'"),
+        {std::to_string(kMaxAgendaDays), text})};
   }
   return days;
 }
@@ -71,6 +78,58 @@ constexpr QtOption kQtOptions[] = {
     {"widgetcount", false},  {"testability", false},
     {"sync", false},         {"nograb", false},
     {"dograb", false},
+};
+
+// Qt's parser words its errors in Qt's catalogue; the program's own catalogue words them as it
+// words its other messages (InstallTranslations puts it before Qt's).
+[[maybe_unused]] constexpr const char* kParserErrors[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+// The options of the usage text, each with what it does. A description's lines (as the
+// catalogue breaks them) begin at kDescriptionColumn; an option too long for the column has
+// its description on the lines below.
+struct UsageLine {
+  const char* option;
+  const char* description;
+};
+constexpr size_t kDescriptionColumn = 30;
+constexpr UsageLine kUsageLines[] = {
+    {"--agenda [DATE] [--days N]",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "print the notes due on N days (1 to 3660, default 1)\n"
+                       "from DATE (default today), one line per note: the date,\n"
+                       "two blanks and the note; a repeating note shows its own\n"
+                       "date in brackets. DATE is written as the data file\n"
+                       "writes dates, or as yyyy-MM-dd.")},
+    {"--export-ics FILE",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "write every note as an all-day iCalendar event to FILE\n"
+                       "(- for standard output); repetitions become RRULEs.")},
+    {"--import-ics FILE",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "add the events of an iCalendar file of at most 64 MiB\n"
+                       "(- for standard input) as notes in one save;\n"
+                       "a day that already has a note keeps it (the event is\n"
+                       "skipped and listed); repetitions other than every N days\n"
+                       "or weeks are taken once, on their first date.")},
+    {"--notify", QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "show today's notes (those --agenda lists) as one desktop\n"
+                                   "notification and end; nothing when there is none.\n"
+                                   "Clicking it opens the window where the desktop allows.\n"
+                                   "It runs at login (morvisto-notify.desktop); see the help\n"
+                                   "text to turn that off or to be reminded at a set time.")},
+    {"--data-file FILE",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "use FILE as the data file (for the window too); the\n"
+                       "environment variable MORVISTO_DATA_FILE does the same")},
+    {"-h, --help", QT_TRANSLATE_NOOP("morvisto::cli", "show this text")},
+    {"-v, --version", QT_TRANSLATE_NOOP("morvisto::cli", "print the version")},
+    {"-platform NAME, -style NAME, -display DISPLAY, -session ID, -geometry WxH+X+Y",
+     QT_TRANSLATE_NOOP("morvisto::cli", "and Qt's other options are passed to the window")},
 };
 
 }  // namespace
@@ -142,31 +201,39 @@ Request ParseArguments(const std::vector<std::string>& args) {
     }
     if (parser.isSet(notify)) r.action = Request::Action::Notify, ++commands;
     if (commands > 1) {
-      throw Usage{"only one of --agenda, --export-ics, --import-ics and --notify at a time"};
+      throw Usage{Say(QT_TRANSLATE_NOOP(
+          "morvisto::cli",
+          "only one of --agenda, --export-ics, --import-ics and --notify at a time"))};
     }
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
-      if (r.action != Request::Action::Agenda) throw Usage{"--days belongs to --agenda"};
+      if (r.action != Request::Action::Agenda) {
+        throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli", "--days belongs to --agenda"))};
+      }
       r.days = ParseDays(parser.value(days).toLocal8Bit().toStdString());
     }
     const QStringList positional = parser.positionalArguments();
     if (r.action == Request::Action::Agenda && positional.size() == 1) {
       r.date = positional.first().toLocal8Bit().toStdString();
     } else if (!positional.isEmpty()) {
+      const QString stray = positional.value(r.action == Request::Action::Agenda ? 1 : 0);
       return exit(2, {},
-                  "morvisto: unexpected argument '" +
-                      positional.value(r.action == Request::Action::Agenda ? 1 : 0)
-                          .toLocal8Bit()
-                          .toStdString() +
-                      "'\n" + usageAfter);
+                  "morvisto: " +
+                      Say(QT_TRANSLATE_NOOP("morvisto::cli", "unexpected argument '%1'"),
+                          {stray.toLocal8Bit().toStdString()}) +
+                      "\n" + usageAfter);
     }
   } catch (const Usage& u) {
-    return exit(2, {}, "morvisto: " + u.why + " (see morvisto --help)\n");
+    return exit(2, {}, "morvisto: " + SeeHelp(u.why) + "\n");
   }
   return r;
 }
 
 namespace {
+
+std::string CannotRead(const std::string& file, const std::string& why) {
+  return Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot read %1: %2"), {file, why});
+}
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
@@ -185,15 +252,19 @@ int ReadDate(const std::string& text, const EventStore& store) {
     return EncodeDate(d.year, d.month, d.day);
   } catch (const ConvertError&) {
     const std::string pattern = store.Format().Pattern();
-    throw Usage{"'" + text + "' is not a date (write it as " +
-                (pattern == "yyyy-MM-dd" ? pattern : pattern + " or yyyy-MM-dd") + ")"};
+    throw Usage{pattern == "yyyy-MM-dd"
+                    ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "'%1' is not a date (write it as %2)"),
+                          {text, pattern})
+                    : Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                            "'%1' is not a date (write it as %2 or yyyy-MM-dd)"),
+                          {text, pattern})};
   }
 }
 
 void CheckReadable(const EventStore& store) {
   if (store.Current().Unreadable()) {
-    throw std::runtime_error("cannot read " + store.Path() + ": " +
-                             store.Current().UnreadableReason());
+    throw std::runtime_error(
+        CannotRead(store.Path(), TranslatedBytes(store.Current().UnreadableMessage())));
   }
 }
 
@@ -213,9 +284,16 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
   });
   if (unreadable > 0) {
-    err << "morvisto: " << unreadable << (unreadable == 1 ? " record" : " records")
-        << " cannot be read (a bad Date or count) and " << (unreadable == 1 ? "is" : "are")
-        << " left out\n";
+    err << "morvisto: "
+        << Say(unreadable == 1
+                   ? QT_TRANSLATE_NOOP("morvisto::cli",
+                                       "%1 record cannot be read (a bad Date or count) and is "
+                                       "left out")
+                   : QT_TRANSLATE_NOOP("morvisto::cli",
+                                       "%1 records cannot be read (a bad Date or count) and are "
+                                       "left out"),
+               {std::to_string(unreadable)})
+        << "\n";
   }
   return 0;
 }
@@ -231,12 +309,22 @@ int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     std::ofstream file(o.file, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     file.close();
-    if (!file) throw std::runtime_error("cannot write " + o.file);
+    if (!file) {
+      throw std::runtime_error(
+          Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write %1"), {o.file}));
+    }
   }
   if (leftOut > 0) {
-    err << "morvisto: " << leftOut << (leftOut == 1 ? " record" : " records")
-        << " cannot be read (a bad Date or count) and " << (leftOut == 1 ? "was" : "were")
-        << " left out\n";
+    err << "morvisto: "
+        << Say(leftOut == 1
+                   ? QT_TRANSLATE_NOOP("morvisto::cli",
+                                       "%1 record cannot be read (a bad Date or count) and was "
+                                       "left out")
+                   : QT_TRANSLATE_NOOP("morvisto::cli",
+                                       "%1 records cannot be read (a bad Date or count) and were "
+                                       "left out"),
+               {std::to_string(leftOut)})
+        << "\n";
   }
   return 0;
 }
@@ -248,14 +336,16 @@ constexpr size_t kMaxImportBytes = size_t{64} << 20;
 std::string ReadImport(const std::string& name, std::ostream& err) {
   const bool standardInput = name == "-";
   int fd = standardInput ? 0 : open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+  if (fd < 0) throw std::runtime_error(CannotRead(name, std::strerror(errno)));
   auto fail = [&](const std::string& why) {
     if (!standardInput) close(fd);
-    throw std::runtime_error("cannot read " + name + ": " + why);
+    throw std::runtime_error(CannotRead(name, why));
   };
   struct stat st {};
   if (fstat(fd, &st) != 0) fail(std::strerror(errno));
-  if (S_ISDIR(st.st_mode)) fail("it is a folder, not an iCalendar file");
+  if (S_ISDIR(st.st_mode)) {
+    fail(Say(QT_TRANSLATE_NOOP("morvisto::cli", "it is a folder, not an iCalendar file")));
+  }
   // A named pipe stays open without waiting: one that no program has open for writing reads as
   // ended at once, and is then waited for, saying so (a pipe of the shell's <(...) has its
   // writer already).
@@ -268,16 +358,22 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n > 0) {
       if (text.size() + static_cast<size_t>(n) > kMaxImportBytes) {
-        fail("it holds more than 64 MiB, more than an import takes; split it into smaller files");
+        fail(Say(QT_TRANSLATE_NOOP(
+            "morvisto::cli",
+            "it holds more than 64 MiB, more than an import takes; split it into smaller files")));
       }
       text.append(buffer, static_cast<size_t>(n));
     } else if (n == 0) {
       if (!pipe || waited || !text.empty()) break;
-      err << "morvisto: waiting for a program to write to the named pipe " << name << "\n"
+      err << "morvisto: "
+          << Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "waiting for a program to write to the named pipe %1"),
+                 {name})
+          << "\n"
           << std::flush;
       close(fd);
       fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-      if (fd < 0) throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+      if (fd < 0) throw std::runtime_error(CannotRead(name, std::strerror(errno)));
       waited = true;
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
       pollfd wait{fd, POLLIN, 0};
@@ -293,7 +389,8 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
 int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
   const std::string text = ReadImport(o.file, err);
   if (text.find("BEGIN:V") == std::string::npos) {
-    throw std::runtime_error(o.file + " is not an iCalendar file");
+    throw std::runtime_error(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 is not an iCalendar file"), {o.file}));
   }
   // A count of the events read, once a second after the first, so that a long import is not
   // taken for a hung one.
@@ -303,9 +400,15 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     const auto now = std::chrono::steady_clock::now();
     if (now - began < std::chrono::seconds(1) || now - told < std::chrono::seconds(1)) return;
     told = now;
-    err << "morvisto: " << events << " events read\n" << std::flush;
+    err << "morvisto: "
+        << Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 events read"), {std::to_string(events)})
+        << "\n"
+        << std::flush;
   });
-  if (!read.parsed) throw std::runtime_error(o.file + " cannot be read as an iCalendar file");
+  if (!read.parsed) {
+    throw std::runtime_error(Say(
+        QT_TRANSLATE_NOOP("morvisto::cli", "%1 cannot be read as an iCalendar file"), {o.file}));
+  }
   std::vector<EventStore::NewRecord> records;
   records.reserve(read.events.size());
   for (const IcsEvent& e : read.events) records.push_back({e.date, e.note, e.type});
@@ -318,24 +421,38 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     const IcsEvent& e = read.events[i];
     if (!added[i]) {
       ++skipped;
-      out << "Skipped (the day has a note): " << show(e) << "\n";
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Skipped (the day has a note): %1"), {show(e)})
+          << "\n";
       continue;
     }
     ++addedCount;
     if (e.noteCut) {
       ++cut;
-      out << "Cut to the " << Snapshot::kMaxValue << " bytes a note holds: " << show(e) << "\n";
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Cut to the %1 bytes a note holds: %2"),
+                 {std::to_string(Snapshot::kMaxValue), show(e)})
+          << "\n";
     }
     if (e.ruleDropped) {
       ++oneTime;
-      out << "Added once (its repetition cannot be kept): " << show(e) << "\n";
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "Added once (its repetition cannot be kept): %1"),
+                 {show(e)})
+          << "\n";
     }
   }
-  for (const std::string& why : read.unusable) out << "Left out: " << PlainLine(why) << "\n";
-  out << "Added " << addedCount << ", skipped " << skipped << " (the day has a note), " << oneTime
-      << " not repeating (their repetition cannot be kept)";
-  if (cut > 0) out << ", " << cut << " cut short";
-  if (!read.unusable.empty()) out << ", " << read.unusable.size() << " left out";
+  for (const std::string& why : read.unusable) {
+    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Left out: %1"), {PlainLine(why)}) << "\n";
+  }
+  out << Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                               "Added %1, skipped %2 (the day has a note), %3 not repeating "
+                               "(their repetition cannot be kept)"),
+             {std::to_string(addedCount), std::to_string(skipped), std::to_string(oneTime)});
+  if (cut > 0)
+    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", ", %1 cut short"), {std::to_string(cut)});
+  if (!read.unusable.empty()) {
+    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", ", %1 left out"),
+               {std::to_string(read.unusable.size())});
+  }
   out << "\n";
   return 0;
 }
@@ -343,42 +460,38 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: morvisto [options]\n"
-         "Morvisto, a month planner with one-line notes on days. Without a command it opens\n"
-         "the month window.\n"
-         "\n"
-         "Commands (they need no display):\n"
-         "  --agenda [DATE] [--days N]  print the notes due on N days (1 to 3660, default 1)\n"
-         "                              from DATE (default today), one line per note: the date,\n"
-         "                              two blanks and the note; a repeating note shows its own\n"
-         "                              date in brackets. DATE is written as the data file\n"
-         "                              writes dates, or as yyyy-MM-dd.\n"
-         "  --export-ics FILE           write every note as an all-day iCalendar event to FILE\n"
-         "                              (- for standard output); repetitions become RRULEs.\n"
-         "  --import-ics FILE           add the events of an iCalendar file of at most 64 MiB\n"
-         "                              (- for standard input) as notes in one save;\n"
-         "                              a day that already has a note keeps it (the event is\n"
-         "                              skipped and listed); repetitions other than every N days\n"
-         "                              or weeks are taken once, on their first date.\n"
-         "  --notify                    show today's notes (those --agenda lists) as one desktop\n"
-         "                              notification and end; nothing when there is none.\n"
-         "                              Clicking it opens the window where the desktop allows.\n"
-         "                              It runs at login (morvisto-notify.desktop); see the help\n"
-         "                              text to turn that off or to be reminded at a set time.\n"
-         "  --data-file FILE            use FILE as the data file (for the window too); the\n"
-         "                              environment variable MORVISTO_DATA_FILE does the same\n"
-         "  -h, --help                  show this text\n"
-         "  -v, --version               print the version\n"
-         "  -platform NAME, -style NAME, -display DISPLAY, -session ID, -geometry WxH+X+Y\n"
-         "                              and Qt's other options are passed to the window\n"
-         "\n"
-         "Before the first save of each day the data file is kept as\n"
-         "backups/MORVISTO.INI.<yyyy-MM-dd> in its folder (the newest 14; a backup dated after\n"
-         "today, left by a wrong clock, is kept and not counted). To restore one, close the\n"
-         "program and copy the backup over MORVISTO.INI.\n"
-         "\n"
-         "Exit status: 0 done, 1 a file (standard output included) cannot be read or written,\n"
-         "2 a bad argument.\n";
+  std::string text =
+      Say(QT_TRANSLATE_NOOP("morvisto::cli", "Usage: morvisto [options]")) + "\n" +
+      Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                            "Morvisto, a month planner with one-line notes on days. Without a "
+                            "command it opens\nthe month window.")) +
+      "\n\n" + Say(QT_TRANSLATE_NOOP("morvisto::cli", "Commands (they need no display):")) + "\n";
+  const std::string indent(kDescriptionColumn, ' ');
+  for (const UsageLine& line : kUsageLines) {
+    std::string option = "  " + std::string(line.option);
+    if (option.size() < kDescriptionColumn) {
+      option.resize(kDescriptionColumn, ' ');
+    } else {
+      option += "\n" + indent;
+    }
+    std::string description = Say(line.description);
+    for (size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 1) {
+      description.insert(at + 1, indent);
+    }
+    text += option + description + "\n";
+  }
+  return text + "\n" +
+         Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                               "Before the first save of each day the data file is kept as\n"
+                               "backups/MORVISTO.INI.<yyyy-MM-dd> in its folder (the newest 14; "
+                               "a backup dated after\ntoday, left by a wrong clock, is kept and "
+                               "not counted). To restore one, close the\nprogram and copy the "
+                               "backup over MORVISTO.INI.")) +
+         "\n\n" +
+         Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                               "Exit status: 0 done, 1 a file (standard output included) cannot "
+                               "be read or written,\n2 a bad argument.")) +
+         "\n";
 }
 
 namespace {
@@ -408,17 +521,23 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
         return 0;
     }
   } catch (const Usage& u) {
-    err << "morvisto: " << (u.why.empty() ? "bad arguments" : u.why) << " (see morvisto --help)\n";
+    err << "morvisto: "
+        << SeeHelp(u.why.empty() ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "bad arguments")) : u.why)
+        << "\n";
     return 2;
   } catch (const std::exception& e) {
-    err << "morvisto: " << e.what() << "\n";
+    err << "morvisto: " << ErrorBytes(e) << "\n";
     return 1;
   }
 }
 
 void TellOutputFailed(std::ostream& err, int error) {
-  err << "morvisto: cannot write to standard output"
-      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+  err << "morvisto: "
+      << (error != 0
+              ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write to standard output: %1"),
+                    {std::strerror(error)})
+              : Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write to standard output")))
+      << "\n";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "cli/agenda.h"
+#include "cli/translate.h"
 
 namespace morvisto::cli {
 namespace {
@@ -363,7 +364,8 @@ std::optional<std::string> OwnType(const std::vector<std::string>& values, long 
 void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) {
   const std::string note = OneLine(lines.summary.value_or(""));
   if (note.find_first_not_of(" \t") == std::string::npos) {
-    read.unusable.push_back("an event without a summary: nothing to note");
+    read.unusable.push_back(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "an event without a summary: nothing to note")));
     return;
   }
   IcsEvent e;
@@ -372,7 +374,8 @@ void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) 
   const std::optional<icaltimetype> start =
       lines.start ? StartOf(*lines.start, calendar) : std::nullopt;
   if (!start) {
-    read.unusable.push_back(e.note + ": no start date that can be read");
+    read.unusable.push_back(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1: no start date that can be read"), {e.note}));
     return;
   }
   e.date = Date{start->year, start->month, start->day};
@@ -383,7 +386,8 @@ void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) 
     }
   }
   if (rule.tooLong) {
-    read.unusable.push_back(e.note + ": repetition too long");
+    read.unusable.push_back(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1: repetition too long"), {e.note}));
     return;
   }
   e.type = OwnType(lines.ownTypes, rule.days).value_or(TypeForDays(rule.days));

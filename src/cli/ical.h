@@ -36,8 +36,8 @@ struct IcsEvent {
 struct IcsRead {
   bool parsed = false;  // a calendar was found (false for a text cut short before its end)
   std::vector<IcsEvent> events;
-  // Events left out, each as "<what>: <why>" (no start date, a date outside 1..9999, a
-  // repetition too long for a Type, ...).
+  // Events left out, each as "<what>: <why>" in the user's language (no start date, a date
+  // outside 1..9999, a repetition too long for a Type, ...).
   std::vector<std::string> unusable;
 };
 

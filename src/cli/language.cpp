@@ -59,13 +59,15 @@ QString InstallTranslations() {
         auto catalogue = std::make_unique<QTranslator>();
         if (!catalogue->load("morvisto_" + name, folder)) continue;
         own = catalogue.release();
-        QCoreApplication::installTranslator(own);
         qt = new QTranslator;
         // Qt's texts (standard buttons, the text field's menu) in the same language; a missing
-        // catalogue leaves them in English.
+        // catalogue leaves them in English. The program's own goes in after it, so that it is
+        // asked first: it words a few of Qt's texts (the command line parser's errors) as the
+        // program's other messages are worded.
         if (qt->load("qtbase_" + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
           QCoreApplication::installTranslator(qt);
         }
+        QCoreApplication::installTranslator(own);
         g_language = name;
         return name;
       }

@@ -4,6 +4,7 @@
 #include "store/date_text.h"
 #include "store/errors.h"
 #include "store/event_store.h"
+#include "store/messages.h"
 
 namespace morvisto {
 
@@ -14,7 +15,7 @@ int DaysInMonth(int year, int month) {
 void MonthGrid::RefreshGrid(const EventStore& store) {
   const int year = SelYear;
   const int month = SelMonth;
-  if (month < 1 || month > 12) throw ConvertError("Invalid argument to date encode");
+  if (month < 1 || month > 12) throw ConvertError(Message(messages::kInvalidDate));
   const int days = DaysInMonth(year, month);
   const int previous = month == 1 ? 31 : DaysInMonth(year, month - 1);
   const int firstWeekday = DayOfWeek(year, month, 1);  // throws before any cell changes

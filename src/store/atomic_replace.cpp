@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "store/messages.h"
+
 namespace morvisto {
 namespace {
 
@@ -34,7 +36,7 @@ void CopyAttributes(const std::string& from, int to) {
   }
 }
 
-ReplaceResult Fail(int error, std::string why = {}) {
+ReplaceResult Fail(int error, Message why = {}) {
   ReplaceResult r;
   r.outcome = ReplaceResult::Failed;
   r.error = error;
@@ -86,7 +88,7 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   // A file the user may not write is left alone, although the folder would allow replacing it.
   if (existed && access(target.c_str(), W_OK) != 0) return Fail(errno);
   if (existed && old.st_nlink > 1) {
-    return Fail(0, "it has other hard links, which a save would separate from it");
+    return Fail(0, Message(messages::kHardLinks));
   }
   std::string temp = folder + "/" + prefix + "XXXXXX";
   UniqueFd fd(mkostemp(temp.data(), O_CLOEXEC));
@@ -135,8 +137,7 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
         // Our file is in place and the other program's under the temporary name: keep theirs
         // under a name the clean-up leaves alone, and say where.
         const int error = errno;
-        return Fail(error, "another program saved it at the same moment; its version is kept as " +
-                               KeepAside(temp, target));
+        return Fail(error, Message(messages::kSavedMeanwhile, KeepAside(temp, target)));
       }
       step(SaveStep::AfterUndo);
       if (IsFile(temp, ours)) {
@@ -147,10 +148,7 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
       // one the undo brought back is kept aside.
       const bool newestBack =
           renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
-      return Fail(
-          newestBack ? 0 : errno,
-          "another program saved it twice at the same moment; its earlier version is kept as " +
-              KeepAside(temp, target));
+      return Fail(newestBack ? 0 : errno, Message(messages::kSavedTwice, KeepAside(temp, target)));
     }
     if (!IsFile(target, ours)) {
       // Another program's save took the place of ours right after the exchange: the change
@@ -195,8 +193,8 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   // is in place but might not survive a crash, which the user must hear.
   UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir && sync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-    return Fail(errno, std::string("the folder could not be synced to disk (") +
-                           std::strerror(errno) + "): the change may be lost at a crash");
+    const int error = errno;
+    return Fail(error, Message(messages::kNotSynced, std::string(std::strerror(error))));
   }
   return result;
 }

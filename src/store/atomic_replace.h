@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "store/file_io.h"
+#include "store/message.h"
 
 namespace morvisto {
 
@@ -21,7 +22,7 @@ struct ReplaceResult {
     Failed,    // refused: nothing was changed (but see `why`), nothing is left
   } outcome = Failed;
   int error = 0;      // errno of the step that failed
-  std::string why;    // a reason worth telling the user, when there is one
+  Message why;        // a reason worth telling the user, when there is one
   FileStamp written;  // Replaced: the stamp of the file written, as it stands in place
   // Replaced: the old file's group could not be given to the new one (the saving user is not a
   // member of it); the new file has the user's group, or the folder's where it sets the group.

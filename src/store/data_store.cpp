@@ -15,6 +15,7 @@
 #include "store/daily_backup.h"
 #include "store/data_file.h"
 #include "store/errors.h"
+#include "store/messages.h"
 #include "store/save_lock.h"
 
 namespace morvisto {
@@ -38,12 +39,12 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
       if (m_last != nullptr && !m_last->m_stamp.exists && !m_last->Unreadable()) return m_last;
       return m_last = fresh;
     }
-    fresh->m_unreadable = std::strerror(errno);
+    fresh->m_unreadable = Message(std::strerror(errno));
     fresh->m_stamp.exists = true;
     return m_last = fresh;
   }
   if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    fresh->m_unreadable = "it is not a regular file";
+    fresh->m_unreadable = Message(messages::kNotRegular);
     fresh->m_stamp.exists = true;
     return m_last = fresh;
   }
@@ -63,7 +64,7 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
       return m_last = fresh;
     }
     if (same < 0 || lseek(fd.Get(), 0, SEEK_SET) != 0) {
-      fresh->m_unreadable = "it cannot be read";
+      fresh->m_unreadable = Message(messages::kCannotRead);
       return m_last = fresh;
     }
   }
@@ -72,12 +73,12 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
       ReadLimited(fd.Get(), static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize, &bytes);
   fd.Reset();
   if (!read) {
-    fresh->m_unreadable = "it cannot be read";
+    fresh->m_unreadable = Message(messages::kCannotRead);
     return m_last = fresh;
   }
   if (bytes.Size() > Snapshot::kMaxFileSize) {
-    fresh->m_unreadable = "it is larger than " + std::to_string(Snapshot::kMaxFileSize >> 20) +
-                          " MiB, the most this program reads";
+    fresh->m_unreadable =
+        Message(messages::kTooLarge, std::to_string(Snapshot::kMaxFileSize >> 20));
     return m_last = fresh;
   }
   if (m_last != nullptr && m_last->Bytes() == bytes.View()) {
@@ -98,8 +99,9 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     if (base->Unreadable()) {
       // The size limit is worth saying; otherwise the plain message, as for any refused write.
       const bool tooLarge = base->Stamp().size > static_cast<off_t>(Snapshot::kMaxFileSize);
-      throw WriteError("Unable to write to " + m_path +
-                       (tooLarge ? ": " + base->UnreadableReason() : std::string()));
+      throw WriteError(
+          tooLarge ? Message(messages::kUnableToWriteBecause, m_path, base->UnreadableMessage())
+                   : Message(messages::kUnableToWrite, m_path));
     }
     std::string bytes;
     {
@@ -109,8 +111,9 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
       bytes = file.Serialize();
     }
     if (bytes.size() > Snapshot::kMaxFileSize) {
-      throw WriteError("Unable to write to " + m_path + ": it would grow past " +
-                       std::to_string(Snapshot::kMaxFileSize >> 20) + " MiB");
+      throw WriteError(
+          Message(messages::kUnableToWriteBecause, m_path,
+                  Message(messages::kWouldGrow, std::to_string(Snapshot::kMaxFileSize >> 20))));
     }
     const int64_t began = m_readClock();
     const auto backup = [&](const std::string& replaced) {
@@ -123,18 +126,18 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     if (result.outcome == ReplaceResult::Moved) continue;  // run the change on the new content
     if (result.outcome == ReplaceResult::Failed) {
       m_last.reset();
-      throw WriteError("Unable to write to " + m_path +
-                       (result.why.empty() ? "" : ": " + result.why));
+      throw WriteError(result.why.empty()
+                           ? Message(messages::kUnableToWrite, m_path)
+                           : Message(messages::kUnableToWriteBecause, m_path, result.why));
     }
     if (result.groupLost && !m_told) {
       m_told = true;
-      const std::string text = "The data file " + m_path +
-                               " now belongs to your group: its former group could not be kept";
+      const Message text(messages::kGroupLost, m_path);
       static std::atomic<bool> toldOnStderr{false};
       if (m_notice) {
         m_notice(text);
       } else if (!toldOnStderr.exchange(true)) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "%s\n", text.Text().c_str());
       }
     }
     base.reset();
@@ -145,7 +148,8 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     next->m_readAtNs = began;
     return m_last = next;
   }
-  throw WriteError("Unable to write to " + m_path + ": it kept changing while it was saved");
+  throw WriteError(
+      Message(messages::kUnableToWriteBecause, m_path, Message(messages::kKeptChanging)));
 }
 
 void DataStore::RemoveStaleTemporaries() {

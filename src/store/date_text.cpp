@@ -6,6 +6,7 @@
 
 #include "store/errors.h"
 #include "store/ini_value.h"
+#include "store/messages.h"
 
 namespace morvisto {
 namespace {
@@ -14,10 +15,10 @@ namespace chr = std::chrono;
 
 constexpr chr::sys_days kSerialZero = chr::sys_days{chr::year{1899} / 12 / 30};
 
-[[noreturn]] void ThrowEncode() { throw ConvertError("Invalid argument to date encode"); }
+[[noreturn]] void ThrowEncode() { throw ConvertError(Message(messages::kInvalidDate)); }
 
 [[noreturn]] void ThrowNotADate(std::string_view text) {
-  throw ConvertError("'" + std::string(text) + "' is not a valid date");
+  throw ConvertError(Message(messages::kNotADate, std::string(text)));
 }
 
 std::string Digits(int value, int width) {

@@ -10,6 +10,7 @@
 
 #include "store/errors.h"
 #include "store/ini_doc.h"
+#include "store/messages.h"
 
 namespace morvisto {
 namespace {
@@ -73,7 +74,7 @@ struct EventStore::Index : Derivation {
     return bit >= 0 && bit < static_cast<int64_t>(ownDays.size()) * 64 &&
            (ownDays[bit >> 6] >> (bit & 63) & 1) != 0;
   }
-  std::string firstError;  // of the first record in number order that cannot be read
+  Message firstError;  // of the first record in number order that cannot be read
   std::vector<int32_t> periods;
   std::unordered_map<int64_t, int32_t> firstDay;  // (period, day mod period) -> earliest day
 };
@@ -82,8 +83,8 @@ namespace {
 
 // The period of a record's repetition, 0 when it does not repeat; `error` is set when its
 // count or (for a repetition) its Date cannot be read.
-int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, std::string* error) {
-  std::string countError;
+int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, Message* error) {
+  Message countError;
   const int32_t period = PeriodDays(type, &countError);
   if (!countError.empty()) {
     *error = std::move(countError);
@@ -91,7 +92,7 @@ int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, std:
   }
   // The date of a repetition must be read; a one-time record's date may not.
   if (period > 0 && !hasDay) {
-    *error = "'" + std::string(date) + "' is not a valid date";
+    *error = Message(messages::kNotADate, std::string(date));
     return 0;
   }
   return period;
@@ -106,9 +107,7 @@ int NewRecordNumber(const Snapshot& base, int quantity, const std::string& path)
   const bool readable = !text || ParseInteger(*text, &recorded);
   if (!readable || quantity < 0 || quantity == INT32_MAX ||
       base.HasSection(SectionName(quantity))) {
-    throw WriteError(
-        "Unable to add an event: the record count (Quantity=" + std::string(text.value_or("")) +
-        ") in " + path + " does not match the records in it; correct it by hand");
+    throw WriteError(Message(messages::kBadQuantity, std::string(text.value_or("")), path));
   }
   return quantity;
 }
@@ -130,7 +129,9 @@ RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int3
     return !(hasDate && hasMessage && r.hasType);
   });
   if (day != INT32_MIN) r.day = day;
-  r.period = PeriodOf(r.date, r.type, r.day.has_value(), &r.error);
+  Message error;
+  r.period = PeriodOf(r.date, r.type, r.day.has_value(), &error);
+  if (!error.empty()) r.error = error.Text();
   return r;
 }
 
@@ -257,7 +258,7 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   }
   int32_t lowest = INT32_MAX, highest = INT32_MIN;
   for (Index::Entry& e : index->entries) {
-    std::string error;
+    Message error;
     std::optional<std::string_view> date, type;
     doc.ForEachLine(doc.BodyBegin(e.section), doc.End(e.section), [&](const IniDoc::Line& line) {
       if (!line.isKey) return true;

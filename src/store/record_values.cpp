@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "store/ini_value.h"
+#include "store/messages.h"
 #include "store/snapshot.h"
 
 namespace morvisto {
@@ -94,14 +95,14 @@ int UnitDays(std::string_view unit) {
   return 0;
 }
 
-int32_t PeriodDays(std::string_view type, std::string* error) {
+int32_t PeriodDays(std::string_view type, Message* error) {
   if (type == "0") return 0;
   const Repetition rep = SplitType(type);
   const int unitDays = UnitDays(rep.unit);
   if (!rep.repeats || unitDays == 0) return 0;
   int count;
   if (!ParseInteger(rep.count, &count)) {
-    if (error != nullptr) *error = "'" + std::string(rep.count) + "' is not a valid integer value";
+    if (error != nullptr) *error = Message(messages::kNotAnInteger, std::string(rep.count));
     return 0;
   }
   // A period of zero, below zero or past 32 bits repeats nowhere.

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/message.h"
+
 namespace morvisto {
 
 // The message stored for the lines of a note: each line preceded by one blank, joined without
@@ -51,6 +53,6 @@ int UnitDays(std::string_view unit);
 // the four, or when the period is not above 0 or does not fit in 32 bits. The count is read
 // with the file's integer grammar (ParseInteger); when it cannot be read, the answer is 0 and
 // `*error` (when given) says "'count' is not a valid integer value", as the month grid does.
-int32_t PeriodDays(std::string_view type, std::string* error = nullptr);
+int32_t PeriodDays(std::string_view type, Message* error = nullptr);
 
 }  // namespace morvisto

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "store/errors.h"
+#include "store/messages.h"
 
 namespace morvisto {
 namespace {
@@ -76,10 +77,10 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name, const std
   if (!m_file) {
     // Missing and not creatable: the folder cannot be written, so neither can the data file.
     if (errno == ENOENT || errno == EROFS || errno == ENOTDIR) {
-      throw WriteError("Unable to write to " + shownPath);
+      throw WriteError(Message(messages::kUnableToWrite, shownPath));
     }
-    throw WriteError("Unable to write to " + shownPath + ": its lock file " + path +
-                     " cannot be opened");
+    throw WriteError(Message(messages::kUnableToWriteBecause, shownPath,
+                             Message(messages::kLockNotOpened, path)));
   }
   const int fd = m_file.Get();
   // The gate: a copy that waits holds it, and a copy that comes back for the lock (one saving
@@ -87,8 +88,7 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name, const std
   // locks are refused, there is no gate and waiting copies take their chances.
   Try gate = readOnly ? Try::Refused
                       : Poll([fd] { return RecordLockOnce(fd, kGateByte); }, deadline, hook);
-  if (gate == Try::Busy)
-    throw WriteError("The data file is in use by another program: " + shownPath);
+  if (gate == Try::Busy) throw WriteError(Message(messages::kInUse, shownPath));
   Try got = Try::Refused;
   if (kind == Kind::FlockFirst) got = Poll([fd] { return FlockOnce(fd); }, deadline, hook);
   // flock refused (NFS without flock emulation, a read-only descriptor there): the record lock.
@@ -96,11 +96,10 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name, const std
     got = Poll([fd] { return RecordLockOnce(fd, kLockByte); }, deadline, hook);
   }
   if (gate == Try::Locked) (void)RecordLockOnce(fd, kGateByte, F_UNLCK);  // closing drops it too
-  if (got == Try::Busy)
-    throw WriteError("The data file is in use by another program: " + shownPath);
+  if (got == Try::Busy) throw WriteError(Message(messages::kInUse, shownPath));
   if (got == Try::Refused) {
-    throw WriteError("Unable to write to " + shownPath + ": its lock file " + path +
-                     " cannot be locked");
+    throw WriteError(Message(messages::kUnableToWriteBecause, shownPath,
+                             Message(messages::kLockNotLocked, path)));
   }
 
   // The previous version's lock. A folder that cannot be opened or flocked here is one the
@@ -109,8 +108,7 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name, const std
   if (!m_folder) return;
   const int dir = m_folder.Get();
   got = Poll([dir] { return FlockOnce(dir); }, deadline, hook);
-  if (got == Try::Busy)
-    throw WriteError("The data file is in use by another program: " + shownPath);
+  if (got == Try::Busy) throw WriteError(Message(messages::kInUse, shownPath));
   if (got == Try::Refused) m_folder.Reset();
 }
 

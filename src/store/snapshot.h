@@ -13,6 +13,7 @@
 
 #include "store/file_io.h"
 #include "store/ini_value.h"
+#include "store/message.h"
 
 namespace morvisto {
 
@@ -74,9 +75,11 @@ class Snapshot {
   // The value of a key of a section found by ForEachSection, cleaned as ReadString does.
   std::optional<std::string_view> Value(SectionRef section, std::string_view key) const;
 
-  // Exists but cannot be read; UnreadableReason() says why.
+  // Exists but cannot be read; UnreadableReason() says why (in English; UnreadableMessage() for
+  // the user's language).
   bool Unreadable() const { return !m_unreadable.empty(); }
-  const std::string& UnreadableReason() const { return m_unreadable; }
+  std::string UnreadableReason() const { return m_unreadable.Text(); }
+  const Message& UnreadableMessage() const { return m_unreadable; }
   const FileStamp& Stamp() const { return m_stamp; }
   std::string_view Bytes() const;
   const IniDoc& Doc() const;
@@ -107,7 +110,7 @@ class Snapshot {
   std::shared_ptr<Content> m_content;
   FileStamp m_stamp;
   int64_t m_readAtNs = 0;  // wall clock when the read began
-  std::string m_unreadable;
+  Message m_unreadable;
 };
 
 // A section's keys in file order, each once, with the value of its first line as ReadString

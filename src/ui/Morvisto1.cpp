@@ -132,10 +132,10 @@ void TForm1::FormCreate() {
   m_data->SetWaitHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
   // A save that could not keep the data file's group is told once, after the action that saved
   // (the save itself still holds the folder's lock when the store tells it).
-  m_data->SetNoticeHook([this](const std::string& text) {
+  m_data->SetNoticeHook([this](const Message& notice) {
+    const QString text = cli::Translated(notice);
     QMetaObject::invokeMethod(
-        this, [this, text] { ShowMessage(this, ApplicationTitle(), QString::fromLocal8Bit(text)); },
-        Qt::QueuedConnection);
+        this, [this, text] { ShowMessage(this, ApplicationTitle(), text); }, Qt::QueuedConnection);
   });
   m_grid.SundayFirst = Store().ReadSundayFirst();
 

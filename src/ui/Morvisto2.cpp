@@ -40,14 +40,14 @@ QString Tr(const char* text) { return QCoreApplication::translate("morvisto::ui:
 // The count and the stored unit are read as the month grid reads a stored Type.
 void ShowNextDates(Ui::TForm2& ui, const QString& unit, int year, int month, int day) {
   QString tip;
-  std::string error;
+  Message error;
   const int32_t period = PeriodDays(BuildType("1", ui.Panel3->text().toLocal8Bit().toStdString(),
                                               unit.toLocal8Bit().toStdString()),
                                     &error);
   if (!IsValidDate(year, month, day)) {
     tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "The date shown does not exist"));
   } else if (!error.empty()) {
-    tip = QString::fromLocal8Bit(error);
+    tip = cli::Translated(error);
   } else if (period <= 0) {
     tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "This repetition falls on no further day"));
   } else {

@@ -157,7 +157,10 @@ QString HelpFile() { return FindHelpFile(); }
 
 void ShowError(const QString& text) {
   QString message = text;
-  if (!message.endsWith('.')) message += '.';
+  // The full stop of the user's language (Japanese ends a sentence with its own).
+  const QString stop =
+      QCoreApplication::translate("morvisto::ui", ".", "full stop added to an error message");
+  if (!message.endsWith('.') && !message.endsWith(stop)) message += stop;
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/translate.h"
 #include "store/date_text.h"
 
 class QWidget;
@@ -46,21 +47,21 @@ Environment DefaultEnvironment(const std::optional<std::string>& dataFile = std:
 QString ApplicationTitle();
 
 // The default error report: a critical message box captioned with the application title, the
-// text (shown as plain text) with a full stop added when it lacks one.
+// text (shown as plain text) with a full stop added when it lacks one (the user's language's).
 void ShowError(const QString& text);
 
 // A modal message box whose text is always shown as plain text.
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
 
-// Runs a handler's body; an error ends the body and is shown by the default error report.
-// Answers whether the body ran to its end.
+// Runs a handler's body; an error ends the body and is shown by the default error report, in
+// the user's language (cli::ErrorText). Answers whether the body ran to its end.
 template <class Body>
 bool Guard(Body&& body) {
   try {
     body();
     return true;
   } catch (const std::exception& e) {
-    ShowError(QString::fromLocal8Bit(e.what()));
+    ShowError(cli::ErrorText(e));
     return false;
   }
 }

@@ -37,9 +37,11 @@ class CommandsTest : public ::testing::Test {
   // `output` is where standard output goes (a file read back when empty).
   Result Run(const std::vector<std::string>& args, const std::string& input = "",
              const std::string& output = "") {
-    // No display; system messages (strerror) in English, whatever the locale the tests run in.
+    // No display; the program's messages and the system's (strerror) in English, whatever the
+    // locale and language the tests run in.
     std::string command =
-        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL LC_MESSAGES=C "
+        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE "
+        "LC_MESSAGES=C "
         "TZ=UTC "
         "MORVISTO_DATA_FILE=" +
         Quoted(Path()) + " " + Quoted(MORVISTO_EXE);

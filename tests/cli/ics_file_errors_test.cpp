@@ -32,7 +32,8 @@ class IcsFileErrorsTest : public ::testing::Test {
   // Runs the program with MORVISTO_DATA_FILE set and no display.
   Result Run(const std::vector<std::string>& args) {
     std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE TZ=UTC LANG=C.UTF-8 "
+        "LC_ALL=C.UTF-8 "
         "MORVISTO_DATA_FILE=" +
         Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
     for (const std::string& a : args) command += " " + Quoted(a);

@@ -363,7 +363,7 @@ TEST(HostileFileTest, ASaveThatCannotKeepTheGroupGoesThroughAndSaysSoOnce) {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(200);
     DataStore store(path);
     std::vector<std::string> told;
-    store.SetNoticeHook([&told](const std::string& text) { told.push_back(text); });
+    store.SetNoticeHook([&told](const Message& text) { told.push_back(text.Text()); });
     try {
       store.Change(Sunday);
       store.Change([](DataFile& f) { f.WriteBool("General", "Sunday", false); });

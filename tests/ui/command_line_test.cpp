@@ -11,10 +11,14 @@ struct Run {
   QString out, err;
 };
 
-// Starts the program with `args` where no display can be reached (or at `display`, when given).
+// Starts the program with `args` where no display can be reached (or at `display`, when given),
+// in English.
 Run Start(const QStringList& args, const QString& display = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"}) {
+    env.remove(name);
+  }
+  env.insert("LC_ALL", "C.UTF-8");
   if (!display.isEmpty()) env.insert("DISPLAY", display);
   QProcess process;
   process.setProcessEnvironment(env);

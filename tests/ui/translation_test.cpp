@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The windows in each language of the catalogues: every text a user sees or hears is
 // translated, and every caption fits its control at the window's fixed size.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +12,8 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,6 +39,7 @@ using morvisto::test::Child;
 using morvisto::test::Click;
 using morvisto::test::Forms;
 using morvisto::test::MessageFrom;
+using morvisto::test::WhenModal;
 using morvisto::test::WithModal;
 using morvisto::ui::Form1;
 using morvisto::ui::Form2;
@@ -246,6 +251,142 @@ void Screenshot(QWidget* window, const QString& name) {
   window->grab().save(dir + "/" + name + ".png");
 }
 
+// The columns a terminal gives a text: two for the wide characters of East Asian scripts.
+int Columns(const QString& line) {
+  int columns = 0;
+  for (const QChar c : line) {
+    const char16_t u = c.unicode();
+    const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) ||
+                      (u >= 0xac00 && u <= 0xd7a3) || (u >= 0xf900 && u <= 0xfaff) ||
+                      (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60) ||
+                      (u >= 0xffe0 && u <= 0xffe6);
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
+struct Run {
+  int exitCode = -1;
+  QString out, err;
+};
+
+// The program run as a process in `language` (LANGUAGE, and LC_ALL a locale of it where the
+// system has one, else C.UTF-8), without a display, on the data file `dataFile`. English runs
+// under C.UTF-8 without LANGUAGE.
+Run Start(const QString& language, const QStringList& args, const QString& dataFile) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LANG",
+                           "LC_MESSAGES", "MORVISTO_DATA_FILE"}) {
+    env.remove(name);
+  }
+  const QMap<QString, QString> locales = {{"de", "de_DE.UTF-8"}, {"ja", "ja_JP.UTF-8"}};
+  env.insert("LC_ALL", locales.value(language, "C.UTF-8"));
+  if (!language.isEmpty()) env.insert("LANGUAGE", language);
+  env.insert("MORVISTO_DATA_FILE", dataFile);
+  env.insert("TZ", "UTC");
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(MORVISTO_PROGRAM, args);
+  Run run;
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// Three events: one taken as it is, one whose summary is longer than a note holds, one that
+// repeats monthly (taken once).
+const char* const kIcs =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261216\r\nSUMMARY:%1\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261217\r\nRRULE:FREQ=MONTHLY\r\nSUMMARY:Rent\r\n"
+    "END:VEVENT\r\nEND:VCALENDAR\r\n";
+
+// What each language says. `saveRefused` follows the data file's path.
+struct Said {
+  QString usage, helpLine, summary, badDays, unknownOption, saveRefused, badCount;
+};
+const QMap<QString, Said> kSaid = {
+    {"",
+     {"Usage: morvisto [options]", "  -h, --help                  show this text",
+      "Added 3, skipped 0 (the day has a note), 1 not repeating (their repetition cannot be "
+      "kept), 1 cut short",
+      "morvisto: --days wants a number of days from 1 to 3660, not '0' (see morvisto --help)",
+      "morvisto: Unknown option 'bogus'.",
+      ": it has other hard links, which a save would separate from it",
+      "'x' is not a valid integer value."}},
+    {"de",
+     {"Aufruf: morvisto [Optionen]", "  -h, --help                  zeigt diesen Text",
+      "3 hinzugefügt, 0 übersprungen (der Tag hat schon eine Notiz), 1 ohne Wiederholung (die "
+      "Wiederholung lässt sich nicht übernehmen), 1 gekürzt",
+      "morvisto: --days erwartet eine Anzahl Tage von 1 bis 3660, nicht '0' (siehe morvisto "
+      "--help)",
+      "morvisto: Unbekannte Option 'bogus'.",
+      " lässt sich nicht schreiben: Die Datei hat weitere harte Links, von denen ein Speichern "
+      "sie trennen würde",
+      "'x' ist keine gültige ganze Zahl."}},
+    {"fr",
+     {"Utilisation : morvisto [options]", "  -h, --help                  affiche ce texte",
+      "Ajoutés : 3, ignorés : 0 (le jour a déjà une note), sans répétition : 1 (leur "
+      "répétition ne peut pas être conservée), tronqués : 1",
+      "morvisto: --days attend un nombre de jours de 1 à 3660, et non « 0 » (voir morvisto "
+      "--help)",
+      "morvisto: Option inconnue « bogus ».",
+      " : il a d’autres liens physiques, dont un enregistrement le séparerait",
+      "« x » n’est pas un nombre entier valide."}},
+    {"es",
+     {"Uso: morvisto [opciones]", "  -h, --help                  muestra este texto",
+      "Añadidos: 3, omitidos: 0 (el día ya tiene una nota), sin repetición: 1 (su repetición "
+      "no se puede conservar), recortados: 1",
+      "morvisto: --days espera un número de días de 1 a 3660, no «0» (consulte morvisto "
+      "--help)",
+      "morvisto: Opción desconocida «bogus».",
+      ": tiene otros enlaces físicos, de los que un guardado lo separaría",
+      "«x» no es un número entero válido."}},
+    {"ja",
+     {"使い方: morvisto [オプション]", "  -h, --help                  このテキストを表示します",
+      "追加 3 件、スキップ 0 件（その日にはメモがあります）、繰り返しなし 1 件（繰り返しを引き継げ"
+      "ません）、切り詰め 1 件",
+      "morvisto: --days には 1 から 3660 までの日数を指定してください（「0」は使えません）。"
+      "morvisto --help を参照してください",
+      "morvisto: 「bogus」は不明なオプションです。",
+      " に書き込めません。ほかのハードリンクがあり、保存するとそれらから切り離されてしまいます",
+      "「x」は有効な整数ではありません。"}},
+};
+
+// The refused save's message as the language puts the path and the reason together.
+QString SaveRefused(const QString& language, const QString& path) {
+  const QString said = kSaid[language].saveRefused;
+  if (language == "") return "Unable to write to " + path + said;
+  if (language == "fr") return "Impossible d’écrire dans " + path + said;
+  if (language == "es") return "No se puede escribir en " + path + said;
+  return path + said;
+}
+
+// The data file MORVISTO.INI in `folder` with another hard link: a save refuses to separate
+// them.
+QString LinkedDataFile(const QString& where) {
+  const QString folder = QDir::cleanPath(where);
+  QDir().mkpath(folder);
+  const QString file = folder + "/MORVISTO.INI";
+  QFile data(file);
+  if (!data.open(QIODevice::WriteOnly) || data.write("[Records]\nQuantity=0\n") < 0) {
+    qFatal("cannot write %s", qPrintable(file));
+  }
+  data.close();
+  if (link(file.toLocal8Bit().constData(), (folder + "/other link").toLocal8Bit().constData()) !=
+      0) {
+    qFatal("cannot link %s", qPrintable(file));
+  }
+  return file;
+}
+
 }  // namespace
 
 class TranslationTest : public QObject {
@@ -316,6 +457,90 @@ class TranslationTest : public QObject {
     QVERIFY(WithModal([] { FormOptions->exec(); }, [&](QWidget* d) { check(d, "options"); }));
     QVERIFY(WithModal([] { FormAbout->exec(); }, [&](QWidget* d) { check(d, "about"); }));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+  }
+
+  void commandsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& l : kLanguages) QTest::newRow(qPrintable(l)) << l;
+  }
+
+  // The usage text, an import's summary, a bad option value, an unknown option and an error of
+  // the store come out in the language of the catalogue, and in English without one.
+  void commandsSpeakTheLanguage() {
+    QFETCH(QString, language);
+    const Said& said = kSaid[language];
+    morvisto::test::TempDir dir;
+    const QString dataFile = QString::fromStdString(dir.File("MORVISTO.INI"));
+
+    const Run help = Start(language, {"--help"}, dataFile);
+    QCOMPARE(help.exitCode, 0);
+    const QStringList lines = help.out.split('\n');
+    QCOMPARE(lines.first(), said.usage);
+    QVERIFY2(lines.contains(said.helpLine), qPrintable(help.out));
+    if (!language.isEmpty()) {
+      // Within 80 columns (the English keeps its own lines, some of them longer).
+      for (const QString& line : lines) {
+        QVERIFY2(Columns(line) <= 80,
+                 qPrintable(QString("%1 columns: %2").arg(Columns(line)).arg(line)));
+      }
+    }
+
+    const QString ics = QString::fromStdString(dir.File("in.ics"));
+    QFile file(ics);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString(kIcs).arg(QString(3000, 'x')).toUtf8());
+    file.close();
+    const Run import = Start(language, {"--import-ics", ics}, dataFile);
+    QCOMPARE(import.exitCode, 0);
+    QCOMPARE(import.out.split('\n', Qt::SkipEmptyParts).last(), said.summary);
+
+    const Run badDays = Start(language, {"--agenda", "--days", "0"}, dataFile);
+    QCOMPARE(badDays.exitCode, 2);
+    QCOMPARE(badDays.err, said.badDays + "\n");
+
+    const Run unknown = Start(language, {"--bogus"}, dataFile);
+    QCOMPARE(unknown.exitCode, 2);
+    QCOMPARE(unknown.err.split('\n').first(), said.unknownOption);
+
+    // In a folder whose name holds a "%1", as the patterns do: it is shown as it is.
+    const QString linked = LinkedDataFile(QString::fromStdString(dir.File("50%1 off")));
+    const Run refused = Start(language, {"--import-ics", ics}, linked);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err, "morvisto: " + SaveRefused(language, linked) + "\n");
+  }
+
+  void theErrorBoxSpeaksTheLanguage_data() { commandsSpeakTheLanguage_data(); }
+
+  // A save the store refuses is reported in the window in the catalogue's language, its reason
+  // too, with the language's full stop; so is a count the store cannot read.
+  void theErrorBoxSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    Language catalogue(language);
+    {
+      QString badCount;
+      WhenModal([&](QWidget* box) {
+        badCount = static_cast<QMessageBox*>(box)->text();
+        box->close();
+      });
+      // The report comes while the window is made.
+      Forms unreadable(QDate(1998, 3, 15),
+                       "[Records]\nQuantity=1\n[Events0]\nDate=02/03/1998\nMessage= Rent\n"
+                       "Type=1x.day\n",
+                       false);
+      QCOMPARE(badCount, kSaid[language].badCount);
+    }
+    Forms forms;
+    const QString linked = LinkedDataFile(QString::fromStdString(forms.Dir().Path()));
+    QCOMPARE(linked.toStdString(), forms.DataFile());
+    QString message;
+    QVERIFY(WithModal([] { FormOptions->exec(); },
+                      [&](QWidget* dialog) {
+                        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(true);
+                        message =
+                            MessageFrom([&] { Click(Child<QPushButton>(dialog, "BitBtn1")); });
+                      }));
+    QCOMPARE(message, SaveRefused(language, linked) + (language == "ja" ? "。" : "."));
   }
 
  private:
