@@ -396,10 +396,11 @@ class TranslationTest : public QObject {
   void initTestCase() {
     m_english = Walk();
     // The walk reaches every window in every form, and its messages.
-    for (const QString& text :
+    for (const char* text :
          {" New Event ...", " See Events ...", "No Message ... try again :)", "&Options...",
           "&About...", "Sunday as first day of week", "FreeWare by", "&Today", "Repeat E&very"}) {
-      QVERIFY2(m_english.values().contains(text), qPrintable("the walk did not see " + text));
+      QVERIFY2(m_english.values().contains(text),
+               qPrintable(QString("the walk did not see ") + text));
     }
   }
 
