@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "run_program.h"
 #include "store/data_file.h"
 #include "support/temp_dir.h"
 
@@ -19,46 +20,15 @@ using morvisto::test::ReadFile;
 using morvisto::test::TempDir;
 using morvisto::test::WriteFile;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using Result = morvisto::test::ProgramResult;
+using morvisto::test::ShellQuoted;
 
 class CommandsTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
-  // Runs the program with MORVISTO_DATA_FILE set and no display.
-  // `output` is where standard output goes (a file read back when empty).
   Result Run(const std::vector<std::string>& args, const std::string& input = "",
              const std::string& output = "") {
-    // No display; the program's messages and the system's (strerror) in English, whatever the
-    // locale and language the tests run in.
-    std::string command =
-        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE "
-        "LC_MESSAGES=C "
-        "TZ=UTC "
-        "MORVISTO_DATA_FILE=" +
-        Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
-    for (const std::string& a : args) command += " " + Quoted(a);
-    if (!input.empty()) {
-      WriteFile(m_dir.File("stdin"), input);
-      command += " <" + Quoted(m_dir.File("stdin"));
-    }
-    WriteFile(m_dir.File("stdout"), "");
-    command += (output.empty() ? " >" + Quoted(m_dir.File("stdout")) : " " + output) + " 2>" +
-               Quoted(m_dir.File("stderr"));
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(m_dir.File("stdout"));
-    r.err = ReadFile(m_dir.File("stderr"));
-    return r;
+    return morvisto::test::RunProgram(m_dir, Path(), args, input, output);
   }
   TempDir m_dir;
 };
@@ -248,12 +218,12 @@ TEST_F(CommandsTest, ImportWaitsForANamedPipeAndSaysSo) {
   // The writer starts once the program says it waits (or after 20 s, when it never does).
   const std::string err = m_dir.File("stderr");
   const std::string script =
-      "MORVISTO_DATA_FILE=" + Quoted(Path()) + " " + Quoted(MORVISTO_EXE) + " --import-ics " +
-      Quoted(pipe) + " >" + Quoted(m_dir.File("stdout")) + " 2>" + Quoted(err) +
-      " & i=0; while ! grep -q waiting " + Quoted(err) +
+      "MORVISTO_DATA_FILE=" + ShellQuoted(Path()) + " " + ShellQuoted(MORVISTO_EXE) +
+      " --import-ics " + ShellQuoted(pipe) + " >" + ShellQuoted(m_dir.File("stdout")) + " 2>" +
+      ShellQuoted(err) + " & i=0; while ! grep -q waiting " + ShellQuoted(err) +
       " 2>/dev/null && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; cat " +
-      Quoted(m_dir.File("calendar.ics")) + " >" + Quoted(pipe) + "; wait $!";
-  const int raw = std::system(("env -u DISPLAY sh -c " + Quoted(script)).c_str());
+      ShellQuoted(m_dir.File("calendar.ics")) + " >" + ShellQuoted(pipe) + "; wait $!";
+  const int raw = std::system(("env -u DISPLAY sh -c " + ShellQuoted(script)).c_str());
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadFile(err);
   EXPECT_EQ(ReadFile(err),
             "morvisto: waiting for a program to write to the named pipe " + pipe + "\n");
@@ -298,7 +268,8 @@ TEST_F(CommandsTest, OutputThatCannotBeWrittenFails) {
   // A closed standard input is a file that cannot be read, not one the program opened itself
   // in its place (the application object's event descriptor would take its number).
   WriteFile(Path(), notes);
-  const Result noInput = Run({"--import-ics", "-"}, "", "<&- >" + Quoted(m_dir.File("stdout")));
+  const Result noInput =
+      Run({"--import-ics", "-"}, "", "<&- >" + ShellQuoted(m_dir.File("stdout")));
   EXPECT_EQ(noInput.status, 1);
   EXPECT_EQ(noInput.err.rfind("morvisto: cannot read -: ", 0), 0u) << noInput.err;
   EXPECT_EQ(ReadFile(Path()), notes);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "run_program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,36 +16,13 @@ using morvisto::test::ReadFile;
 using morvisto::test::TempDir;
 using morvisto::test::WriteFile;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using Result = morvisto::test::ProgramResult;
 
 class IcsFileErrorsTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
-  // Runs the program with MORVISTO_DATA_FILE set and no display.
   Result Run(const std::vector<std::string>& args) {
-    std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE TZ=UTC LANG=C.UTF-8 "
-        "LC_ALL=C.UTF-8 "
-        "MORVISTO_DATA_FILE=" +
-        Quoted(Path()) + " " + Quoted(MORVISTO_EXE);
-    for (const std::string& a : args) command += " " + Quoted(a);
-    command +=
-        " </dev/null >" + Quoted(m_dir.File("stdout")) + " 2>" + Quoted(m_dir.File("stderr"));
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(m_dir.File("stdout"));
-    r.err = ReadFile(m_dir.File("stderr"));
-    return r;
+    return morvisto::test::RunProgram(m_dir, Path(), args);
   }
   TempDir m_dir;
 };
