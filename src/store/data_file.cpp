@@ -238,7 +238,29 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
   });
 }
 
-std::string DataFile::Serialize() const {
+void DataFile::RenameFound(SectionRef from, std::string_view to, int toBase) {
+  const int s = StageBaseIndex(from.index);
+  m_changed = true;
+  Staged& st = m_staged[static_cast<size_t>(s)];
+  st.name.assign(to);
+  st.renamed = true;
+  Leads& leads = *m_leads;
+  if (leads.byBase.empty()) leads.byBase.assign(m_doc.SectionCount(), 0);
+  leads.byBase[from.index] = -1;
+  if (toBase >= 0) {
+    leads.byBase[static_cast<size_t>(toBase)] = s + 1;
+  } else {
+    leads.to[Lowered(to)] = s;
+  }
+  if (m_doc.HiddenCount() != 0) {
+    ForHidden(static_cast<int>(from.index), [&](Staged& hidden) {
+      hidden.name = m_staged[static_cast<size_t>(s)].name;
+      hidden.renamed = true;
+    });
+  }
+}
+
+std::string DataFile::Serialize(SerializedLayout* layout) const {
   const std::string_view in = m_doc.Bytes();
   const std::string_view nl = m_doc.Newline();
   size_t extra = 64;
@@ -280,23 +302,57 @@ std::string DataFile::Serialize() const {
     out.insert(at, added);
   };
 
+  // The layout: the sections copied unchanged keep their places, shifted by what was written
+  // before them; the others are noted where they are written.
+  size_t laidOut = 1;  // base sections below this one are in the layout (section 0 is first)
+  if (layout != nullptr) {
+    *layout = SerializedLayout{};
+    layout->hasCr = m_doc.HasCr();
+    const size_t expected = m_doc.SectionCount() + m_staged.size();
+    layout->sections.reserve(expected);
+    layout->origin.reserve(expected);
+    layout->sections.push_back({});
+    layout->origin.push_back({0, false, false});
+  }
+  auto layUnchanged = [&](size_t upTo, size_t from) {
+    if (layout == nullptr) return;
+    const int64_t shift = static_cast<int64_t>(out.size()) - static_cast<int64_t>(from);
+    for (; laidOut < upTo; ++laidOut) {
+      layout->sections.push_back({static_cast<uint32_t>(m_doc.HeaderBegin(laidOut) + shift),
+                                  static_cast<uint32_t>(m_doc.BodyBegin(laidOut) + shift)});
+      layout->origin.push_back({static_cast<int32_t>(laidOut), false, false});
+    }
+  };
+  auto layOut = [&](size_t header, size_t body, int32_t base, bool renamed, bool rewritten) {
+    if (layout == nullptr) return;
+    layout->sections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(body)});
+    layout->origin.push_back({base, renamed, rewritten});
+  };
+
   size_t copied = 0;
   for (size_t b = 1; b < m_stagedOf.size(); ++b) {
     if (m_stagedOf[b] == 0) continue;
+    layUnchanged(b, copied);
+    laidOut = b + 1;
     out.append(in, copied, m_doc.HeaderBegin(b) - copied);
     copied = m_doc.End(b);
     const Staged& st = m_staged[m_stagedOf[b] - 1];
     if (st.erased) continue;
     const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
+    const size_t headerAt = out.size();
     if (st.renamed) {
       const size_t text = header.find_last_not_of("\r\n");
       out.append("[").append(st.name).append("]").append(header.substr(text + 1));
     } else {
       out.append(header);
     }
+    const size_t bodyAt = out.size();
+    // A header on the file's last line without a line end: lines added below it begin with one.
+    const bool headerEnds = !header.empty() && (header.back() == '\n' || header.back() == '\r');
     if (st.values.empty()) {  // renamed only: the body as it was
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
+      layOut(headerAt, bodyAt, static_cast<int32_t>(b), st.renamed, false);
       continue;
     }
     // New keys that stand right after a key of the file.
@@ -338,13 +394,28 @@ std::string DataFile::Serialize() const {
       return true;
     });
     emitValues(st, used, insertAt);
+    layOut(headerAt, headerEnds || out.size() == bodyAt ? bodyAt : bodyAt + nl.size(),
+           static_cast<int32_t>(b), st.renamed, true);
   }
+  layUnchanged(m_doc.SectionCount(), copied);
   out.append(in, copied, std::string::npos);
 
   for (const Staged& st : m_staged) {
     if (st.base >= 0 || st.erased) continue;
-    if (!EndsLine(out)) out.append(nl);
+    if (!EndsLine(out)) {
+      // The last line of the section before gets a line end: its lines are not as they were,
+      // and when that line is its header, its body begins after it.
+      if (layout != nullptr) {
+        layout->origin.back().rewritten = true;
+        if (layout->sections.back().body == out.size() && layout->sections.size() > 1) {
+          layout->sections.back().body += static_cast<uint32_t>(nl.size());
+        }
+      }
+      out.append(nl);
+    }
+    const size_t headerAt = out.size();
     out.append("[").append(st.name).append("]").append(nl);
+    layOut(headerAt, out.size(), -1, true, true);
     std::vector<bool> used(st.values.size(), false);
     emitValues(st, used, out.size());
   }

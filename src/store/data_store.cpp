@@ -89,7 +89,8 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
   return m_last = fresh;
 }
 
-std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataFile&)>& change) {
+std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataFile&)>& change,
+                                                  const Carry& carry) {
   const std::string real = ResolveLinks(m_path);
   const std::string name = NameOf(m_path);
   const SaveLock lock(FolderOf(real), name, m_path, m_lockWaitMs, m_waitHook);
@@ -102,11 +103,12 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
                        (tooLarge ? ": " + base->UnreadableReason() : std::string()));
     }
     std::string bytes;
+    SerializedLayout layout;
     {
       DataFile file(base);
       change(file);
       if (!file.Changed()) return base;
-      bytes = file.Serialize();
+      bytes = file.Serialize(&layout);
     }
     if (bytes.size() > Snapshot::kMaxFileSize) {
       throw WriteError("Unable to write to " + m_path + ": it would grow past " +
@@ -137,12 +139,12 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
         std::fprintf(stderr, "%s\n", text.c_str());
       }
     }
-    base.reset();
     m_last.reset();
     auto next = std::make_shared<Snapshot>();
-    next->m_content = Snapshot::Parse(std::move(bytes));
+    next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr);
     next->m_stamp = result.written;
     next->m_readAtNs = began;
+    if (carry) carry(*base, *next, layout);
     return m_last = next;
   }
   throw WriteError("Unable to write to " + m_path + ": it kept changing while it was saved");

@@ -35,6 +35,12 @@ IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) 
 
 IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) { Parse(); }
 
+IniDoc::IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr)
+    : m_owned(std::move(bytes)), m_bytes(m_owned), m_hasCr(hasCr), m_sections(std::move(sections)) {
+  if (m_sections.empty()) m_sections.push_back(Section{});
+  FillTable();
+}
+
 std::string_view IniDoc::Newline() const {
   const size_t at = m_bytes.find_first_of("\r\n");
   if (at == std::string_view::npos || m_bytes[at] == '\n') return "\n";
@@ -101,6 +107,10 @@ void IniDoc::Parse() {
     m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
     p = next;
   }
+  FillTable();
+}
+
+void IniDoc::FillTable() {
   // At most three quarters full: probes stay short and walk the table only.
   size_t capacity = 16;
   while (capacity * 3 < m_sections.size() * 4) capacity *= 2;
