@@ -223,13 +223,18 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
 int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
   CheckReadable(store);
   int leftOut = 0;
-  const std::string text = ExportIcs(store, std::time(nullptr), &leftOut);
+  // Written as it is made: the text of a large file is never held whole.
   if (o.file == "-") {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    WriteIcs(store, std::time(nullptr), &leftOut, [&out](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     out.flush();
   } else {
     std::ofstream file(o.file, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file) throw std::runtime_error("cannot write " + o.file);
+    WriteIcs(store, std::time(nullptr), &leftOut, [&file](std::string_view piece) {
+      file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     file.close();
     if (!file) throw std::runtime_error("cannot write " + o.file);
   }
