@@ -267,6 +267,10 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
   const bool pipe = S_ISFIFO(st.st_mode) && !standardInput;
   if (!pipe && !standardInput) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
+  // A file's size is known: the text is held once, not in a buffer that grew to twice it.
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    text.reserve(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxImportBytes) + 1);
+  }
   bool waited = false;
   char buffer[1 << 16];
   for (;;) {
@@ -296,7 +300,7 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
 }
 
 int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
-  const std::string text = ReadImport(o.file, err);
+  std::string text = ReadImport(o.file, err);
   if (text.find("BEGIN:V") == std::string::npos) {
     throw std::runtime_error(o.file + " is not an iCalendar file");
   }
@@ -304,36 +308,39 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
   // taken for a hung one.
   const auto began = std::chrono::steady_clock::now();
   auto told = began;
-  const IcsRead read = ReadIcs(text, [&](size_t events) {
+  IcsRead read = ReadIcs(text, [&](size_t events) {
     const auto now = std::chrono::steady_clock::now();
     if (now - began < std::chrono::seconds(1) || now - told < std::chrono::seconds(1)) return;
     told = now;
     err << "morvisto: " << events << " events read\n" << std::flush;
   });
   if (!read.parsed) throw std::runtime_error(o.file + " cannot be read as an iCalendar file");
+  std::string().swap(text);  // read: its memory goes before the save needs its own
+  // The notes move to the records: each is held once.
   std::vector<EventStore::NewRecord> records;
   records.reserve(read.events.size());
-  for (const IcsEvent& e : read.events) records.push_back({e.date, e.note, e.type});
+  for (IcsEvent& e : read.events) records.push_back({e.date, std::move(e.note), e.type});
   const std::vector<bool> added = store.AddRecords(records);
-  auto show = [&](const IcsEvent& e) {
-    return store.DateText(e.date.year, e.date.month, e.date.day) + "  " + PlainLine(e.note);
+  auto show = [&](size_t i) {
+    const Date& d = records[i].date;
+    return store.DateText(d.year, d.month, d.day) + "  " + PlainLine(records[i].note);
   };
   int addedCount = 0, skipped = 0, oneTime = 0, cut = 0;
   for (size_t i = 0; i < read.events.size(); ++i) {
     const IcsEvent& e = read.events[i];
     if (!added[i]) {
       ++skipped;
-      out << "Skipped (the day has a note): " << show(e) << "\n";
+      out << "Skipped (the day has a note): " << show(i) << "\n";
       continue;
     }
     ++addedCount;
     if (e.noteCut) {
       ++cut;
-      out << "Cut to the " << Snapshot::kMaxValue << " bytes a note holds: " << show(e) << "\n";
+      out << "Cut to the " << Snapshot::kMaxValue << " bytes a note holds: " << show(i) << "\n";
     }
     if (e.ruleDropped) {
       ++oneTime;
-      out << "Added once (its repetition cannot be kept): " << show(e) << "\n";
+      out << "Added once (its repetition cannot be kept): " << show(i) << "\n";
     }
   }
   for (const std::string& why : read.unusable) out << "Left out: " << PlainLine(why) << "\n";

@@ -39,6 +39,28 @@ struct DataFile::Staged {
     std::string after;  // a new key goes right after this one's line when there is one
   };
   std::vector<Value> values;  // written over or after the base's
+  // The lines of a section added whole (AppendSection), each "key=value" and a line end, in
+  // place of `values` until a key of it is written.
+  std::string lines;
+  // Calls visit(key, value) for each of `lines`.
+  template <class Visit>
+  void ForEachLine(Visit visit) const {
+    for (size_t at = 0; at < lines.size();) {
+      size_t end = lines.find_first_of("\r\n", at);
+      const std::string_view line(lines.data() + at, end - at);
+      const size_t eq = line.find('=');
+      visit(line.substr(0, eq), line.substr(eq + 1));
+      at = lines.find_first_not_of("\r\n", end);
+      if (at == std::string::npos) break;
+    }
+  }
+  // Turns `lines` into values, before a key of it is written.
+  void Unfold() {
+    ForEachLine([this](std::string_view key, std::string_view value) {
+      values.push_back({std::string(key), std::string(value), {}});
+    });
+    lines.clear();
+  }
 };
 
 struct DataFile::Leads {
@@ -118,6 +140,11 @@ std::optional<std::string> DataFile::Value(std::string_view section, std::string
     for (const Staged::Value& v : st.values) {
       if (SameName(v.key, key)) return std::string(CleanValue(v.value));
     }
+    std::optional<std::string> added;
+    st.ForEachLine([&](std::string_view k, std::string_view value) {
+      if (!added && SameName(k, key)) added = std::string(CleanValue(value));
+    });
+    if (added) return added;
     b = st.base;
   }
   if (b < 0) return std::nullopt;
@@ -147,6 +174,9 @@ void DataFile::ReadSectionValues(std::string_view section, std::vector<std::stri
   if (st != nullptr) b = st->base;
   KeyEntries entries = b >= 0 ? SectionEntries(m_doc, static_cast<size_t>(b)) : KeyEntries();
   if (st != nullptr) {
+    st->ForEachLine([&entries](std::string_view key, std::string_view value) {
+      entries.emplace_back(key, CleanValue(value));
+    });
     // Staged values take the place of the file's, in its order; new keys follow, or stand
     // right after the key they were written after.
     auto find = [&entries](std::string_view name) {
@@ -173,6 +203,7 @@ void DataFile::WriteStringAfter(std::string_view section, std::string_view key,
                                 std::string_view value, std::string_view after) {
   Staged& st = StageFor(section);
   m_changed = true;
+  if (!st.lines.empty()) st.Unfold();
   for (Staged::Value& v : st.values) {
     if (SameName(v.key, key)) {
       v.value = OneLine(value);
@@ -180,6 +211,18 @@ void DataFile::WriteStringAfter(std::string_view section, std::string_view key,
     }
   }
   st.values.push_back({std::string(key), OneLine(value), std::string(after)});
+}
+
+void DataFile::AppendSection(std::string_view section, std::initializer_list<KeyValue> keys) {
+  Staged added;
+  added.name = section;
+  const std::string_view nl = m_doc.Newline();
+  for (const auto& [key, value] : keys) {
+    added.lines.append(key).append("=").append(OneLine(value)).append(nl);
+  }
+  m_staged.push_back(std::move(added));
+  m_changed = true;
+  Lead(section, static_cast<int>(m_staged.size() - 1));
 }
 
 void DataFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -265,7 +308,7 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
   const std::string_view nl = m_doc.Newline();
   size_t extra = 64;
   for (const Staged& st : m_staged) {
-    extra += st.name.size() + 4;
+    extra += st.name.size() + 4 + st.lines.size();
     for (const Staged::Value& v : st.values) extra += v.key.size() + v.value.size() + 3;
   }
   std::string out;
@@ -274,6 +317,9 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     to.append(v.key).append("=").append(v.value).append(end);
   };
 
+  // Keys of the section being written that its file lines hold already: they are written
+  // over in their own lines, never placed after another key.
+  std::vector<bool> inFile;
   // Appends value i and, right after it, the values written after it later (the latest
   // first, as reads see them).
   std::function<void(std::string&, const Staged&, std::vector<bool>&, size_t, std::string_view)>
@@ -282,7 +328,8 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
         used[i] = true;
         line(to, st.values[i], end);
         for (size_t j = st.values.size(); j-- > i + 1;) {
-          if (!used[j] && SameName(st.values[j].after, st.values[i].key))
+          if (!used[j] && !(j < inFile.size() && inFile[j]) &&
+              SameName(st.values[j].after, st.values[i].key))
             place(to, st, used, j, end);
         }
       };
@@ -357,9 +404,11 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     }
     // New keys that stand right after a key of the file.
     std::vector<bool> placedAfter(st.values.size(), false);
+    inFile.assign(st.values.size(), false);
     for (size_t i = 0; i < st.values.size(); ++i) {
       const Staged::Value& v = st.values[i];
-      placedAfter[i] = !v.after.empty() && !m_doc.RawValue(b, v.key) && m_doc.RawValue(b, v.after);
+      inFile[i] = m_doc.RawValue(b, v.key).has_value();
+      placedAfter[i] = !v.after.empty() && !inFile[i] && m_doc.RawValue(b, v.after);
     }
     size_t insertAt = out.size();
     std::vector<bool> used(st.values.size(), false);
@@ -394,6 +443,7 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
       return true;
     });
     emitValues(st, used, insertAt);
+    inFile.clear();
     layOut(headerAt, headerEnds || out.size() == bodyAt ? bodyAt : bodyAt + nl.size(),
            static_cast<int32_t>(b), st.renamed, true);
   }
@@ -416,6 +466,7 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     const size_t headerAt = out.size();
     out.append("[").append(st.name).append("]").append(nl);
     layOut(headerAt, out.size(), -1, true, true);
+    out.append(st.lines);
     std::vector<bool> used(st.values.size(), false);
     emitValues(st, used, out.size());
   }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,11 @@ class DataFile {
   // key `after` when the section holds that one (else where WriteString puts it).
   void WriteStringAfter(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view after);
+  // Adds a section at the end of the file holding these keys and values in this order, as
+  // WriteString would one by one, kept as one text (a large import stages little).
+  // REQUIRES: no section of that name is read now; the keys differ from each other.
+  using KeyValue = std::pair<std::string_view, std::string_view>;
+  void AppendSection(std::string_view section, std::initializer_list<KeyValue> keys);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
   // Removes the section (and every later section of the same name) with all its lines.

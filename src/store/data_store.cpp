@@ -15,6 +15,7 @@
 #include "store/daily_backup.h"
 #include "store/data_file.h"
 #include "store/errors.h"
+#include "store/ini_doc.h"
 #include "store/save_lock.h"
 
 namespace morvisto {
@@ -141,7 +142,15 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     }
     m_last.reset();
     auto next = std::make_shared<Snapshot>();
-    next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr);
+    // When the sections of the file before are still the first ones, under their names (a save
+    // that added or rewrote records), their table of names is taken over.
+    const IniDoc& before = base->Doc();
+    bool namesKept = layout.origin.size() >= before.SectionCount();
+    for (size_t i = 1; namesKept && i < before.SectionCount(); ++i) {
+      namesKept = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+    }
+    next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr,
+                                     namesKept ? &before : nullptr);
     next->m_stamp = result.written;
     next->m_readAtNs = began;
     if (carry) carry(*base, *next, layout);

@@ -587,9 +587,10 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
       const std::string section = SectionName(quantity++);
       file.WriteInteger(kRecords, kQuantity, quantity);  // first, as SaveRecord writes it
       const NewRecord& r = records[i];
-      file.WriteString(section, "Date", index.format.Format(r.date.year, r.date.month, r.date.day));
-      file.WriteString(section, "Message", StoredNote(r.note));
-      file.WriteString(section, "Type", r.type);
+      file.AppendSection(section,
+                         {{"Date", index.format.Format(r.date.year, r.date.month, r.date.day)},
+                          {"Message", StoredNote(r.note)},
+                          {"Type", r.type}});
       added[i] = true;
     }
   });

@@ -54,7 +54,10 @@ class IniDoc {
   // Bytes whose sections are known already (DataFile::Serialize wrote them): no scan of the
   // bytes, only the table of names. `sections` is what a parse would find, section 0 (the lines
   // before the first header) included; `hasCr` is true when any line may end with a CR.
-  IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr);
+  // `namesOf`, when given, is a parse whose sections are the first ones of these, under the
+  // same names: its table of names is taken over, and only the sections after them are added.
+  IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
+         const IniDoc* namesOf = nullptr);
   IniDoc(const IniDoc&) = delete;  // the view of the bytes points into the object
   IniDoc& operator=(const IniDoc&) = delete;
 
@@ -109,8 +112,9 @@ class IniDoc {
   };
 
   void Parse();
-  // The table of names, from m_sections.
-  void FillTable();
+  // The table of names, from m_sections (from section `from` on, the table holding the ones
+  // before).
+  void FillTable(uint32_t from = 1);
   Line LineAt(size_t begin, size_t limit) const;
   static uint32_t Hash(std::string_view name);
   // Whether the section's name is `name` (without regard to ASCII letter case).

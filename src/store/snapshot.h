@@ -104,8 +104,9 @@ class Snapshot {
   static std::shared_ptr<Content> Parse(std::string bytes);
   static std::shared_ptr<Content> Parse(RawBytes bytes);
   // Bytes whose sections are known (IniDoc's constructor from sections).
+  // `namesOf`: IniDoc's constructor from sections.
   static std::shared_ptr<Content> Laid(std::string bytes, std::vector<SectionSpan> sections,
-                                       bool hasCr);
+                                       bool hasCr, const IniDoc* namesOf);
   std::shared_ptr<const Derivation> DerivedAny() const;
 
   std::shared_ptr<Content> m_content;

@@ -323,6 +323,19 @@ TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
     ASSERT_EQ(layout.origin.size(), layout.sections.size());
     ASSERT_EQ(laid.SectionCount(), parsed.SectionCount()) << log << "\n" << original;
     const IniDoc& base = file.Base().Doc();
+    // When the sections before are still the first ones under their names, their table of
+    // names is taken over.
+    bool namesKept = layout.origin.size() >= base.SectionCount();
+    for (size_t i = 1; namesKept && i < base.SectionCount(); ++i) {
+      namesKept = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+    }
+    const IniDoc taken(written, layout.sections, layout.hasCr, namesKept ? &base : nullptr);
+    for (size_t i = 1; i < parsed.SectionCount(); ++i) {
+      ASSERT_EQ(taken.IsHidden(i), parsed.IsHidden(i)) << log;
+      ASSERT_EQ(taken.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)))
+          << log << "\n"
+          << original;
+    }
     for (size_t i = 0; i < parsed.SectionCount(); ++i) {
       ASSERT_EQ(laid.HeaderBegin(i), parsed.HeaderBegin(i)) << log << "\n" << original;
       ASSERT_EQ(laid.BodyBegin(i), parsed.BodyBegin(i)) << log << "\n" << original;
