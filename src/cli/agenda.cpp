@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/file_io.h"
+
 namespace morvisto::cli {
 
 namespace {
@@ -82,7 +84,10 @@ int WriteAgenda(const EventStore& store, int first, int last,
     });
   }
   for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  std::vector<uint32_t> lines(start.back());
+  std::vector<uint32_t> lines;
+  lines.reserve(start.back());
+  PreferHugePages(lines.data(), start.back() * sizeof(uint32_t));
+  lines.resize(start.back());
   {
     std::vector<uint32_t> at(start.begin(), start.end() - 1);
     for (size_t i = 0; i < records; ++i) {
@@ -98,7 +103,10 @@ int WriteAgenda(const EventStore& store, int first, int last,
   std::string dayText;
   std::unordered_map<int, std::string> ownTexts;
   // A repeating record has a line on many days: its Message is looked up in the file once.
-  std::vector<std::string_view> messages(records);
+  std::vector<std::string_view> messages;
+  messages.reserve(records);
+  PreferHugePages(messages.data(), records * sizeof(std::string_view));
+  messages.resize(records);
   std::vector<bool> known(records, false);
   auto messageOf = [&](size_t i) {
     if (!known[i]) {

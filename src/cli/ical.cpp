@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "cli/agenda.h"
+#include "store/file_io.h"
 
 namespace morvisto::cli {
 namespace {
@@ -459,6 +460,8 @@ class UidSet {
   explicit UidSet(size_t most) {
     size_t capacity = 16;
     while (capacity < most + most / 2) capacity *= 2;
+    m_slots.reserve(capacity);
+    PreferHugePages(m_slots.data(), capacity * sizeof(Slot));
     m_slots.assign(capacity, Slot{});
   }
   // Adds the UID; false when it was there.

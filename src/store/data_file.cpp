@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "store/file_io.h"
 #include "store/ini_doc.h"
 
 namespace morvisto {
@@ -282,6 +283,11 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
 }
 
 void DataFile::RenameFound(SectionRef from, std::string_view to, int toBase) {
+  // Renumbering stages a run of sections: room for all at once, so that none is moved again.
+  if (m_staged.capacity() < m_doc.SectionCount()) {
+    m_staged.reserve(m_doc.SectionCount());
+    PreferHugePages(m_staged.data(), m_staged.capacity() * sizeof(Staged));
+  }
   const int s = StageBaseIndex(from.index);
   m_changed = true;
   Staged& st = m_staged[static_cast<size_t>(s)];
@@ -313,6 +319,7 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
   }
   std::string out;
   out.reserve(in.size() + extra);
+  PreferHugePages(out.data(), out.capacity());
   auto line = [](std::string& to, const Staged::Value& v, std::string_view end) {
     to.append(v.key).append("=").append(v.value).append(end);
   };
@@ -358,6 +365,8 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     const size_t expected = m_doc.SectionCount() + m_staged.size();
     layout->sections.reserve(expected);
     layout->origin.reserve(expected);
+    PreferHugePages(layout->sections.data(), expected * sizeof(SectionSpan));
+    PreferHugePages(layout->origin.data(), expected * sizeof(SerializedLayout::Origin));
     layout->sections.push_back({});
     layout->origin.push_back({0, false, false});
   }

@@ -346,6 +346,7 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   const IniDoc& doc = snapshot.Doc();
   if (quantity > 0) {
     index->entries.reserve(doc.SectionCount());  // filled without moving
+    PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(Index::Entry));
     for (size_t i = 1; i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const int n = RecordNumber(doc.SectionName(i));
@@ -377,11 +378,15 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
   const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
   if (quantity > 0) {
     // The entry of each section of the old file, by its section.
-    std::vector<int32_t> entryOf(from.Doc().SectionCount(), -1);
+    std::vector<int32_t> entryOf;
+    entryOf.reserve(from.Doc().SectionCount());
+    PreferHugePages(entryOf.data(), from.Doc().SectionCount() * sizeof(int32_t));
+    entryOf.assign(from.Doc().SectionCount(), -1);
     for (size_t k = 0; k < old->entries.size(); ++k) {
       entryOf[old->entries[k].section] = static_cast<int32_t>(k);
     }
     index->entries.reserve(old->entries.size() + 16);
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
     for (size_t i = 1; i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const SerializedLayout::Origin& o = layout.origin[i];

@@ -81,6 +81,7 @@ void IniDoc::Parse() {
   // Room for as many sections as the bytes could hold ("[]" and a line end each): the vector
   // never moves while it fills, and the pages it does not fill are never touched.
   m_sections.reserve(m_bytes.size() / 3 + 2);
+  PreferHugePages(m_sections.data(), m_sections.capacity() * sizeof(Section));
   m_sections.push_back(Section{});  // the lines before the first section
   // Only section headers are looked for: a "[" that starts a line (after blanks) and is
   // followed by a "]" on the same line. Each byte is looked at once; a header's name again
@@ -127,7 +128,11 @@ void IniDoc::FillTable(uint32_t from) {
   int bits = 4;
   while (capacity * 3 < m_sections.size() * 4) capacity *= 2, ++bits;
   if (from > 1) capacity = m_table.size();  // the table made for the sections before
-  if (from <= 1) m_table.assign(capacity, Slot{});
+  if (from <= 1) {
+    m_table.reserve(capacity);
+    PreferHugePages(m_table.data(), capacity * sizeof(Slot));
+    m_table.assign(capacity, Slot{});
+  }
   const size_t mask = capacity - 1;
   auto insert = [&](uint32_t n, uint32_t hash) {
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
