@@ -49,6 +49,45 @@ int32_t Residue(int64_t day, int32_t period) {
   return static_cast<int32_t>(((day % period) + period) % period);
 }
 
+// The earliest day of each class of days (a period and a day modulo it): open addressing in
+// one array, made in one pass without an allocation per class.
+class FirstDays {
+ public:
+  // Room for `most` classes.
+  void Reset(size_t most) {
+    size_t capacity = 16;
+    while (capacity < 2 * most) capacity *= 2;
+    m_slots.assign(capacity, Slot{});
+  }
+  // Keeps `day` as the class's earliest when it is earlier than the one kept.
+  void Add(int64_t key, int32_t day) {
+    Slot& slot = Find(key);
+    if (!slot.used || day < slot.day) slot = Slot{key, day, true};
+  }
+  // The class's earliest day, or nothing.
+  std::optional<int32_t> Of(int64_t key) const {
+    if (m_slots.empty()) return std::nullopt;
+    const Slot& slot = const_cast<FirstDays*>(this)->Find(key);
+    return slot.used ? std::optional(slot.day) : std::nullopt;
+  }
+
+ private:
+  struct Slot {
+    int64_t key = 0;
+    int32_t day = 0;
+    bool used = false;
+  };
+  Slot& Find(int64_t key) {
+    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      if (!m_slots[i].used || m_slots[i].key == key) return m_slots[i];
+    }
+  }
+  std::vector<Slot> m_slots;
+};
+
 }  // namespace
 
 // The records of one snapshot read in one format, made once per snapshot and kept small (16
@@ -76,7 +115,7 @@ struct EventStore::Index : Derivation {
   }
   std::string firstError;  // of the first record in number order that cannot be read
   std::vector<int32_t> periods;
-  std::unordered_map<int64_t, int32_t> firstDay;  // (period, day mod period) -> earliest day
+  FirstDays firstDay;  // (period, day mod period) -> earliest day
 
   // Reads the day and period of an entry from its record's lines.
   void Read(const IniDoc& doc, Entry& e) const;
@@ -206,7 +245,9 @@ void EventStore::Index::Finish(const IniDoc& doc) {
   }
   firstError.clear();
   periods.clear();
-  firstDay.clear();
+  size_t repeating = 0;
+  for (const Entry& e : entries) repeating += e.period > 0 ? 1 : 0;
+  firstDay.Reset(repeating);
   ownDays.clear();
   firstOwnDay = 0;
   int32_t lowest = INT32_MAX, highest = INT32_MIN;
@@ -222,8 +263,7 @@ void EventStore::Index::Finish(const IniDoc& doc) {
       highest = std::max(highest, e.day);
     }
     if (e.period <= 0) continue;
-    const auto [it, added] = firstDay.try_emplace(Key(e.period, Residue(e.day, e.period)), e.day);
-    if (!added) it->second = std::min(it->second, e.day);
+    firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
     if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
       periods.push_back(e.period);
     }
@@ -487,8 +527,8 @@ bool EventStore::OccursOn(int year, int month, int day) const {
   if (!index.firstError.empty()) throw ConvertError(index.firstError);
   if (index.Own(target)) return true;
   for (const int32_t period : index.periods) {
-    const auto it = index.firstDay.find(Key(period, Residue(target, period)));
-    if (it != index.firstDay.end() && it->second < target) return true;
+    const auto first = index.firstDay.Of(Key(period, Residue(target, period)));
+    if (first && *first < target) return true;
   }
   return false;
 }
