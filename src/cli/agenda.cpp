@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/file_io.h"
+
 namespace morvisto::cli {
 
 namespace {
@@ -82,7 +84,10 @@ int WriteAgenda(const EventStore& store, int first, int last,
     });
   }
   for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  std::vector<uint32_t> lines(start.back());
+  std::vector<uint32_t> lines;
+  lines.reserve(start.back());
+  PreferHugePages(lines.data(), start.back() * sizeof(uint32_t));
+  lines.resize(start.back());
   {
     std::vector<uint32_t> at(start.begin(), start.end() - 1);
     for (size_t i = 0; i < records; ++i) {
@@ -97,6 +102,19 @@ int WriteAgenda(const EventStore& store, int first, int last,
   out.reserve(kAgendaPiece + 4096);
   std::string dayText;
   std::unordered_map<int, std::string> ownTexts;
+  // A repeating record has a line on many days: its Message is looked up in the file once.
+  std::vector<std::string_view> messages;
+  messages.reserve(records);
+  PreferHugePages(messages.data(), records * sizeof(std::string_view));
+  messages.resize(records);
+  std::vector<bool> known(records, false);
+  auto messageOf = [&](size_t i) {
+    if (!known[i]) {
+      messages[i] = store.MessageOf(i);
+      known[i] = true;
+    }
+    return messages[i];
+  };
   for (size_t d = 0; d < span; ++d) {
     if (start[2 * d] == start[2 * d + 2]) continue;
     const Date date = DecodeDate(first + static_cast<int>(d));
@@ -104,7 +122,7 @@ int WriteAgenda(const EventStore& store, int first, int last,
     for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
       const size_t i = lines[k];
       out.append(dayText).append("  ");
-      AppendNote(out, store.MessageOf(i));
+      AppendNote(out, messageOf(i));
       if (k >= start[2 * d + 1]) {
         // A repeating record's own date, made once per date (dates are fewer than records).
         const int ownDay = store.Facts(i).day;

@@ -301,13 +301,18 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
 int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
   CheckReadable(store);
   int leftOut = 0;
-  const std::string text = ExportIcs(store, std::time(nullptr), &leftOut);
+  // Written as it is made: the text of a large file is never held whole.
   if (o.file == "-") {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    WriteIcs(store, std::time(nullptr), &leftOut, [&out](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     out.flush();
   } else {
     std::ofstream file(o.file, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file) throw std::runtime_error("cannot write " + o.file);
+    WriteIcs(store, std::time(nullptr), &leftOut, [&file](std::string_view piece) {
+      file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     file.close();
     if (!file) {
       throw std::runtime_error(
@@ -352,6 +357,10 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
   const bool pipe = S_ISFIFO(st.st_mode) && !standardInput;
   if (!pipe && !standardInput) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
+  // A file's size is known: the text is held once, not in a buffer that grew to twice it.
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    text.reserve(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxImportBytes) + 1);
+  }
   bool waited = false;
   char buffer[1 << 16];
   for (;;) {
@@ -387,7 +396,7 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
 }
 
 int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
-  const std::string text = ReadImport(o.file, err);
+  std::string text = ReadImport(o.file, err);
   if (text.find("BEGIN:V") == std::string::npos) {
     throw std::runtime_error(
         Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 is not an iCalendar file"), {o.file}));
@@ -396,7 +405,7 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
   // taken for a hung one.
   const auto began = std::chrono::steady_clock::now();
   auto told = began;
-  const IcsRead read = ReadIcs(text, [&](size_t events) {
+  IcsRead read = ReadIcs(text, [&](size_t events) {
     const auto now = std::chrono::steady_clock::now();
     if (now - began < std::chrono::seconds(1) || now - told < std::chrono::seconds(1)) return;
     told = now;
@@ -409,19 +418,22 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     throw std::runtime_error(Say(
         QT_TRANSLATE_NOOP("morvisto::cli", "%1 cannot be read as an iCalendar file"), {o.file}));
   }
+  std::string().swap(text);  // read: its memory goes before the save needs its own
+  // The notes move to the records: each is held once.
   std::vector<EventStore::NewRecord> records;
   records.reserve(read.events.size());
-  for (const IcsEvent& e : read.events) records.push_back({e.date, e.note, e.type});
+  for (IcsEvent& e : read.events) records.push_back({e.date, std::move(e.note), e.type});
   const std::vector<bool> added = store.AddRecords(records);
-  auto show = [&](const IcsEvent& e) {
-    return store.DateText(e.date.year, e.date.month, e.date.day) + "  " + PlainLine(e.note);
+  auto show = [&](size_t i) {
+    const Date& d = records[i].date;
+    return store.DateText(d.year, d.month, d.day) + "  " + PlainLine(records[i].note);
   };
   int addedCount = 0, skipped = 0, oneTime = 0, cut = 0;
   for (size_t i = 0; i < read.events.size(); ++i) {
     const IcsEvent& e = read.events[i];
     if (!added[i]) {
       ++skipped;
-      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Skipped (the day has a note): %1"), {show(e)})
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Skipped (the day has a note): %1"), {show(i)})
           << "\n";
       continue;
     }
@@ -429,14 +441,14 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     if (e.noteCut) {
       ++cut;
       out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Cut to the %1 bytes a note holds: %2"),
-                 {std::to_string(Snapshot::kMaxValue), show(e)})
+                 {std::to_string(Snapshot::kMaxValue), show(i)})
           << "\n";
     }
     if (e.ruleDropped) {
       ++oneTime;
       out << Say(QT_TRANSLATE_NOOP("morvisto::cli",
                                    "Added once (its repetition cannot be kept): %1"),
-                 {show(e)})
+                 {show(i)})
           << "\n";
     }
   }

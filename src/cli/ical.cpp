@@ -15,6 +15,7 @@
 
 #include "cli/agenda.h"
 #include "cli/translate.h"
+#include "store/file_io.h"
 
 namespace morvisto::cli {
 namespace {
@@ -433,8 +434,10 @@ std::string TypeForDays(long long days) {
   return "0";
 }
 
-std::string EventUid(int day, std::string_view note) {
-  // FNV-1a (64 bits) of the date and the note.
+namespace {
+
+// FNV-1a (64 bits) of the date and the note: the UID's hash.
+uint64_t UidHash(std::string_view date, std::string_view note) {
   uint64_t hash = 14695981039346656037ull;
   auto mix = [&](std::string_view text) {
     for (char c : text) {
@@ -442,57 +445,129 @@ std::string EventUid(int day, std::string_view note) {
       hash *= 1099511628211ull;
     }
   };
-  const std::string date = DateValue(day);
   mix(date);
   mix("\n");
   mix(note);
-  char text[24];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return date + "-" + text + "@morvisto";
+  return hash;
 }
 
-std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
+void AppendUid(std::string& out, std::string_view date, uint64_t hash) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  out.append(date).append("-").append(text).append("@morvisto");
+}
+
+// The UIDs written so far, each as its day and hash (a UID is made of nothing else): open
+// addressing, 16 bytes a slot.
+class UidSet {
+ public:
+  explicit UidSet(size_t most) {
+    size_t capacity = 16;
+    while (capacity < most + most / 2) capacity *= 2;
+    m_slots.reserve(capacity);
+    PreferHugePages(m_slots.data(), capacity * sizeof(Slot));
+    m_slots.assign(capacity, Slot{});
+  }
+  // Adds the UID; false when it was there.
+  bool Insert(int32_t day, uint64_t hash) {
+    const size_t mask = m_slots.size() - 1;
+    uint64_t h = hash ^ (static_cast<uint64_t>(static_cast<uint32_t>(day)) * 0x9E3779B97F4A7C15ull);
+    h ^= h >> 29;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      Slot& slot = m_slots[i];
+      if (!slot.used) {
+        slot = Slot{hash, day, true};
+        return true;
+      }
+      if (slot.hash == hash && slot.day == day) return false;
+    }
+  }
+
+ private:
+  struct Slot {
+    uint64_t hash = 0;
+    int32_t day = 0;
+    bool used = false;
+  };
+  std::vector<Slot> m_slots;
+};
+
+}  // namespace
+
+std::string EventUid(int day, std::string_view note) {
+  const std::string date = DateValue(day);
+  std::string uid;
+  AppendUid(uid, date, UidHash(date, note));
+  return uid;
+}
+
+void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
+              const std::function<void(std::string_view)>& write) {
   *leftOut = 0;
   std::tm utc{};
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "DTSTAMP:%Y%m%dT%H%M%SZ", &utc);
   std::string out;
+  out.reserve(kIcsPiece + 8192);
   AppendLine(out, "BEGIN:VCALENDAR");
   AppendLine(out, "VERSION:2.0");
   AppendLine(out, "PRODID:-//Morvisto//Morvisto " MORVISTO_VERSION "//EN");
   AppendLine(out, "CALSCALE:GREGORIAN");
-  std::unordered_set<std::string> uids;
-  for (const RecordView& r : store.Records()) {
-    if (Unreadable(r)) {
+  const size_t records = store.RecordCount();
+  UidSet uids(records);
+  std::string line;  // one content line at a time, made in place
+  for (size_t i = 0; i < records; ++i) {
+    const EventStore::RecordFacts facts = store.Facts(i);
+    if (facts.day == EventStore::kNoDay || facts.period == EventStore::kUnreadable) {
       ++*leftOut;
       continue;
     }
-    const std::string note = NoteText(r.message);
-    std::string uid = EventUid(*r.day, note);
+    const EventStore::RecordText text = store.TextOf(i);
+    const std::string note = NoteText(text.message);
+    const std::string date = DateValue(facts.day);
+    const uint64_t hash = UidHash(date, note);
     // A file edited by hand may hold the same note twice on a day: one event is enough.
-    if (!uids.insert(uid).second) continue;
+    if (!uids.Insert(facts.day, hash)) continue;
     AppendLine(out, "BEGIN:VEVENT");
-    AppendLine(out, "UID:" + uid);
+    line.assign("UID:");
+    AppendUid(line, date, hash);
+    AppendLine(out, line);
     AppendLine(out, stamp);
-    AppendLine(out, "DTSTART;VALUE=DATE:" + DateValue(*r.day));
-    if (r.period > 0) {
-      const Repetition rep = SplitType(r.type);
+    line.assign("DTSTART;VALUE=DATE:").append(date);
+    AppendLine(out, line);
+    if (facts.period > 0) {
+      const Repetition rep = SplitType(text.type);
       if (rep.unit == "week") {
-        AppendLine(out, "RRULE:FREQ=WEEKLY;INTERVAL=" + std::to_string(r.period / 7));
+        line.assign("RRULE:FREQ=WEEKLY;INTERVAL=").append(std::to_string(facts.period / 7));
       } else {
-        AppendLine(out, "RRULE:FREQ=DAILY;INTERVAL=" + std::to_string(r.period));
+        line.assign("RRULE:FREQ=DAILY;INTERVAL=").append(std::to_string(facts.period));
       }
-      AppendLine(out, std::string(kTypeProperty) + ":" +
-                          std::to_string(r.period / UnitDays(rep.unit)) + "." +
-                          std::string(rep.unit));
+      AppendLine(out, line);
+      line.assign(kTypeProperty)
+          .append(":")
+          .append(std::to_string(facts.period / UnitDays(rep.unit)))
+          .append(".")
+          .append(rep.unit);
+      AppendLine(out, line);
     }
-    AppendLine(out, "SUMMARY:" + EscapeText(ValidUtf8(note)));
+    line.assign("SUMMARY:").append(EscapeText(ValidUtf8(note)));
+    AppendLine(out, line);
     AppendLine(out, "TRANSP:TRANSPARENT");
     AppendLine(out, "END:VEVENT");
+    if (out.size() >= kIcsPiece) {
+      write(out);
+      out.clear();
+    }
   }
   AppendLine(out, "END:VCALENDAR");
-  return out;
+  write(out);
+}
+
+std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
+  std::string text;
+  WriteIcs(store, now, leftOut, [&text](std::string_view piece) { text.append(piece); });
+  return text;
 }
 
 IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progress) {

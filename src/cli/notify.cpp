@@ -94,17 +94,23 @@ Reminder RemindersOf(const EventStore& store, int day) {
   Reminder reminder;
   // As the agenda lists a day: the notes dated that day, then those that repeat onto it, each
   // in record order; records that cannot be read are left out.
-  const std::vector<RecordView>& records = store.Records();
-  for (const RecordView& r : records) {
-    if (!Unreadable(r) && *r.day == day) {
-      reminder.lines << QString::fromLocal8Bit(NoteText(r.message)).trimmed();
+  // From the index's facts: no object per record.
+  const size_t records = store.RecordCount();
+  auto readable = [](const EventStore::RecordFacts& r) {
+    return r.day != EventStore::kNoDay && r.period != EventStore::kUnreadable;
+  };
+  for (size_t i = 0; i < records; ++i) {
+    const EventStore::RecordFacts r = store.Facts(i);
+    if (readable(r) && r.day == day) {
+      reminder.lines << QString::fromLocal8Bit(NoteText(store.MessageOf(i))).trimmed();
     }
   }
-  for (const RecordView& r : records) {
-    if (Unreadable(r) || r.period <= 0 || *r.day >= day || (day - *r.day) % r.period != 0) continue;
-    const QString note = QString::fromLocal8Bit(NoteText(r.message)).trimmed();
+  for (size_t i = 0; i < records; ++i) {
+    const EventStore::RecordFacts r = store.Facts(i);
+    if (!readable(r) || r.period <= 0 || r.day >= day || (day - r.day) % r.period != 0) continue;
+    const QString note = QString::fromLocal8Bit(NoteText(store.MessageOf(i))).trimmed();
     reminder.lines << Tr(QT_TRANSLATE_NOOP("morvisto::cli", "%1 (repeats, first on %2)"))
-                          .arg(note, Day(store, *r.day));
+                          .arg(note, Day(store, r.day));
   }
   if (!reminder.empty())
     reminder.summary = Tr(QT_TRANSLATE_NOOP("morvisto::cli", "Notes for %1")).arg(Day(store, day));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "store/file_io.h"
 #include "store/ini_doc.h"
 
 namespace morvisto {
@@ -39,6 +40,28 @@ struct DataFile::Staged {
     std::string after;  // a new key goes right after this one's line when there is one
   };
   std::vector<Value> values;  // written over or after the base's
+  // The lines of a section added whole (AppendSection), each "key=value" and a line end, in
+  // place of `values` until a key of it is written.
+  std::string lines;
+  // Calls visit(key, value) for each of `lines`.
+  template <class Visit>
+  void ForEachLine(Visit visit) const {
+    for (size_t at = 0; at < lines.size();) {
+      size_t end = lines.find_first_of("\r\n", at);
+      const std::string_view line(lines.data() + at, end - at);
+      const size_t eq = line.find('=');
+      visit(line.substr(0, eq), line.substr(eq + 1));
+      at = lines.find_first_not_of("\r\n", end);
+      if (at == std::string::npos) break;
+    }
+  }
+  // Turns `lines` into values, before a key of it is written.
+  void Unfold() {
+    ForEachLine([this](std::string_view key, std::string_view value) {
+      values.push_back({std::string(key), std::string(value), {}});
+    });
+    lines.clear();
+  }
 };
 
 struct DataFile::Leads {
@@ -118,6 +141,11 @@ std::optional<std::string> DataFile::Value(std::string_view section, std::string
     for (const Staged::Value& v : st.values) {
       if (SameName(v.key, key)) return std::string(CleanValue(v.value));
     }
+    std::optional<std::string> added;
+    st.ForEachLine([&](std::string_view k, std::string_view value) {
+      if (!added && SameName(k, key)) added = std::string(CleanValue(value));
+    });
+    if (added) return added;
     b = st.base;
   }
   if (b < 0) return std::nullopt;
@@ -147,6 +175,9 @@ void DataFile::ReadSectionValues(std::string_view section, std::vector<std::stri
   if (st != nullptr) b = st->base;
   KeyEntries entries = b >= 0 ? SectionEntries(m_doc, static_cast<size_t>(b)) : KeyEntries();
   if (st != nullptr) {
+    st->ForEachLine([&entries](std::string_view key, std::string_view value) {
+      entries.emplace_back(key, CleanValue(value));
+    });
     // Staged values take the place of the file's, in its order; new keys follow, or stand
     // right after the key they were written after.
     auto find = [&entries](std::string_view name) {
@@ -173,6 +204,7 @@ void DataFile::WriteStringAfter(std::string_view section, std::string_view key,
                                 std::string_view value, std::string_view after) {
   Staged& st = StageFor(section);
   m_changed = true;
+  if (!st.lines.empty()) st.Unfold();
   for (Staged::Value& v : st.values) {
     if (SameName(v.key, key)) {
       v.value = OneLine(value);
@@ -180,6 +212,18 @@ void DataFile::WriteStringAfter(std::string_view section, std::string_view key,
     }
   }
   st.values.push_back({std::string(key), OneLine(value), std::string(after)});
+}
+
+void DataFile::AppendSection(std::string_view section, std::initializer_list<KeyValue> keys) {
+  Staged added;
+  added.name = section;
+  const std::string_view nl = m_doc.Newline();
+  for (const auto& [key, value] : keys) {
+    added.lines.append(key).append("=").append(OneLine(value)).append(nl);
+  }
+  m_staged.push_back(std::move(added));
+  m_changed = true;
+  Lead(section, static_cast<int>(m_staged.size() - 1));
 }
 
 void DataFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -238,20 +282,51 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
   });
 }
 
-std::string DataFile::Serialize() const {
+void DataFile::RenameFound(SectionRef from, std::string_view to, int toBase) {
+  // Renumbering stages a run of sections: room for all at once, so that none is moved again.
+  if (m_staged.capacity() < m_doc.SectionCount()) {
+    m_staged.reserve(m_doc.SectionCount());
+    PreferHugePages(m_staged.data(), m_staged.capacity() * sizeof(Staged));
+  }
+  const int s = StageBaseIndex(from.index);
+  m_changed = true;
+  Staged& st = m_staged[static_cast<size_t>(s)];
+  st.name.assign(to);
+  st.renamed = true;
+  Leads& leads = *m_leads;
+  if (leads.byBase.empty()) leads.byBase.assign(m_doc.SectionCount(), 0);
+  leads.byBase[from.index] = -1;
+  if (toBase >= 0) {
+    leads.byBase[static_cast<size_t>(toBase)] = s + 1;
+  } else {
+    leads.to[Lowered(to)] = s;
+  }
+  if (m_doc.HiddenCount() != 0) {
+    ForHidden(static_cast<int>(from.index), [&](Staged& hidden) {
+      hidden.name = m_staged[static_cast<size_t>(s)].name;
+      hidden.renamed = true;
+    });
+  }
+}
+
+std::string DataFile::Serialize(SerializedLayout* layout) const {
   const std::string_view in = m_doc.Bytes();
   const std::string_view nl = m_doc.Newline();
   size_t extra = 64;
   for (const Staged& st : m_staged) {
-    extra += st.name.size() + 4;
+    extra += st.name.size() + 4 + st.lines.size();
     for (const Staged::Value& v : st.values) extra += v.key.size() + v.value.size() + 3;
   }
   std::string out;
   out.reserve(in.size() + extra);
+  PreferHugePages(out.data(), out.capacity());
   auto line = [](std::string& to, const Staged::Value& v, std::string_view end) {
     to.append(v.key).append("=").append(v.value).append(end);
   };
 
+  // Keys of the section being written that its file lines hold already: they are written
+  // over in their own lines, never placed after another key.
+  std::vector<bool> inFile;
   // Appends value i and, right after it, the values written after it later (the latest
   // first, as reads see them).
   std::function<void(std::string&, const Staged&, std::vector<bool>&, size_t, std::string_view)>
@@ -260,7 +335,8 @@ std::string DataFile::Serialize() const {
         used[i] = true;
         line(to, st.values[i], end);
         for (size_t j = st.values.size(); j-- > i + 1;) {
-          if (!used[j] && SameName(st.values[j].after, st.values[i].key))
+          if (!used[j] && !(j < inFile.size() && inFile[j]) &&
+              SameName(st.values[j].after, st.values[i].key))
             place(to, st, used, j, end);
         }
       };
@@ -280,30 +356,68 @@ std::string DataFile::Serialize() const {
     out.insert(at, added);
   };
 
+  // The layout: the sections copied unchanged keep their places, shifted by what was written
+  // before them; the others are noted where they are written.
+  size_t laidOut = 1;  // base sections below this one are in the layout (section 0 is first)
+  if (layout != nullptr) {
+    *layout = SerializedLayout{};
+    layout->hasCr = m_doc.HasCr();
+    const size_t expected = m_doc.SectionCount() + m_staged.size();
+    layout->sections.reserve(expected);
+    layout->origin.reserve(expected);
+    PreferHugePages(layout->sections.data(), expected * sizeof(SectionSpan));
+    PreferHugePages(layout->origin.data(), expected * sizeof(SerializedLayout::Origin));
+    layout->sections.push_back({});
+    layout->origin.push_back({0, false, false});
+  }
+  auto layUnchanged = [&](size_t upTo, size_t from) {
+    if (layout == nullptr) return;
+    const int64_t shift = static_cast<int64_t>(out.size()) - static_cast<int64_t>(from);
+    for (; laidOut < upTo; ++laidOut) {
+      layout->sections.push_back({static_cast<uint32_t>(m_doc.HeaderBegin(laidOut) + shift),
+                                  static_cast<uint32_t>(m_doc.BodyBegin(laidOut) + shift)});
+      layout->origin.push_back({static_cast<int32_t>(laidOut), false, false});
+    }
+  };
+  auto layOut = [&](size_t header, size_t body, int32_t base, bool renamed, bool rewritten) {
+    if (layout == nullptr) return;
+    layout->sections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(body)});
+    layout->origin.push_back({base, renamed, rewritten});
+  };
+
   size_t copied = 0;
   for (size_t b = 1; b < m_stagedOf.size(); ++b) {
     if (m_stagedOf[b] == 0) continue;
+    layUnchanged(b, copied);
+    laidOut = b + 1;
     out.append(in, copied, m_doc.HeaderBegin(b) - copied);
     copied = m_doc.End(b);
     const Staged& st = m_staged[m_stagedOf[b] - 1];
     if (st.erased) continue;
     const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
+    const size_t headerAt = out.size();
     if (st.renamed) {
       const size_t text = header.find_last_not_of("\r\n");
       out.append("[").append(st.name).append("]").append(header.substr(text + 1));
     } else {
       out.append(header);
     }
+    const size_t bodyAt = out.size();
+    // A header on the file's last line without a line end: lines added below it begin with one.
+    const bool headerEnds = !header.empty() && (header.back() == '\n' || header.back() == '\r');
     if (st.values.empty()) {  // renamed only: the body as it was
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
+      layOut(headerAt, bodyAt, static_cast<int32_t>(b), st.renamed, false);
       continue;
     }
     // New keys that stand right after a key of the file.
     std::vector<bool> placedAfter(st.values.size(), false);
+    inFile.assign(st.values.size(), false);
     for (size_t i = 0; i < st.values.size(); ++i) {
       const Staged::Value& v = st.values[i];
-      placedAfter[i] = !v.after.empty() && !m_doc.RawValue(b, v.key) && m_doc.RawValue(b, v.after);
+      inFile[i] = m_doc.RawValue(b, v.key).has_value();
+      placedAfter[i] = !v.after.empty() && !inFile[i] && m_doc.RawValue(b, v.after);
     }
     size_t insertAt = out.size();
     std::vector<bool> used(st.values.size(), false);
@@ -338,13 +452,30 @@ std::string DataFile::Serialize() const {
       return true;
     });
     emitValues(st, used, insertAt);
+    inFile.clear();
+    layOut(headerAt, headerEnds || out.size() == bodyAt ? bodyAt : bodyAt + nl.size(),
+           static_cast<int32_t>(b), st.renamed, true);
   }
+  layUnchanged(m_doc.SectionCount(), copied);
   out.append(in, copied, std::string::npos);
 
   for (const Staged& st : m_staged) {
     if (st.base >= 0 || st.erased) continue;
-    if (!EndsLine(out)) out.append(nl);
+    if (!EndsLine(out)) {
+      // The last line of the section before gets a line end: its lines are not as they were,
+      // and when that line is its header, its body begins after it.
+      if (layout != nullptr) {
+        layout->origin.back().rewritten = true;
+        if (layout->sections.back().body == out.size() && layout->sections.size() > 1) {
+          layout->sections.back().body += static_cast<uint32_t>(nl.size());
+        }
+      }
+      out.append(nl);
+    }
+    const size_t headerAt = out.size();
     out.append("[").append(st.name).append("]").append(nl);
+    layOut(headerAt, out.size(), -1, true, true);
+    out.append(st.lines);
     std::vector<bool> used(st.values.size(), false);
     emitValues(st, used, out.size());
   }

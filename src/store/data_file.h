@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +23,24 @@
 #include <vector>
 
 #include "store/data_store.h"
+#include "store/ini_doc.h"
 #include "store/snapshot.h"
 
 namespace morvisto {
+
+// What DataFile::Serialize wrote besides the bytes: where each section of them is, as a parse
+// of the bytes would find it, and which section of the snapshot it was. The next snapshot is
+// made from it without a parse, and what was derived from the sections it kept is carried over.
+struct SerializedLayout {
+  std::vector<IniDoc::SectionSpan> sections;  // section 0: the lines before the first header
+  struct Origin {
+    int32_t base = -1;       // the snapshot's section it was, -1 for a section added
+    bool renamed = false;    // its header was written anew
+    bool rewritten = false;  // keys of it were written: its lines may differ
+  };
+  std::vector<Origin> origin;  // per section of `sections`
+  bool hasCr = false;          // a line may end with a CR
+};
 
 class DataFile {
  public:
@@ -47,6 +63,11 @@ class DataFile {
   // key `after` when the section holds that one (else where WriteString puts it).
   void WriteStringAfter(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view after);
+  // Adds a section at the end of the file holding these keys and values in this order, as
+  // WriteString would one by one, kept as one text (a large import stages little).
+  // REQUIRES: no section of that name is read now; the keys differ from each other.
+  using KeyValue = std::pair<std::string_view, std::string_view>;
+  void AppendSection(std::string_view section, std::initializer_list<KeyValue> keys);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
   // Removes the section (and every later section of the same name) with all its lines.
@@ -56,14 +77,22 @@ class DataFile {
   // one is the one read and written. Renaming a missing section does nothing.
   void RenameSection(std::string_view from, std::string_view to);
 
+  // RenameSection for many sections at a low cost each (renumbering), when the caller knows the
+  // sections already: `from` is a section of the snapshot that is read under its name (the
+  // first of it) and has no staged change; no section is read under the name `to` now (the
+  // snapshot's one, `toBase`, was erased or renamed away in this operation; -1 when the
+  // snapshot has none). No name is looked up.
+  void RenameFound(SectionRef from, std::string_view to, int toBase);
+
   // Whether the operation staged any change.
   bool Changed() const { return m_changed; }
   // The snapshot the operation started from, without the staged changes.
   const Snapshot& Base() const { return *m_base; }
   std::shared_ptr<const Snapshot> BasePtr() const { return m_base; }
 
-  // The file's bytes with the staged changes.
-  std::string Serialize() const;
+  // The file's bytes with the staged changes; `layout`, when given, gets where their sections
+  // are.
+  std::string Serialize(SerializedLayout* layout = nullptr) const;
 
  private:
   struct Staged;

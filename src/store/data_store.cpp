@@ -15,6 +15,7 @@
 #include "store/daily_backup.h"
 #include "store/data_file.h"
 #include "store/errors.h"
+#include "store/ini_doc.h"
 #include "store/messages.h"
 #include "store/save_lock.h"
 
@@ -90,7 +91,8 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
   return m_last = fresh;
 }
 
-std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataFile&)>& change) {
+std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataFile&)>& change,
+                                                  const Carry& carry) {
   const std::string real = ResolveLinks(m_path);
   const std::string name = NameOf(m_path);
   const SaveLock lock(FolderOf(real), name, m_path, m_lockWaitMs, m_waitHook);
@@ -104,11 +106,12 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
                    : Message(messages::kUnableToWrite, m_path));
     }
     std::string bytes;
+    SerializedLayout layout;
     {
       DataFile file(base);
       change(file);
       if (!file.Changed()) return base;
-      bytes = file.Serialize();
+      bytes = file.Serialize(&layout);
     }
     if (bytes.size() > Snapshot::kMaxFileSize) {
       throw WriteError(
@@ -140,12 +143,20 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
         std::fprintf(stderr, "%s\n", text.Text().c_str());
       }
     }
-    base.reset();
     m_last.reset();
     auto next = std::make_shared<Snapshot>();
-    next->m_content = Snapshot::Parse(std::move(bytes));
+    // When the sections of the file before are still the first ones, under their names (a save
+    // that added or rewrote records), their table of names is taken over.
+    const IniDoc& before = base->Doc();
+    bool namesKept = layout.origin.size() >= before.SectionCount();
+    for (size_t i = 1; namesKept && i < before.SectionCount(); ++i) {
+      namesKept = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+    }
+    next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr,
+                                     namesKept ? &before : nullptr);
     next->m_stamp = result.written;
     next->m_readAtNs = began;
+    if (carry) carry(*base, *next, layout);
     return m_last = next;
   }
   throw WriteError(

@@ -30,6 +30,7 @@
 namespace morvisto {
 
 class DataFile;
+struct SerializedLayout;
 
 class DataStore {
  public:
@@ -50,7 +51,15 @@ class DataStore {
   // exception: a folder that cannot be synced after the rename is reported although the new
   // content is in place, because it might not survive a crash.)
   // An exception from `change` ends the operation with nothing written.
-  std::shared_ptr<const Snapshot> Change(const std::function<void(DataFile&)>& change);
+  // The snapshot after a write is made from what was written, without reading or parsing it
+  // again (its stamp is the one the write left). `carry`, when given, is called with the
+  // snapshot the change ran on, the one written, and where the written sections came from
+  // (data_file.h), before the written one is answered: it may keep with the new snapshot what
+  // it carries over from the old one (Snapshot::KeepDerived).
+  using Carry = std::function<void(const Snapshot& from, const Snapshot& written,
+                                   const SerializedLayout& layout)>;
+  std::shared_ptr<const Snapshot> Change(const std::function<void(DataFile&)>& change,
+                                         const Carry& carry = {});
 
   // Called about every 20 ms while Change() waits for the lock (the window repaints there). A
   // hook that throws ends the wait: the exception reaches Change()'s caller, nothing is held.

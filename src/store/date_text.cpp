@@ -147,6 +147,42 @@ Date DateFormat::Parse(std::string_view text) const {
 }
 
 std::optional<Date> DateFormat::TryParse(std::string_view text) const {
+  // The text as this program writes it (two-digit day and month, four-digit year): read by
+  // place. It reads as the general path below reads it.
+  if (text.size() == 10) {
+    const bool yearFirst = m_order == Order::YearMonthDay;
+    const size_t s1 = yearFirst ? 4 : 2, s2 = yearFirst ? 7 : 5;
+    if (text[s1] == m_separator && text[s2] == m_separator) {
+      int field[3] = {0, 0, 0};  // in the text's order
+      int k = 0;
+      bool digits = true;
+      for (size_t i = 0; i < 10 && digits; ++i) {
+        if (i == s1 || i == s2) {
+          ++k;
+          continue;
+        }
+        const unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        digits = d <= 9;
+        field[k] = field[k] * 10 + static_cast<int>(d);
+      }
+      if (digits) {
+        int y, m, d;
+        switch (m_order) {
+          case Order::DayMonthYear:
+            d = field[0], m = field[1], y = field[2];
+            break;
+          case Order::MonthDayYear:
+            m = field[0], d = field[1], y = field[2];
+            break;
+          default:
+            y = field[0], m = field[1], d = field[2];
+            break;
+        }
+        if (!IsValidDate(y, m, d)) return std::nullopt;
+        return Date{y, m, d};
+      }
+    }
+  }
   std::string_view s = TrimBlanks(text);
   std::array<std::string_view, 3> parts;
   for (size_t i = 0; i < 3; ++i) {

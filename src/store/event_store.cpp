@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -49,6 +50,45 @@ int32_t Residue(int64_t day, int32_t period) {
   return static_cast<int32_t>(((day % period) + period) % period);
 }
 
+// The earliest day of each class of days (a period and a day modulo it): open addressing in
+// one array, made in one pass without an allocation per class.
+class FirstDays {
+ public:
+  // Room for `most` classes.
+  void Reset(size_t most) {
+    size_t capacity = 16;
+    while (capacity < 2 * most) capacity *= 2;
+    m_slots.assign(capacity, Slot{});
+  }
+  // Keeps `day` as the class's earliest when it is earlier than the one kept.
+  void Add(int64_t key, int32_t day) {
+    Slot& slot = Find(key);
+    if (!slot.used || day < slot.day) slot = Slot{key, day, true};
+  }
+  // The class's earliest day, or nothing.
+  std::optional<int32_t> Of(int64_t key) const {
+    if (m_slots.empty()) return std::nullopt;
+    const Slot& slot = const_cast<FirstDays*>(this)->Find(key);
+    return slot.used ? std::optional(slot.day) : std::nullopt;
+  }
+
+ private:
+  struct Slot {
+    int64_t key = 0;
+    int32_t day = 0;
+    bool used = false;
+  };
+  Slot& Find(int64_t key) {
+    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      if (!m_slots[i].used || m_slots[i].key == key) return m_slots[i];
+    }
+  }
+  std::vector<Slot> m_slots;
+};
+
 }  // namespace
 
 // The records of one snapshot read in one format, made once per snapshot and kept small (16
@@ -76,7 +116,12 @@ struct EventStore::Index : Derivation {
   }
   Message firstError;  // of the first record in number order that cannot be read
   std::vector<int32_t> periods;
-  std::unordered_map<int64_t, int32_t> firstDay;  // (period, day mod period) -> earliest day
+  FirstDays firstDay;  // (period, day mod period) -> earliest day
+
+  // Reads the day and period of an entry from its record's lines.
+  void Read(const IniDoc& doc, Entry& e) const;
+  // Puts the entries in number order and makes what is kept beside them.
+  void Finish(const IniDoc& doc);
 };
 
 namespace {
@@ -135,7 +180,105 @@ RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int3
   return r;
 }
 
+// Whether the line (from its first byte) is a key line of that four-letter key: blanks, the
+// key in any letter case, blanks, "=". Answers where its value begins, or null.
+const char* ValueOfKey(const char* p, const char* end, const char (&key)[5]) {
+  while (p < end && IsBlank(*p)) ++p;
+  if (end - p < 5) return nullptr;
+  for (int i = 0; i < 4; ++i) {
+    if (LowerAscii(p[i]) != key[i]) return nullptr;
+  }
+  p += 4;
+  while (p < end && IsBlank(*p)) ++p;
+  return p < end && *p == '=' ? p + 1 : nullptr;
+}
+
+// The values of a record's first Date and Type keys, cleaned, in one pass over its lines, as
+// IniDoc::ForEachLine reads key lines (the key is the text before the first "=", without
+// blanks), but looking only at the lines' first letters.
+void DateAndType(const IniDoc& doc, size_t section, std::optional<std::string_view>* date,
+                 std::optional<std::string_view>* type) {
+  const char* p = doc.Bytes().data() + doc.BodyBegin(section);
+  const char* const end = doc.Bytes().data() + doc.End(section);
+  const bool cr = doc.HasCr();
+  while (p < end && !(*date && *type)) {
+    const char* eol;
+    if (cr) {
+      eol = p;
+      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+    } else {
+      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (eol == nullptr) eol = end;
+    }
+    if (!*date) {
+      if (const char* v = ValueOfKey(p, eol, "date")) {
+        *date = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+      }
+    }
+    if (!*type) {
+      if (const char* v = ValueOfKey(p, eol, "type")) {
+        *type = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+      }
+    }
+    p = eol;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+}
+
 }  // namespace
+
+void EventStore::Index::Read(const IniDoc& doc, Entry& e) const {
+  std::optional<std::string_view> date, type;
+  DateAndType(doc, e.section, &date, &type);
+  e.day = kNoDay;
+  if (const auto d = format.TryParse(date.value_or(""))) {
+    e.day = EncodeDate(d->year, d->month, d->day);
+  }
+  Message error;
+  const int32_t period = PeriodOf(date.value_or(""), type.value_or(""), e.day != kNoDay, &error);
+  e.period = error.empty() ? period : kUnreadable;
+}
+
+void EventStore::Index::Finish(const IniDoc& doc) {
+  auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
+  if (!std::is_sorted(entries.begin(), entries.end(), byNumber)) {
+    std::sort(entries.begin(), entries.end(), byNumber);
+  }
+  firstError = Message();
+  periods.clear();
+  size_t repeating = 0;
+  for (const Entry& e : entries) repeating += e.period > 0 ? 1 : 0;
+  firstDay.Reset(repeating);
+  ownDays.clear();
+  firstOwnDay = 0;
+  int32_t lowest = INT32_MAX, highest = INT32_MIN;
+  for (const Entry& e : entries) {
+    if (e.period == kUnreadable && firstError.empty()) {
+      // Read again for its words: one record.
+      std::optional<std::string_view> date, type;
+      DateAndType(doc, e.section, &date, &type);
+      PeriodOf(date.value_or(""), type.value_or(""), e.day != kNoDay, &firstError);
+    }
+    if (e.day != kNoDay) {
+      lowest = std::min(lowest, e.day);
+      highest = std::max(highest, e.day);
+    }
+    if (e.period <= 0) continue;
+    firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
+    if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
+      periods.push_back(e.period);
+    }
+  }
+  if (lowest <= highest) {
+    firstOwnDay = lowest;
+    ownDays.assign(static_cast<size_t>(highest - lowest) / 64 + 1, 0);
+    for (const Entry& e : entries) {
+      if (e.day == kNoDay) continue;
+      const uint32_t bit = static_cast<uint32_t>(e.day - lowest);
+      ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
+  }
+}
 
 EventStore::EventStore(std::shared_ptr<DataStore> data, const DateFormat& localeFormat)
     : m_data(std::move(data)), m_localeFormat(localeFormat.WithFullYear()) {
@@ -244,6 +387,7 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   const IniDoc& doc = snapshot.Doc();
   if (quantity > 0) {
     index->entries.reserve(doc.SectionCount());  // filled without moving
+    PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(Index::Entry));
     for (size_t i = 1; i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const int n = RecordNumber(doc.SectionName(i));
@@ -252,48 +396,59 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
       }
     }
   }
-  auto byNumber = [](const Index::Entry& a, const Index::Entry& b) { return a.number < b.number; };
-  if (!std::is_sorted(index->entries.begin(), index->entries.end(), byNumber)) {
-    std::sort(index->entries.begin(), index->entries.end(), byNumber);
-  }
-  int32_t lowest = INT32_MAX, highest = INT32_MIN;
-  for (Index::Entry& e : index->entries) {
-    Message error;
-    std::optional<std::string_view> date, type;
-    doc.ForEachLine(doc.BodyBegin(e.section), doc.End(e.section), [&](const IniDoc::Line& line) {
-      if (!line.isKey) return true;
-      if (!date && SameName(line.key, "Date")) date = CleanValue(line.value);
-      if (!type && SameName(line.key, "Type")) type = CleanValue(line.value);
-      return !(date && type);
-    });
-    if (const auto d = format.TryParse(date.value_or(""))) {
-      e.day = EncodeDate(d->year, d->month, d->day);
-      lowest = std::min(lowest, e.day);
-      highest = std::max(highest, e.day);
-    }
-    const int32_t period =
-        PeriodOf(date.value_or(""), type.value_or(""), e.day != Index::kNoDay, &error);
-    if (!error.empty() && index->firstError.empty()) index->firstError = error;
-    e.period = error.empty() ? period : kUnreadable;
-    if (period == 0) continue;
-    const auto [it, added] =
-        index->firstDay.try_emplace(Key(period, Residue(e.day, period)), e.day);
-    if (!added) it->second = std::min(it->second, e.day);
-    if (std::find(index->periods.begin(), index->periods.end(), period) == index->periods.end()) {
-      index->periods.push_back(period);
-    }
-  }
-  if (lowest <= highest) {
-    index->firstOwnDay = lowest;
-    index->ownDays.assign(static_cast<size_t>(highest - lowest) / 64 + 1, 0);
-    for (const Index::Entry& e : index->entries) {
-      if (e.day == Index::kNoDay) continue;
-      const uint32_t bit = static_cast<uint32_t>(e.day - lowest);
-      index->ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
-    }
-  }
+  for (Index::Entry& e : index->entries) index->Read(doc, e);
+  index->Finish(doc);
   snapshot.KeepDerived(index);
   return index;
+}
+
+void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
+                            const SerializedLayout& layout) const {
+  const auto old = from.Derived<Index>();
+  if (!old) return;
+  // The format the written file is read in must be the one the entries were read in: the one
+  // it records (every write of records records it; a file that records none has its format
+  // chosen from all its dates, and is read afresh).
+  const std::string pattern = written.ReadString(kRecords, kDateFormat, "");
+  const auto recorded = DateFormat::FromPattern(pattern, m_localeFormat.CurrentYear());
+  if (!recorded || !(recorded->WithFullYear() == old->format)) return;
+  auto index = std::make_shared<Index>();
+  index->format = old->format;
+  const IniDoc& doc = written.Doc();
+  if (layout.origin.size() != doc.SectionCount()) return;
+  const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
+  if (quantity > 0) {
+    // The entry of each section of the old file, by its section.
+    std::vector<int32_t> entryOf;
+    entryOf.reserve(from.Doc().SectionCount());
+    PreferHugePages(entryOf.data(), from.Doc().SectionCount() * sizeof(int32_t));
+    entryOf.assign(from.Doc().SectionCount(), -1);
+    for (size_t k = 0; k < old->entries.size(); ++k) {
+      entryOf[old->entries[k].section] = static_cast<int32_t>(k);
+    }
+    index->entries.reserve(old->entries.size() + 16);
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    for (size_t i = 1; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const SerializedLayout::Origin& o = layout.origin[i];
+      const int32_t k = o.base >= 0 && !o.rewritten ? entryOf[static_cast<size_t>(o.base)] : -1;
+      // A section kept as it was, name and lines, keeps its entry; one renamed keeps its
+      // facts under the number of its new name; any other is read.
+      const int n =
+          k >= 0 && !o.renamed ? old->entries[k].number : RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      if (k >= 0) {
+        e.day = old->entries[k].day;
+        e.period = old->entries[k].period;
+      } else {
+        index->Read(doc, e);
+      }
+      index->entries.push_back(e);
+    }
+  }
+  index->Finish(doc);
+  written.KeepDerived(index);
 }
 
 const EventStore::Index& EventStore::TheIndex() const {
@@ -331,6 +486,23 @@ std::string_view EventStore::MessageOf(size_t i) const {
   return message;
 }
 
+EventStore::RecordText EventStore::TextOf(size_t i) const {
+  const IniDoc& doc = m_snapshot->Doc();
+  const uint32_t section = TheIndex().entries[i].section;
+  RecordText text;
+  bool hasMessage = false;
+  doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
+    if (!line.isKey) return true;
+    if (!hasMessage && SameName(line.key, "Message")) {
+      text.message = CleanValue(line.value), hasMessage = true;
+    } else if (!text.hasType && SameName(line.key, "Type")) {
+      text.type = CleanValue(line.value), text.hasType = true;
+    }
+    return !(hasMessage && text.hasType);
+  });
+  return text;
+}
+
 std::string EventStore::DateText(int year, int month, int day) const {
   return m_format.Format(year, month, day);
 }
@@ -356,23 +528,27 @@ bool EventStore::OccursOn(int year, int month, int day) const {
   if (!index.firstError.empty()) throw ConvertError(index.firstError);
   if (index.Own(target)) return true;
   for (const int32_t period : index.periods) {
-    const auto it = index.firstDay.find(Key(period, Residue(target, period)));
-    if (it != index.firstDay.end() && it->second < target) return true;
+    const auto first = index.firstDay.Of(Key(period, Residue(target, period)));
+    if (first && *first < target) return true;
   }
   return false;
 }
 
 void EventStore::Change(const std::function<void(DataFile&, const Index&)>& change,
                         bool recordsDates) {
-  Use(m_data->Change([&](DataFile& file) {
-    const Snapshot& base = file.Base();
-    const DateFormat format = FormatOf(base);
-    const std::shared_ptr<const Index> index = IndexOf(base, format);
-    change(file, *index);
-    if (recordsDates && file.Changed() && !base.Value(kRecords, kDateFormat)) {
-      file.WriteStringAfter(kRecords, kDateFormat, format.Pattern(), kQuantity);
-    }
-  }));
+  Use(m_data->Change(
+      [&](DataFile& file) {
+        const Snapshot& base = file.Base();
+        const DateFormat format = FormatOf(base);
+        const std::shared_ptr<const Index> index = IndexOf(base, format);
+        change(file, *index);
+        if (recordsDates && file.Changed() && !base.Value(kRecords, kDateFormat)) {
+          file.WriteStringAfter(kRecords, kDateFormat, format.Pattern(), kQuantity);
+        }
+      },
+      [this](const Snapshot& from, const Snapshot& written, const SerializedLayout& layout) {
+        CarryIndex(from, written, layout);
+      }));
 }
 
 void EventStore::SaveRecord(int year, int month, int day, const std::vector<std::string>& lines,
@@ -407,13 +583,22 @@ void EventStore::DeleteRecord(int year, int month, int day) {
     const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
     // Each record moves down by the number of removed records before it; its lines move with
     // it unchanged, so no value is trimmed or cut on the way.
+    // The index knows every section involved, so nothing is looked up by name: each new name
+    // is that of a record erased or moved down before (records are taken in number order).
     int before = 0;
-    for (const Index::Entry& e : index.entries) {
+    const auto& entries = index.entries;
+    for (const Index::Entry& e : entries) {
       if (e.day == target) {
         file.EraseSection(SectionName(e.number));
         ++before;
       } else if (before > 0) {
-        file.RenameSection(SectionName(e.number), SectionName(e.number - before));
+        const int to = e.number - before;
+        const auto at =
+            std::lower_bound(entries.begin(), entries.end(), to,
+                             [](const Index::Entry& x, int number) { return x.number < number; });
+        const int toBase =
+            at != entries.end() && at->number == to ? static_cast<int>(at->section) : -1;
+        file.RenameFound(SectionRef{e.section}, SectionName(to), toBase);
       }
     }
     file.WriteInteger(kRecords, kQuantity, quantity - removed);
@@ -448,9 +633,10 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
       const std::string section = SectionName(quantity++);
       file.WriteInteger(kRecords, kQuantity, quantity);  // first, as SaveRecord writes it
       const NewRecord& r = records[i];
-      file.WriteString(section, "Date", index.format.Format(r.date.year, r.date.month, r.date.day));
-      file.WriteString(section, "Message", StoredNote(r.note));
-      file.WriteString(section, "Type", r.type);
+      file.AppendSection(section,
+                         {{"Date", index.format.Format(r.date.year, r.date.month, r.date.day)},
+                          {"Message", StoredNote(r.note)},
+                          {"Type", r.type}});
       added[i] = true;
     }
   });

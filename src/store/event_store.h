@@ -86,6 +86,13 @@ class EventStore {
   size_t RecordCount() const;
   RecordFacts Facts(size_t i) const;
   std::string_view MessageOf(size_t i) const;
+  // The i-th record's Message and Type as RecordView reads them, in one look at its lines.
+  struct RecordText {
+    std::string_view message;
+    std::string_view type;  // empty when the record has none
+    bool hasType = false;
+  };
+  RecordText TextOf(size_t i) const;
 
   // Writes the record of the date, adding one when none exists (Quantity first, then Date,
   // Message and Type); an existing record gets its Message and Type replaced.
@@ -124,6 +131,10 @@ class EventStore {
   struct Index;
   void Use(std::shared_ptr<const Snapshot> snapshot);
   std::shared_ptr<const Index> IndexOf(const Snapshot& snapshot, const DateFormat& format) const;
+  // After a write: keeps with the written snapshot the index of the one the write ran on,
+  // carried over (the records whose sections the write left alone keep their entries).
+  void CarryIndex(const Snapshot& from, const Snapshot& written,
+                  const SerializedLayout& layout) const;
   const Index& TheIndex() const;
   DateFormat FormatOf(const Snapshot& snapshot) const;
   DateFormat ChooseFormat(const Snapshot& snapshot) const;

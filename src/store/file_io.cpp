@@ -78,6 +78,13 @@ bool StillTheSame(const std::string& path, const FileStamp& stamp) {
          st.st_size == stamp.size && Ns(st.st_mtim) == Ns(stamp.mtime);
 }
 
+void PreferHugePages(const void* data, size_t bytes) {
+  static constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
+  if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 bool RawBytes::Reserve(size_t capacity) {
   if (capacity <= m_capacity) return true;
   // Huge pages pay off for buffers of many of them; smaller ones come from the heap as usual.

@@ -71,6 +71,11 @@ class RawBytes {
   size_t m_capacity = 0;
 };
 
+// Asks that memory not touched yet be given in 2 MiB pages where the range holds whole ones: a
+// large buffer filled once (a file's text, a table of its sections) then costs a few page
+// faults instead of one per 4 KiB. A hint only; small ranges are left alone.
+void PreferHugePages(const void* data, size_t bytes);
+
 // Reads at most `limit` + 1 bytes into *out (what is decided about the size is decided on what
 // was read); false on a read error.
 bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out);

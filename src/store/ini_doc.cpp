@@ -35,6 +35,23 @@ IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) 
 
 IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) { Parse(); }
 
+IniDoc::IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
+               const IniDoc* namesOf)
+    : m_owned(std::move(bytes)), m_bytes(m_owned), m_hasCr(hasCr), m_sections(std::move(sections)) {
+  if (m_sections.empty()) m_sections.push_back(Section{});
+  const size_t kept = namesOf == nullptr ? 0 : namesOf->SectionCount();
+  if (kept > 1 && kept <= m_sections.size() &&
+      namesOf->m_table.size() * 3 >= m_sections.size() * 4) {
+    // The sections of the file before are still the first ones, under their names: their
+    // table serves (a save that added a section or rewrote keys of some).
+    m_table = namesOf->m_table;
+    m_hidden = namesOf->m_hidden;
+    FillTable(static_cast<uint32_t>(kept));
+    return;
+  }
+  FillTable();
+}
+
 std::string_view IniDoc::Newline() const {
   const size_t at = m_bytes.find_first_of("\r\n");
   if (at == std::string_view::npos || m_bytes[at] == '\n') return "\n";
@@ -64,6 +81,7 @@ void IniDoc::Parse() {
   // Room for as many sections as the bytes could hold ("[]" and a line end each): the vector
   // never moves while it fills, and the pages it does not fill are never touched.
   m_sections.reserve(m_bytes.size() / 3 + 2);
+  PreferHugePages(m_sections.data(), m_sections.capacity() * sizeof(Section));
   m_sections.push_back(Section{});  // the lines before the first section
   // Only section headers are looked for: a "[" that starts a line (after blanks) and is
   // followed by a "]" on the same line. Each byte is looked at once; a header's name again
@@ -101,26 +119,65 @@ void IniDoc::Parse() {
     m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
     p = next;
   }
+  FillTable();
+}
+
+void IniDoc::FillTable(uint32_t from) {
   // At most three quarters full: probes stay short and walk the table only.
   size_t capacity = 16;
-  while (capacity * 3 < m_sections.size() * 4) capacity *= 2;
-  m_table.assign(capacity, Slot{});
+  int bits = 4;
+  while (capacity * 3 < m_sections.size() * 4) capacity *= 2, ++bits;
+  if (from > 1) capacity = m_table.size();  // the table made for the sections before
+  if (from <= 1) {
+    m_table.reserve(capacity);
+    PreferHugePages(m_table.data(), capacity * sizeof(Slot));
+    m_table.assign(capacity, Slot{});
+  }
   const size_t mask = capacity - 1;
-  for (uint32_t n = 1; n < m_sections.size(); ++n) {
-    const std::string_view name = SectionName(n);  // headers in file order: read ahead
-    const uint32_t hash = Hash(name);
+  auto insert = [&](uint32_t n, uint32_t hash) {
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot& slot = m_table[i];
       if (slot.section == 0) {
         slot = Slot{n, hash};
-        break;
+        return;
       }
-      if (slot.hash == hash && NameIs(slot.section, name)) {
+      if (slot.hash == hash && NameIs(slot.section, SectionName(n))) {
         m_hidden.push_back(n);  // the first one keeps the name
-        break;
+        return;
       }
     }
+  };
+  const uint32_t count = static_cast<uint32_t>(m_sections.size());
+  constexpr int kRegionBits = 12;
+  if (from > 1 || bits <= kRegionBits + 4) {
+    for (uint32_t n = from; n < count; ++n) insert(n, Hash(SectionName(n)));
+    return;
   }
+  // A large table is filled from front to back, not at random: for a run of sections at a
+  // time, the names' hashes (the headers in file order), then the sections put in order of the
+  // region of the table where their probes start, by a stable counting sort (sections of one
+  // name keep their file order, so the first one keeps the name), then inserted region by
+  // region. Runs keep the scratch memory small.
+  constexpr uint32_t kRun = uint32_t{1} << 18;
+  const int shift = bits - kRegionBits;
+  std::vector<uint32_t> hashes(std::min(kRun, count));
+  std::vector<uint32_t> order(hashes.size());
+  std::vector<uint32_t> start((size_t{1} << kRegionBits) + 1);
+  for (uint32_t first = 1; first < count; first += kRun) {
+    const uint32_t last = std::min(count, first + kRun);
+    std::fill(start.begin(), start.end(), 0);
+    for (uint32_t n = first; n < last; ++n) {
+      const uint32_t hash = Hash(SectionName(n));
+      hashes[n - first] = hash;
+      ++start[((hash & mask) >> shift) + 1];
+    }
+    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    for (uint32_t n = first; n < last; ++n) {
+      order[start[(hashes[n - first] & mask) >> shift]++] = n;
+    }
+    for (uint32_t k = 0; k < last - first; ++k) insert(order[k], hashes[order[k] - first]);
+  }
+  std::sort(m_hidden.begin(), m_hidden.end());
 }
 
 size_t IniDoc::End(size_t section) const {

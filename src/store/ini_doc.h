@@ -18,6 +18,12 @@
 
 namespace morvisto {
 
+// Where a section's lines are in the bytes: its header line and the line after it.
+struct SectionSpan {
+  uint32_t header = 0;  // offset of the header line
+  uint32_t body = 0;    // offset of the line after it
+};
+
 // Reading rules, for files written by hand:
 // - A UTF-8 byte-order mark at the start is kept as part of the lines before any section.
 // - Lines end with LF, CRLF or a lone CR.
@@ -41,14 +47,25 @@ class IniDoc {
   // Files are addressed with 32-bit offsets.
   static constexpr size_t kMaxBytes = UINT32_MAX;
 
+  using SectionSpan = morvisto::SectionSpan;
+
   explicit IniDoc(std::string bytes);
   explicit IniDoc(RawBytes bytes);
+  // Bytes whose sections are known already (DataFile::Serialize wrote them): no scan of the
+  // bytes, only the table of names. `sections` is what a parse would find, section 0 (the lines
+  // before the first header) included; `hasCr` is true when any line may end with a CR.
+  // `namesOf`, when given, is a parse whose sections are the first ones of these, under the
+  // same names: its table of names is taken over, and only the sections after them are added.
+  IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
+         const IniDoc* namesOf = nullptr);
   IniDoc(const IniDoc&) = delete;  // the view of the bytes points into the object
   IniDoc& operator=(const IniDoc&) = delete;
 
   std::string_view Bytes() const { return m_bytes; }
   // The first line end of the file, "\n" when it has none.
   std::string_view Newline() const;
+  // Whether a line may end with a CR (false when the file holds none).
+  bool HasCr() const { return m_hasCr; }
 
   // Section 0 is the lines before the first section header; it has no name and is never found.
   size_t SectionCount() const { return m_sections.size(); }
@@ -57,6 +74,7 @@ class IniDoc {
   std::string_view SectionName(size_t section) const;
   // Whether an earlier section has the same name (such a section is never read).
   bool IsHidden(size_t section) const;
+  size_t HiddenCount() const { return m_hidden.size(); }
   // Offsets of the section's header line, of its first body line and of its end (the next
   // section's header or the end of the file).
   size_t HeaderBegin(size_t section) const { return m_sections[section].header; }
@@ -86,10 +104,7 @@ class IniDoc {
   }
 
  private:
-  struct Section {
-    uint32_t header = 0;  // offset of the header line
-    uint32_t body = 0;    // offset of the line after it
-  };
+  using Section = SectionSpan;
 
   struct Slot {
     uint32_t section = 0;  // 0 for an empty slot
@@ -97,6 +112,9 @@ class IniDoc {
   };
 
   void Parse();
+  // The table of names, from m_sections (from section `from` on, the table holding the ones
+  // before).
+  void FillTable(uint32_t from = 1);
   Line LineAt(size_t begin, size_t limit) const;
   static uint32_t Hash(std::string_view name);
   // Whether the section's name is `name` (without regard to ASCII letter case).

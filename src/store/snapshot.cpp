@@ -10,6 +10,8 @@ namespace morvisto {
 struct Snapshot::Content {
   explicit Content(std::string bytes) : doc(std::move(bytes)) {}
   explicit Content(RawBytes bytes) : doc(std::move(bytes)) {}
+  Content(std::string bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* namesOf)
+      : doc(std::move(bytes), std::move(sections), hasCr, namesOf) {}
   IniDoc doc;
   std::shared_ptr<const Derivation> derived;
 };
@@ -47,6 +49,12 @@ std::shared_ptr<Snapshot::Content> Snapshot::Parse(std::string bytes) {
 
 std::shared_ptr<Snapshot::Content> Snapshot::Parse(RawBytes bytes) {
   return std::make_shared<Content>(std::move(bytes));
+}
+
+std::shared_ptr<Snapshot::Content> Snapshot::Laid(std::string bytes,
+                                                  std::vector<SectionSpan> sections, bool hasCr,
+                                                  const IniDoc* namesOf) {
+  return std::make_shared<Content>(std::move(bytes), std::move(sections), hasCr, namesOf);
 }
 
 std::shared_ptr<const Snapshot> Snapshot::FromBytes(std::string bytes) {

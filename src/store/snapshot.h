@@ -18,6 +18,7 @@
 namespace morvisto {
 
 class IniDoc;
+struct SectionSpan;
 
 // A handle on one section of a snapshot, valid while the snapshot lives.
 struct SectionRef {
@@ -105,6 +106,10 @@ class Snapshot {
   struct Content;
   static std::shared_ptr<Content> Parse(std::string bytes);
   static std::shared_ptr<Content> Parse(RawBytes bytes);
+  // Bytes whose sections are known (IniDoc's constructor from sections).
+  // `namesOf`: IniDoc's constructor from sections.
+  static std::shared_ptr<Content> Laid(std::string bytes, std::vector<SectionSpan> sections,
+                                       bool hasCr, const IniDoc* namesOf);
   std::shared_ptr<const Derivation> DerivedAny() const;
 
   std::shared_ptr<Content> m_content;

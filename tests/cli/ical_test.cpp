@@ -140,6 +140,47 @@ TEST_F(IcsTest, ExportReadsBackAsTheRecords) {
   }
 }
 
+// A large export goes out in pieces as it is made; a note a hand-edited file holds twice on a
+// day is one event.
+TEST_F(IcsTest, ALargeExportGoesOutInPiecesWithEachEventOnce) {
+  constexpr int kRecords = 8000;  // well over one piece of text
+  std::string content =
+      "[Records]\nQuantity=" + std::to_string(kRecords) + "\nDateFormat=dd/MM/yyyy\n";
+  for (int i = 0; i < kRecords; ++i) {
+    // Two records a day; every second day they hold the same note.
+    const Date d = DecodeDate(EncodeDate(2000, 1, 1) + i / 2);
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d/%02d/%04d", d.day, d.month, d.year);
+    const int note = i / 2 % 2 == 0 ? i / 2 : i;
+    content += "[Events" + std::to_string(i) + "]\nDate=" + date + "\nMessage= note " +
+               std::to_string(note) +
+               " of a length that makes the text long\nType=" + (i % 3 == 0 ? "12.week" : "0") +
+               "\n";
+  }
+  test::WriteFile(Path(), content);
+  EventStore store(Path(), DateFormat::Iso(2026));
+  int leftOut = -1;
+  std::vector<std::string> pieces;
+  WriteIcs(store, 1'700'000'000, &leftOut,
+           [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+  EXPECT_EQ(leftOut, 0);
+  ASSERT_GT(pieces.size(), 1u);
+  std::string text;
+  for (const std::string& piece : pieces) {
+    EXPECT_LE(piece.size(), kIcsPiece + 4096);
+    text += piece;
+  }
+  EXPECT_EQ(text, ExportIcs(store, 1'700'000'000, &leftOut));
+  EXPECT_TRUE(text.starts_with("BEGIN:VCALENDAR\r\n"));
+  EXPECT_TRUE(text.ends_with("END:VCALENDAR\r\n"));
+  const auto events = Parse(text);  // fails on a UID written twice
+  EXPECT_EQ(events.size(), static_cast<size_t>(kRecords - kRecords / 4));
+  EXPECT_EQ(events.count(EventUid(EncodeDate(2000, 1, 1),
+                                  "note 0 of a length that makes the "
+                                  "text long")),
+            1u);
+}
+
 TEST_F(IcsTest, UidFollowsTheDateAndTheNote) {
   test::WriteFile(Path(), kEveryKind);
   EventStore store(Path(), DateFormat::Iso(2026));

@@ -150,7 +150,7 @@ TEST(DataFileModelTest, RandomSequencesAgreeWithAMapAndWithTheirOwnSerialization
       const std::string& t = kSections[rng() % kSections.size()];
       const std::string& k = kKeys[rng() % kKeys.size()];
       const std::string& v = kValues[rng() % kValues.size()];
-      switch (rng() % 5) {
+      switch (rng() % 6) {
         case 0:
         case 1: {
           log += "Write " + s + " " + k + "; ";
@@ -184,6 +184,17 @@ TEST(DataFileModelTest, RandomSequencesAgreeWithAMapAndWithTheirOwnSerialization
           file.EraseSection(s);
           model.erase(Lower(s));
           break;
+        case 5: {
+          // A section added whole, when no section of its name is read.
+          if (model.count(Lower(s)) != 0) break;
+          const std::string& k2 = kKeys[rng() % kKeys.size()];
+          const std::string& v2 = kValues[rng() % kValues.size()];
+          if (SameName(k, k2)) break;
+          log += "Append " + s + " " + k + " " + k2 + "; ";
+          file.AppendSection(s, {{k, v}, {k2, v2}});
+          model[Lower(s)] = {{k, OneLineClean(v)}, {k2, OneLineClean(v2)}};
+          break;
+        }
         case 4: {
           log += "Rename " + s + " " + t + "; ";
           file.RenameSection(s, t);

@@ -127,6 +127,44 @@ TEST_F(OccursOnTest, MatchesDayByDayWalk) {
   }
 }
 
+TEST_F(OccursOnTest, RecordsOfOnePeriodEachCountFromTheirOwnDate) {
+  // Records whose repetitions fall on the same days (the same period, dates a whole number of
+  // periods apart) and a later one listed first: each counts from its own date on.
+  namespace chr = std::chrono;
+  const struct {
+    chr::year_month_day start;
+    int days;
+    const char* type;
+  } records[] = {
+      {chr::year(1998) / 3 / 15, 7, "11.week"},  {chr::year(1998) / 3 / 1, 7, "11.week"},
+      {chr::year(1998) / 4 / 7, 14, "12.week"},  {chr::year(1998) / 3 / 10, 14, "12.week"},
+      {chr::year(1998) / 4 / 19, 17, "117.day"}, {chr::year(1998) / 3 / 16, 17, "117.day"},
+  };
+  std::vector<std::pair<std::string, std::string>> content;
+  std::set<chr::sys_days> expected;
+  for (const auto& r : records) {
+    char date[16];
+    snprintf(date, sizeof date, "%02u/%02u/%04d", static_cast<unsigned>(r.start.day()),
+             static_cast<unsigned>(r.start.month()), static_cast<int>(r.start.year()));
+    content.emplace_back(date, r.type);
+    for (chr::sys_days day{r.start}; day < chr::sys_days{chr::year(1999) / 6 / 1};
+         day += chr::days(r.days)) {
+      expected.insert(day);
+    }
+  }
+  Records(content);
+  const EventStore store = Store();
+  for (chr::sys_days day{chr::year(1998) / 2 / 1}; day < chr::sys_days{chr::year(1999) / 5 / 1};
+       day += chr::days(1)) {
+    const chr::year_month_day d{day};
+    const int year = static_cast<int>(d.year());
+    const int month = static_cast<int>(static_cast<unsigned>(d.month()));
+    const int dayOfMonth = static_cast<int>(static_cast<unsigned>(d.day()));
+    ASSERT_EQ(store.OccursOn(year, month, dayOfMonth), expected.count(day) == 1)
+        << year << "-" << month << "-" << dayOfMonth;
+  }
+}
+
 TEST_F(OccursOnTest, ConversionErrors) {
   struct Case {
     const char* date;

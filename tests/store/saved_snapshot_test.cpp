@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+// After a save the program goes on from what it wrote: the next snapshot is made from the
+// written bytes without a parse, and the record index is carried over from the one before.
+// Each case here compares what the store answers right after a write with what a fresh read
+// of the written file answers, over a table of files and writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/data_file.h"
+#include "store/errors.h"
+#include "store/event_store.h"
+#include "store/ini_doc.h"
+#include "support/temp_dir.h"
+
+namespace morvisto {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+DateFormat Format() { return *DateFormat::FromPattern("dd/MM/yyyy", 2026); }
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// What OccursOn answers for a day: "yes", "no" or the error.
+std::string Occurs(const EventStore& store, int day) {
+  const Date d = DecodeDate(day);
+  try {
+    return store.OccursOn(d.year, d.month, d.day) ? "yes" : "no";
+  } catch (const ConvertError& e) {
+    return e.what();
+  }
+}
+
+std::string Found(const EventStore& store, int day) {
+  const Date d = DecodeDate(day);
+  const auto found = store.FindRecord(d.year, d.month, d.day);
+  return found ? found->message + "|" + found->type : "-";
+}
+
+// The store after a write against a fresh read of the file it wrote.
+void ExpectAsReadAfresh(const EventStore& store, const std::string& path) {
+  const std::string written = ReadFile(path);
+  ASSERT_EQ(store.Current().Bytes(), written);
+  const EventStore fresh(path, Format());
+  ASSERT_EQ(fresh.Current().Bytes(), written);
+
+  // The sections, as a parse of the written bytes finds them.
+  const IniDoc& kept = store.Current().Doc();
+  const IniDoc& parsed = fresh.Current().Doc();
+  ASSERT_EQ(kept.SectionCount(), parsed.SectionCount());
+  for (size_t i = 0; i < parsed.SectionCount(); ++i) {
+    SCOPED_TRACE("section " + std::to_string(i));
+    EXPECT_EQ(kept.HeaderBegin(i), parsed.HeaderBegin(i));
+    EXPECT_EQ(kept.BodyBegin(i), parsed.BodyBegin(i));
+    EXPECT_EQ(kept.IsHidden(i), parsed.IsHidden(i));
+    if (i > 0) {
+      EXPECT_EQ(kept.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)));
+    }
+  }
+
+  EXPECT_EQ(store.Format(), fresh.Format());
+  ASSERT_EQ(store.RecordCount(), fresh.RecordCount());
+  for (size_t i = 0; i < fresh.RecordCount(); ++i) {
+    SCOPED_TRACE("record " + std::to_string(i));
+    EXPECT_EQ(store.Facts(i).day, fresh.Facts(i).day);
+    EXPECT_EQ(store.Facts(i).period, fresh.Facts(i).period);
+    EXPECT_EQ(store.MessageOf(i), fresh.MessageOf(i));
+    EXPECT_EQ(store.TextOf(i).type, fresh.TextOf(i).type);
+    EXPECT_EQ(store.TextOf(i).hasType, fresh.TextOf(i).hasType);
+  }
+  const auto& views = store.Records();
+  const auto& freshViews = fresh.Records();
+  ASSERT_EQ(views.size(), freshViews.size());
+  for (size_t i = 0; i < views.size(); ++i) {
+    EXPECT_EQ(views[i].number, freshViews[i].number);
+    EXPECT_EQ(views[i].date, freshViews[i].date);
+    EXPECT_EQ(views[i].day, freshViews[i].day);
+    EXPECT_EQ(views[i].period, freshViews[i].period);
+    EXPECT_EQ(views[i].error, freshViews[i].error);
+  }
+  // Every day a record stands on, and days its repetitions may fall on or just miss.
+  std::vector<int> days = {EncodeDate(1998, 3, 1), EncodeDate(2100, 1, 1)};
+  for (const RecordView& r : freshViews) {
+    if (!r.day) continue;
+    for (const int step : {0, 1, 7, 14, 30, 60, 365, 730, -1}) days.push_back(*r.day + step);
+  }
+  for (const int day : days) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    EXPECT_EQ(Occurs(store, day), Occurs(fresh, day));
+    EXPECT_EQ(Found(store, day), Found(fresh, day));
+  }
+}
+
+const char* const kPlain =
+    "[General]\n"
+    "Sunday=0\n"
+    "[Records]\n"
+    "Quantity=5\n"
+    "DateFormat=dd/MM/yyyy\n"
+    "[Events0]\n"
+    "Date=02/03/1998\n"
+    "Message= first\n"
+    "Type=0\n"
+    "[Events1]\n"
+    "Date=10/03/1998\n"
+    "Message= every second week\n"
+    "Type=12.week\n"
+    "[Events2]\n"
+    "Date=31/01/1998\n"
+    "Message= monthly\n"
+    "Type=11.month\n"
+    "[Events3]\n"
+    "Date=15/03/1998\n"
+    "Message= middle\n"
+    "Type=0\n"
+    "[Events4]\n"
+    "Date=01/03/1998\n"
+    "Message= yearly\n"
+    "Type=11.year\n";
+
+// Sections that are not read (a second [Events1], a lower-case [events3] further down),
+// comments, blank lines, keys out of order, a record without Type, sections past Quantity and
+// no line end on the last line.
+const char* const kHandEdited =
+    "; kept by hand\n"
+    "[Records]\n"
+    "DateFormat=dd/MM/yyyy\n"
+    "Quantity=6\n"
+    "\n"
+    "[Events0]\n"
+    "Type=11.day\n"
+    "Message= daily\n"
+    "Date=28/02/1998\n"
+    "[Events1]\n"
+    "Date=10/03/1998\n"
+    "Message= shown\n"
+    "Type=0\n"
+    "[General]\n"
+    "Sunday=1\n"
+    "[Events2]\n"
+    "Date=15/03/1998\n"
+    "Message= no type\n"
+    "[Events1]\n"
+    "Date=11/03/1998\n"
+    "Message= hidden\n"
+    "Type=0\n"
+    "[Events4]\n"
+    "Date=12/03/1998\n"
+    "Message=  four \n"
+    "Type=0\n"
+    "[Events3]\n"
+    "Date=10/03/1998\n"
+    "Message= same day as one\n"
+    "Type=0\n"
+    "[events3]\n"
+    "Date=20/03/1998\n"
+    "Message= hidden too\n"
+    "Type=0\n"
+    "[Events9]\n"
+    "Date=21/03/1998\n"
+    "Message= past Quantity\n"
+    "Type=0\n"
+    "[Events5]\n"
+    "Date=22/03/1998\n"
+    "Message= last, no line end\n"
+    "Type=0";
+
+// Records whose Date or count cannot be read, and a file that records no date format.
+const char* const kUnreadable =
+    "[Records]\n"
+    "Quantity=4\n"
+    "[Events0]\n"
+    "Date=01/03/1998\n"
+    "Message= fine\n"
+    "Type=0\n"
+    "[Events1]\n"
+    "Date=not a date\n"
+    "Message= bad date, repeating\n"
+    "Type=12.week\n"
+    "[Events2]\n"
+    "Date=05/03/1998\n"
+    "Message= bad count\n"
+    "Type=1x.day\n"
+    "[Events3]\n"
+    "Date=06/03/1998\n"
+    "Message= fine too\n"
+    "Type=11.week\n";
+
+struct Write {
+  const char* what;
+  std::function<void(EventStore&)> run;
+};
+
+const std::vector<Write>& Writes() {
+  static const std::vector<Write> writes = {
+      {"save of a new date",
+       [](EventStore& s) { s.SaveRecord(2100, 1, 1, {"new"}, "0", "1", "day"); }},
+      {"save of a new repeating date",
+       [](EventStore& s) { s.SaveRecord(1998, 3, 3, {"new"}, "1", "3", "day"); }},
+      {"save over a one-time record, now repeating",
+       [](EventStore& s) { s.SaveRecord(1998, 3, 15, {"again"}, "1", "1", "week"); }},
+      {"save over a repeating record, now one-time",
+       [](EventStore& s) { s.SaveRecord(1998, 3, 10, {"once"}, "0", "1", "day"); }},
+      {"save over a record with a bad count",
+       [](EventStore& s) { s.SaveRecord(1998, 3, 5, {"mended"}, "1", "2", "day"); }},
+      {"delete of the first record", [](EventStore& s) { s.DeleteRecord(1998, 3, 2); }},
+      {"delete of record 0 (hand-edited file)", [](EventStore& s) { s.DeleteRecord(1998, 2, 28); }},
+      {"delete of a middle record", [](EventStore& s) { s.DeleteRecord(1998, 3, 15); }},
+      {"delete of the last record", [](EventStore& s) { s.DeleteRecord(1998, 3, 1); }},
+      {"delete of a date two records hold", [](EventStore& s) { s.DeleteRecord(1998, 3, 10); }},
+      {"delete of the last record (hand-edited file)",
+       [](EventStore& s) { s.DeleteRecord(1998, 3, 22); }},
+      {"the week-start setting", [](EventStore& s) { s.WriteSundayFirst(true); }},
+      {"records added in one write",
+       [](EventStore& s) {
+         s.AddRecords(
+             {{{2001, 1, 1}, "a", "0"}, {{1998, 3, 2}, "b", "0"}, {{2001, 1, 2}, "c", "17.day"}});
+       }},
+      {"several writes in a row",
+       [](EventStore& s) {
+         s.SaveRecord(2100, 1, 1, {"new"}, "1", "2", "week");
+         s.DeleteRecord(1998, 3, 10);
+         s.SaveRecord(1998, 3, 1, {"changed"}, "0", "1", "day");
+         s.DeleteRecord(2100, 1, 1);
+         s.SaveRecord(2100, 1, 2, {"last"}, "0", "1", "day");
+       }},
+  };
+  return writes;
+}
+
+TEST(SavedSnapshotTest, AfterEachWriteTheStoreAnswersAsAFreshReadOfTheWrittenFile) {
+  const std::pair<const char*, std::string> files[] = {
+      {"plain", kPlain},
+      {"plain, CRLF", WithCrLf(kPlain)},
+      {"hand-edited", kHandEdited},
+      {"hand-edited, CRLF", WithCrLf(kHandEdited)},
+      {"unreadable records, no date format", kUnreadable},
+  };
+  for (const auto& [name, content] : files) {
+    for (const Write& write : Writes()) {
+      SCOPED_TRACE(std::string(name) + ": " + write.what);
+      test::TempDir dir;
+      const std::string path = dir.File("MORVISTO.INI");
+      WriteFile(path, content);
+      auto data = std::make_shared<DataStore>(path);
+      EventStore store(data, Format());
+      store.RecordCount();  // the index of the file before the write
+      try {
+        write.run(store);
+      } catch (const std::exception& e) {
+        FAIL() << e.what();
+      }
+      // Carried over: kept with the written snapshot before anything asked for it.
+      const bool recordsFormat = store.Current().Value("Records", "DateFormat").has_value();
+      if (recordsFormat) {
+        EXPECT_NE(store.Current().Derived<Derivation>(), nullptr);
+      }
+      ExpectAsReadAfresh(store, path);
+      // A store of the same program after the write, as the next user action makes it.
+      ExpectAsReadAfresh(EventStore(data, Format()), path);
+    }
+  }
+}
+
+// The layout Serialize reports is the one a parse of its bytes finds, over random writes to
+// random files (data_file_model_test.cpp checks the values; this checks the places).
+TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
+  const std::vector<std::string> lines = {
+      "[A]", "[ a ]", "  [B] junk", "[Events0]", "[broken", "k=1", "K = 2", "", "; c", "x",
+  };
+  const std::vector<std::string> names = {"A", "a", "B", "Events0", "C", "Events1"};
+  const std::vector<std::string> ends = {"\n", "\r\n", "\r"};
+  uint32_t state = 20261215;
+  auto next = [&state](uint32_t bound) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % bound;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string original = next(4) == 0 ? "\xEF\xBB\xBF" : "";
+    const std::string& end = ends[next(3)];
+    const uint32_t count = next(9);
+    for (uint32_t i = 0; i < count; ++i) {
+      original += lines[next(lines.size())];
+      if (i + 1 < count || next(3) != 0) original += end;
+    }
+    DataFile file(Snapshot::FromBytes(original));
+    std::string log;
+    for (uint32_t step = 1 + next(6); step > 0; --step) {
+      const std::string& s = names[next(names.size())];
+      const std::string& t = names[next(names.size())];
+      switch (next(4)) {
+        case 0:
+          log += "write " + s + "; ";
+          file.WriteString(s, "k", "v");
+          break;
+        case 1:
+          log += "write after " + s + "; ";
+          file.WriteStringAfter(s, "n", "w", "k");
+          break;
+        case 2:
+          log += "erase " + s + "; ";
+          file.EraseSection(s);
+          break;
+        default:
+          log += "rename " + s + " " + t + "; ";
+          file.RenameSection(s, t);
+          break;
+      }
+    }
+    SerializedLayout layout;
+    const std::string written = file.Serialize(&layout);
+    ASSERT_EQ(written, file.Serialize()) << log;
+    const IniDoc parsed(written);
+    const IniDoc laid(written, layout.sections, layout.hasCr);
+    ASSERT_EQ(layout.origin.size(), layout.sections.size());
+    ASSERT_EQ(laid.SectionCount(), parsed.SectionCount()) << log << "\n" << original;
+    const IniDoc& base = file.Base().Doc();
+    // When the sections before are still the first ones under their names, their table of
+    // names is taken over.
+    bool namesKept = layout.origin.size() >= base.SectionCount();
+    for (size_t i = 1; namesKept && i < base.SectionCount(); ++i) {
+      namesKept = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+    }
+    const IniDoc taken(written, layout.sections, layout.hasCr, namesKept ? &base : nullptr);
+    for (size_t i = 1; i < parsed.SectionCount(); ++i) {
+      ASSERT_EQ(taken.IsHidden(i), parsed.IsHidden(i)) << log;
+      ASSERT_EQ(taken.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)))
+          << log << "\n"
+          << original;
+    }
+    for (size_t i = 0; i < parsed.SectionCount(); ++i) {
+      ASSERT_EQ(laid.HeaderBegin(i), parsed.HeaderBegin(i)) << log << "\n" << original;
+      ASSERT_EQ(laid.BodyBegin(i), parsed.BodyBegin(i)) << log << "\n" << original;
+      ASSERT_EQ(laid.IsHidden(i), parsed.IsHidden(i)) << log;
+      // A section the write left alone has the name and lines it had.
+      const SerializedLayout::Origin& o = layout.origin[i];
+      if (i > 0 && o.base >= 0 && !o.renamed) {
+        ASSERT_EQ(parsed.SectionName(i), base.SectionName(o.base)) << log;
+      }
+      if (i > 0 && o.base >= 0 && !o.rewritten) {
+        ASSERT_EQ(
+            written.substr(parsed.BodyBegin(i), parsed.End(i) - parsed.BodyBegin(i)),
+            base.Bytes().substr(base.BodyBegin(o.base), base.End(o.base) - base.BodyBegin(o.base)))
+            << log << "\n"
+            << original;
+      }
+      if (i > 0) {
+        ASSERT_EQ(laid.FindSection(parsed.SectionName(i)),
+                  parsed.FindSection(parsed.SectionName(i)));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvisto
