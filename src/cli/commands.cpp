@@ -308,16 +308,17 @@ int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     });
     out.flush();
   } else {
+    const auto cannotWrite = [&o] {
+      return std::runtime_error(
+          Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write %1"), {o.file}));
+    };
     std::ofstream file(o.file, std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error("cannot write " + o.file);
+    if (!file) throw cannotWrite();
     WriteIcs(store, std::time(nullptr), &leftOut, [&file](std::string_view piece) {
       file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     });
     file.close();
-    if (!file) {
-      throw std::runtime_error(
-          Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write %1"), {o.file}));
-    }
+    if (!file) throw cannotWrite();
   }
   if (leftOut > 0) {
     err << "morvisto: "
