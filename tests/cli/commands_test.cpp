@@ -71,6 +71,20 @@ TEST_F(CommandsTest, AgendaPrintsTheNotesOfEachDay) {
   EXPECT_EQ(empty.out, "");
 }
 
+// --data-file names the file whatever MORVISTO_DATA_FILE (set by Run to Path()) says.
+TEST_F(CommandsTest, TheDataFileOptionWinsOverTheEnvironment) {
+  WriteFile(Path(),
+            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+            "[Events0]\nDate=2026-12-15\nMessage= From the environment\nType=0\n");
+  const std::string given = m_dir.File("given.ini");
+  WriteFile(given,
+            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+            "[Events0]\nDate=2026-12-15\nMessage= From the option\nType=0\n");
+  const Result r = Run({"--data-file", given, "--agenda", "2026-12-15"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "2026-12-15  From the option\n");
+}
+
 TEST_F(CommandsTest, AgendaStartsToday) {
   auto day = [](std::time_t t) {
     std::tm utc{};

@@ -75,9 +75,19 @@ TEST(RecordBoundsTest, OnlyNumbersBelowQuantitySpeltAsWrittenAreRecords) {
 // the record still counts on its own date.
 TEST(RecordBoundsTest, PeriodsOutOfRangeRepeatNowhere) {
   const char* const types[] = {
-      "10.day",           "10.year",          "1-1.day",       "1-2.week",
-      "1-2147483648.day", "12147483647.week", "15883609.year", "1$7FFFFFFF.month",
-      "1$FFFFFFFF.year",  "1$80000000.day",
+      "10.day",
+      "10.year",
+      "1-1.day",
+      "1-2.week",
+      "1-2147483648.day",
+      "12147483647.week",
+      "15883609.year",
+      "1$7FFFFFFF.month",
+      "1$FFFFFFFF.year",
+      "1$80000000.day",
+      // Past 32 bits by a little: cut to 32 bits they would repeat every 3 and 114 days.
+      "1613566757.week",
+      "111767034.year",
   };
   for (const char* type : types) {
     SCOPED_TRACE(type);
@@ -87,7 +97,7 @@ TEST(RecordBoundsTest, PeriodsOutOfRangeRepeatNowhere) {
     EventStore store(path, Format());
     EXPECT_TRUE(store.OccursOn(1998, 3, 10));
     const int own = EncodeDate(1998, 3, 10);
-    for (const int offset : {-3650, -365, -30, -7, -1, 1, 7, 30, 365, 3650, 36500}) {
+    for (const int offset : {-3650, -365, -30, -7, -1, 1, 3, 7, 30, 114, 365, 3650, 36500}) {
       const Date d = DecodeDate(own + offset);
       EXPECT_FALSE(store.OccursOn(d.year, d.month, d.day)) << offset;
     }

@@ -140,5 +140,33 @@ TEST(StampRulesTest, AnEditWithItsTimePutBackDuringASaveIsKept) {
   EXPECT_EQ(ReadFile(path), "[General]\nSunday=1\n[Hand]\nk=b\n");
 }
 
+// An edit in place that keeps the size, landing at each point of a save up to the exchange of
+// the two names: before it the file is looked at again; right at it, what the exchange took out
+// of place is compared with what the save read. Either way the save runs again on the edit.
+TEST(StampRulesTest, AnEditInPlaceAtEachPointBeforeTheExchangeIsKept) {
+  for (const SaveStep at : {SaveStep::Written, SaveStep::BeforeExchange}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nSunday=0\n[Hand]\nk=a\n");
+    test::AgeFile(path, 10);  // the edit gets a time of its own
+    DataStore store(path);
+    bool edited = false;
+    store.SetSaveSeam({[&](SaveStep s) {
+                         if (s != at || edited) return;
+                         edited = true;
+                         const int fd = open(path.c_str(), O_WRONLY);
+                         ASSERT_GE(fd, 0);
+                         const std::string text = "[General]\nSunday=0\n[Hand]\nk=b\n";
+                         ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), ssize_t(text.size()));
+                         close(fd);
+                       },
+                       fsync});
+    store.Change([](DataFile& f) { f.WriteBool("General", "Sunday", true); });
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(ReadFile(path), "[General]\nSunday=1\n[Hand]\nk=b\n");
+  }
+}
+
 }  // namespace
 }  // namespace morvisto
