@@ -294,6 +294,23 @@ TEST_F(CommandsTest, OutputThatCannotBeWrittenFails) {
   EXPECT_EQ(none.err, "");
 }
 
+// A write the file system could not make and reports only when the output is closed (a full
+// disk behind a network file system) is a failure too, found once the command is done.
+TEST_F(CommandsTest, AnOutputErrorReportedAtCloseFails) {
+  WriteFile(Path(),
+            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+            "[Events0]\nDate=2026-12-15\nMessage= Dentist\nType=0\n");
+  // A sanitizer's run-time library is content to come after the one put in front of it.
+  const Result r = morvisto::test::RunProgram(
+      m_dir, Path(), {"--agenda", "2026-12-15"}, "", "",
+      "LD_PRELOAD=" + ShellQuoted(CLOSE_FAILS) +
+          " ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:verify_asan_link_order=0\"");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "morvisto: cannot write to standard output: Input/output error\n");
+  // The command itself did its work; only its arrival is in doubt.
+  EXPECT_EQ(r.out, "2026-12-15  Dentist\n");
+}
+
 // The agenda counts the records it cannot read as the export does: a bad Date, one-time or
 // repeating, and a bad count.
 TEST_F(CommandsTest, AgendaAndExportCountTheSameUnreadableRecords) {

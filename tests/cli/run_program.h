@@ -27,15 +27,18 @@ inline std::string ShellQuoted(const std::string& s) {
 
 // Runs the program with `args`; standard input is `input` (nothing when empty) and standard
 // output goes to a file read back, unless `output` gives the shell's redirections for it.
-// Standard output and error are kept in `dir`.
+// Standard output and error are kept in `dir`. `environment` adds NAME=VALUE words, as the
+// shell reads them.
 inline ProgramResult RunProgram(const TempDir& dir, const std::string& dataFile,
                                 const std::vector<std::string>& args, const std::string& input = "",
-                                const std::string& output = "") {
+                                const std::string& output = "",
+                                const std::string& environment = "") {
   // System messages (strerror) in English too, whatever the locale the tests run in.
   std::string command =
       "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE "
       "LC_MESSAGES=C TZ=UTC MORVISTO_DATA_FILE=" +
-      ShellQuoted(dataFile) + " " + ShellQuoted(MORVISTO_EXE);
+      ShellQuoted(dataFile) + " " + (environment.empty() ? "" : environment + " ") +
+      ShellQuoted(MORVISTO_EXE);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   WriteFile(dir.File("stdin"), input);
   command += " <" + ShellQuoted(dir.File("stdin"));
