@@ -12,6 +12,9 @@
 
 namespace morvisto::cli {
 
+// The private property that keeps a repetition's own count and unit ("17.day") beside its RRULE.
+inline constexpr const char* kTypeProperty = "X-MORVISTO-TYPE";
+
 // Every record as an all-day VEVENT of one VCALENDAR: lines ended by CRLF and folded at 75
 // octets (never inside a UTF-8 sequence; a byte of a note that is not UTF-8 is written as
 // U+FFFD, so the text is UTF-8 throughout), DTSTAMP from `now`, a UID made from the date and the

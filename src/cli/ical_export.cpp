@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+// Writing the notes as iCalendar: folded, escaped, valid UTF-8, one event per note and day.
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "cli/agenda.h"
+#include "cli/ical.h"
+#include "store/file_io.h"
+#include "store/record_values.h"
+
+namespace morvisto::cli {
+namespace {
+
+constexpr size_t kFoldOctets = 75;
+constexpr const char* kReplacement = "\xef\xbf\xbd";  // U+FFFD
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, 0 when none does there.
+size_t SequenceLength(std::string_view text, size_t at) {
+  auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+  auto continues = [&](size_t i) { return (byte(i) & 0xc0) == 0x80; };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) return continues(at + 1) ? 2 : 0;
+  if (lead >= 0xe0 && lead <= 0xef) {
+    // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+    const unsigned char second = byte(at + 1);
+    if (!continues(at + 1) || (lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f))
+      return 0;
+    return continues(at + 2) ? 3 : 0;
+  }
+  if (lead >= 0xf0 && lead <= 0xf4) {
+    // No overlong forms (F0 80..8F) and nothing past U+10FFFF (F4 90..BF).
+    const unsigned char second = byte(at + 1);
+    if (!continues(at + 1) || (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f))
+      return 0;
+    return continues(at + 2) && continues(at + 3) ? 4 : 0;
+  }
+  return 0;
+}
+
+// The text with every byte that is not part of a well-formed UTF-8 sequence (a note written
+// in another encoding by another editor) replaced by U+FFFD, so that a calendar reads it.
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = SequenceLength(text, at);
+    if (length == 0) {
+      out.append(kReplacement);
+      ++at;
+    } else {
+      out.append(text.substr(at, length));
+      at += length;
+    }
+  }
+  return out;
+}
+
+// Appends one content line, folded: a line longer than 75 octets continues on lines that
+// begin with a blank, each at most 75 octets with that blank, cut between UTF-8 sequences.
+// The line is valid UTF-8 (ValidUtf8), so a cut backs up by at most three octets; should it
+// find no boundary it cuts at the limit, so that every fold moves on.
+void AppendLine(std::string& out, std::string_view line) {
+  size_t limit = kFoldOctets;
+  while (line.size() > limit) {
+    size_t cut = limit;
+    while (cut > limit - 4 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;
+    if ((static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) cut = limit;
+    out.append(line.substr(0, cut)).append("\r\n ");
+    line.remove_prefix(cut);
+    limit = kFoldOctets - 1;
+  }
+  out.append(line).append("\r\n");
+}
+
+// TEXT value escaping; control characters, which TEXT may not hold, become blanks.
+std::string EscapeText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '\\' || c == ';' || c == ',') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string DateValue(int day) {
+  const Date d = DecodeDate(day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
+  return text;
+}
+
+// FNV-1a (64 bits) of the date and the note: the UID's hash.
+uint64_t UidHash(std::string_view date, std::string_view note) {
+  uint64_t hash = 14695981039346656037ull;
+  auto mix = [&](std::string_view text) {
+    for (char c : text) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ull;
+    }
+  };
+  mix(date);
+  mix("\n");
+  mix(note);
+  return hash;
+}
+
+void AppendUid(std::string& out, std::string_view date, uint64_t hash) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  out.append(date).append("-").append(text).append("@morvisto");
+}
+
+// The UIDs written so far, each as its day and hash (a UID is made of nothing else): open
+// addressing, 16 bytes a slot.
+class UidSet {
+ public:
+  explicit UidSet(size_t most) {
+    size_t capacity = 16;
+    while (capacity < most + most / 2) capacity *= 2;
+    m_slots.reserve(capacity);
+    PreferHugePages(m_slots.data(), capacity * sizeof(Slot));
+    m_slots.assign(capacity, Slot{});
+  }
+  // Adds the UID; false when it was there.
+  bool Insert(int32_t day, uint64_t hash) {
+    const size_t mask = m_slots.size() - 1;
+    uint64_t h = hash ^ (static_cast<uint64_t>(static_cast<uint32_t>(day)) * 0x9E3779B97F4A7C15ull);
+    h ^= h >> 29;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      Slot& slot = m_slots[i];
+      if (!slot.used) {
+        slot = Slot{hash, day, true};
+        return true;
+      }
+      if (slot.hash == hash && slot.day == day) return false;
+    }
+  }
+
+ private:
+  struct Slot {
+    uint64_t hash = 0;
+    int32_t day = 0;
+    bool used = false;
+  };
+  std::vector<Slot> m_slots;
+};
+
+}  // namespace
+
+std::string EventUid(int day, std::string_view note) {
+  const std::string date = DateValue(day);
+  std::string uid;
+  AppendUid(uid, date, UidHash(date, note));
+  return uid;
+}
+
+void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
+              const std::function<void(std::string_view)>& write) {
+  *leftOut = 0;
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "DTSTAMP:%Y%m%dT%H%M%SZ", &utc);
+  std::string out;
+  out.reserve(kIcsPiece + 8192);
+  AppendLine(out, "BEGIN:VCALENDAR");
+  AppendLine(out, "VERSION:2.0");
+  AppendLine(out, "PRODID:-//Morvisto//Morvisto " MORVISTO_VERSION "//EN");
+  AppendLine(out, "CALSCALE:GREGORIAN");
+  const size_t records = store.RecordCount();
+  UidSet uids(records);
+  std::string line;  // one content line at a time, made in place
+  for (size_t i = 0; i < records; ++i) {
+    const EventStore::RecordFacts facts = store.Facts(i);
+    if (facts.day == EventStore::kNoDay || facts.period == EventStore::kUnreadable) {
+      ++*leftOut;
+      continue;
+    }
+    const EventStore::RecordText text = store.TextOf(i);
+    const std::string note = NoteText(text.message);
+    const std::string date = DateValue(facts.day);
+    const uint64_t hash = UidHash(date, note);
+    // A file edited by hand may hold the same note twice on a day: one event is enough.
+    if (!uids.Insert(facts.day, hash)) continue;
+    AppendLine(out, "BEGIN:VEVENT");
+    line.assign("UID:");
+    AppendUid(line, date, hash);
+    AppendLine(out, line);
+    AppendLine(out, stamp);
+    line.assign("DTSTART;VALUE=DATE:").append(date);
+    AppendLine(out, line);
+    if (facts.period > 0) {
+      const Repetition rep = SplitType(text.type);
+      if (rep.unit == "week") {
+        line.assign("RRULE:FREQ=WEEKLY;INTERVAL=").append(std::to_string(facts.period / 7));
+      } else {
+        line.assign("RRULE:FREQ=DAILY;INTERVAL=").append(std::to_string(facts.period));
+      }
+      AppendLine(out, line);
+      line.assign(kTypeProperty)
+          .append(":")
+          .append(std::to_string(facts.period / UnitDays(rep.unit)))
+          .append(".")
+          .append(rep.unit);
+      AppendLine(out, line);
+    }
+    line.assign("SUMMARY:").append(EscapeText(ValidUtf8(note)));
+    AppendLine(out, line);
+    AppendLine(out, "TRANSP:TRANSPARENT");
+    AppendLine(out, "END:VEVENT");
+    if (out.size() >= kIcsPiece) {
+      write(out);
+      out.clear();
+    }
+  }
+  AppendLine(out, "END:VCALENDAR");
+  write(out);
+}
+
+std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
+  std::string text;
+  WriteIcs(store, now, leftOut, [&text](std::string_view piece) { text.append(piece); });
+  return text;
+}
+
+}  // namespace morvisto::cli
