@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The bounded read: one byte past the limit tells "too large", whatever size the file claimed
 // when it was opened (a file may grow or shrink between its fstat and its read), and comparing
-// a file with known bytes without a second copy.
+// a file with known bytes without a second copy; a new file written beside the others.
 #include "store/file_io.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -67,6 +68,21 @@ TEST(FileIoTest, HoldsExactlyComparesTheWholeFile) {
     ASSERT_TRUE(fd);
     EXPECT_EQ(HoldsExactly(fd.Get(), c.known), c.answer);
   }
+}
+
+// A new file is written whole under its name, with the mode asked for, and never in the place
+// of a file already there (a backup made twice on a day keeps the first); no temporary is left.
+TEST(FileIoTest, WriteNewFileNeverReplaces) {
+  test::TempDir dir;
+  const std::string path = dir.File("backup");
+  ASSERT_TRUE(WriteNewFile(path, "first", 0600));
+  EXPECT_EQ(test::ReadFile(path), "first");
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_FALSE(WriteNewFile(path, "second", 0600));
+  EXPECT_EQ(test::ReadFile(path), "first");
+  EXPECT_EQ(test::ListFolder(dir.Path()), "backup\n");
 }
 
 }  // namespace
