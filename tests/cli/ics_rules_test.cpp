@@ -155,8 +155,9 @@ class IcsExportTest : public ::testing::Test {
 
 TEST_F(IcsExportTest, TextValuesAreEscaped) {
   const std::vector<std::string> notes = {
-      "Lunch, then a walk", "one; two",  "back\\slash", "all: , ; \\ at once", "\\,",
-      "a\\\\b,,c;;",        "tab\there", "no specials",
+      "Lunch, then a walk",  "one; two",    "back\\slash",
+      "all: , ; \\ at once", "\\,",         "a\\\\b,,c;;",
+      "tab\there",           "no specials", "bell\x07, escape\x1b and delete\x7f",
   };
   const std::vector<std::string> expected = {
       "Lunch\\, then a walk",
@@ -167,6 +168,7 @@ TEST_F(IcsExportTest, TextValuesAreEscaped) {
       "a\\\\\\\\b\\,\\,c\\;\\;",
       "tab here",
       "no specials",
+      "bell \\, escape  and delete ",
   };
   EXPECT_EQ(Summaries(Export(notes)), expected);
 }
