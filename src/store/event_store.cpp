@@ -381,10 +381,32 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   auto index = std::make_shared<Index>();
   index->format = format;
   if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
+  const IniDoc& doc = snapshot.Doc();
+  // After a hand edit of one section's body lines, the entries of the index before serve, the
+  // changed record's read again: the sections, their names and which are hidden are those of
+  // the file before. Unless the section is the one of Quantity and DateFormat, or the format
+  // was chosen from all the dates.
+  size_t changed = 0;
+  if (const auto before = snapshot.DerivedBefore<Index>(&changed)) {
+    if (before->format == format && !before->chosenFor && !index->chosenFor &&
+        static_cast<int>(changed) != doc.FindSection(kRecords)) {
+      index->entries = before->entries;
+      const int n =
+          changed == 0 || doc.IsHidden(changed) ? -1 : RecordNumber(doc.SectionName(changed));
+      const auto at =
+          std::lower_bound(index->entries.begin(), index->entries.end(), n,
+                           [](const Index::Entry& e, int number) { return e.number < number; });
+      if (n >= 0 && at != index->entries.end() && at->number == n && at->section == changed) {
+        index->Read(doc, *at);
+      }
+      index->Finish(doc);
+      snapshot.KeepDerived(index);
+      return index;
+    }
+  }
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
   // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
-  const IniDoc& doc = snapshot.Doc();
   if (quantity > 0) {
     index->entries.reserve(doc.SectionCount());  // filled without moving
     PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(Index::Entry));
