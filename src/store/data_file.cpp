@@ -109,6 +109,16 @@ int DataFile::StageBaseIndex(size_t section) {
   return static_cast<int>(m_stagedOf[section] - 1);
 }
 
+int DataFile::StageBaseAs(size_t section, std::string_view name) {
+  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
+  if (m_stagedOf[section] != 0) return static_cast<int>(m_stagedOf[section] - 1);
+  Staged& st = m_staged.emplace_back();
+  st.name.assign(name);
+  st.base = static_cast<int>(section);
+  m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
+  return static_cast<int>(m_staged.size() - 1);
+}
+
 DataFile::Staged& DataFile::StageBase(size_t section) { return m_staged[StageBaseIndex(section)]; }
 
 DataFile::Staged& DataFile::StageFor(std::string_view name) {
@@ -288,7 +298,7 @@ void DataFile::RenameFound(SectionRef from, std::string_view to, int toBase) {
     m_staged.reserve(m_doc.SectionCount());
     PreferHugePages(m_staged.data(), m_staged.capacity() * sizeof(Staged));
   }
-  const int s = StageBaseIndex(from.index);
+  const int s = StageBaseAs(from.index, to);
   m_changed = true;
   Staged& st = m_staged[static_cast<size_t>(s)];
   st.name.assign(to);

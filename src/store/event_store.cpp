@@ -2,6 +2,7 @@
 #include "store/event_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -607,20 +608,27 @@ void EventStore::DeleteRecord(int year, int month, int day) {
     // it unchanged, so no value is trimmed or cut on the way.
     // The index knows every section involved, so nothing is looked up by name: each new name
     // is that of a record erased or moved down before (records are taken in number order).
+    // Numbers only go up along the entries: the entry of each new number is found by a
+    // second walk that follows the first, and the names are made in one buffer.
     int before = 0;
     const auto& entries = index.entries;
+    auto holder = entries.begin();  // the first entry whose number is not below `to`
+    std::string name(kEventsPrefix);
+    char digits[16];
     for (const Index::Entry& e : entries) {
       if (e.day == target) {
         file.EraseSection(SectionName(e.number));
         ++before;
       } else if (before > 0) {
         const int to = e.number - before;
-        const auto at =
-            std::lower_bound(entries.begin(), entries.end(), to,
-                             [](const Index::Entry& x, int number) { return x.number < number; });
-        const int toBase =
-            at != entries.end() && at->number == to ? static_cast<int>(at->section) : -1;
-        file.RenameFound(SectionRef{e.section}, SectionName(to), toBase);
+        while (holder != entries.end() && holder->number < to) ++holder;
+        const int toBase = holder != entries.end() && holder->number == to
+                               ? static_cast<int>(holder->section)
+                               : -1;
+        const auto written = std::to_chars(digits, digits + sizeof digits, to);
+        name.resize(kEventsPrefix.size());
+        name.append(digits, written.ptr);
+        file.RenameFound(SectionRef{e.section}, name, toBase);
       }
     }
     file.WriteInteger(kRecords, kQuantity, quantity - removed);
