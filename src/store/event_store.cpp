@@ -440,6 +440,41 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
   const IniDoc& doc = written.Doc();
   if (layout.origin.size() != doc.SectionCount()) return;
   const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
+  // A write that renamed and erased nothing (a record saved, records added, a setting): every
+  // section of the old file keeps its number and name, so the entries stay in place; the
+  // sections whose lines were written are read again, and those added after them read. Every
+  // record number that comes into range must be one of those added, as it is when this program
+  // adds records (it never adds one whose section exists).
+  const IniDoc& oldDoc = from.Doc();
+  const int oldQuantity = from.ReadInteger(kRecords, kQuantity, 0);
+  bool inPlace = oldQuantity > 0 && quantity >= oldQuantity &&
+                 doc.SectionCount() >= oldDoc.SectionCount() &&
+                 doc.HiddenCount() == oldDoc.HiddenCount();
+  for (size_t i = 1; inPlace && i < oldDoc.SectionCount(); ++i) {
+    inPlace = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+  }
+  for (int n = oldQuantity; inPlace && n < quantity; ++n) {
+    inPlace = doc.FindSection(SectionName(n)) >= static_cast<int>(oldDoc.SectionCount());
+  }
+  if (inPlace) {
+    index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldDoc.SectionCount()));
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    index->entries.assign(old->entries.begin(), old->entries.end());
+    for (Index::Entry& e : index->entries) {
+      if (layout.origin[e.section].rewritten) index->Read(doc, e);
+    }
+    for (size_t i = oldDoc.SectionCount(); i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      index->Read(doc, e);
+      index->entries.push_back(e);
+    }
+    index->Finish(doc);
+    written.KeepDerived(index);
+    return;
+  }
   if (quantity > 0) {
     // The entry of each section of the old file, by its section.
     std::vector<int32_t> entryOf;
