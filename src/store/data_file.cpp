@@ -109,6 +109,16 @@ int DataFile::StageBaseIndex(size_t section) {
   return static_cast<int>(m_stagedOf[section] - 1);
 }
 
+int DataFile::StageBaseAs(size_t section, std::string_view name) {
+  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
+  if (m_stagedOf[section] != 0) return static_cast<int>(m_stagedOf[section] - 1);
+  Staged& st = m_staged.emplace_back();
+  st.name.assign(name);
+  st.base = static_cast<int>(section);
+  m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
+  return static_cast<int>(m_staged.size() - 1);
+}
+
 DataFile::Staged& DataFile::StageBase(size_t section) { return m_staged[StageBaseIndex(section)]; }
 
 DataFile::Staged& DataFile::StageFor(std::string_view name) {
@@ -288,7 +298,7 @@ void DataFile::RenameFound(SectionRef from, std::string_view to, int toBase) {
     m_staged.reserve(m_doc.SectionCount());
     PreferHugePages(m_staged.data(), m_staged.capacity() * sizeof(Staged));
   }
-  const int s = StageBaseIndex(from.index);
+  const int s = StageBaseAs(from.index, to);
   m_changed = true;
   Staged& st = m_staged[static_cast<size_t>(s)];
   st.name.assign(to);
@@ -370,13 +380,20 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     layout->sections.push_back({});
     layout->origin.push_back({0, false, false});
   }
+  // A run of them at once: room for all, then one plain loop.
   auto layUnchanged = [&](size_t upTo, size_t from) {
-    if (layout == nullptr) return;
-    const int64_t shift = static_cast<int64_t>(out.size()) - static_cast<int64_t>(from);
-    for (; laidOut < upTo; ++laidOut) {
-      layout->sections.push_back({static_cast<uint32_t>(m_doc.HeaderBegin(laidOut) + shift),
-                                  static_cast<uint32_t>(m_doc.BodyBegin(laidOut) + shift)});
-      layout->origin.push_back({static_cast<int32_t>(laidOut), false, false});
+    if (layout == nullptr || laidOut >= upTo) return;
+    // Offsets are 32-bit: the shift wraps into range as the offsets do.
+    const auto shift = static_cast<uint32_t>(out.size() - from);
+    const size_t at = layout->sections.size();
+    layout->sections.resize(at + (upTo - laidOut));
+    layout->origin.resize(at + (upTo - laidOut));
+    SectionSpan* span = layout->sections.data() + at;
+    SerializedLayout::Origin* origin = layout->origin.data() + at;
+    for (; laidOut < upTo; ++laidOut, ++span, ++origin) {
+      *span = {static_cast<uint32_t>(m_doc.HeaderBegin(laidOut)) + shift,
+               static_cast<uint32_t>(m_doc.BodyBegin(laidOut)) + shift};
+      *origin = {static_cast<int32_t>(laidOut), false, false};
     }
   };
   auto layOut = [&](size_t header, size_t body, int32_t base, bool renamed, bool rewritten) {

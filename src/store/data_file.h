@@ -103,6 +103,8 @@ class DataFile {
   int Find(std::string_view name, int* baseSection) const;
   // The staged section of a section of the snapshot, made on first use (its index, or itself).
   int StageBaseIndex(size_t section);
+  // The same for a section not staged yet, written under `name`.
+  int StageBaseAs(size_t section, std::string_view name);
   Staged& StageBase(size_t section);
   Staged& StageFor(std::string_view name);
   void Lead(std::string_view name, int staged);

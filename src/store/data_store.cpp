@@ -85,8 +85,14 @@ std::shared_ptr<const Snapshot> DataStore::Take() {
   if (m_last != nullptr && m_last->Bytes() == bytes.View()) {
     fresh->m_content = m_last->m_content;  // same bytes: keep the parse and what came of it
   } else {
+    // A hand edit of a few lines of one section: the sections are those of the last
+    // snapshot, shifted, and what was derived from it helps to derive anew.
+    std::shared_ptr<Snapshot::Content> edited;
+    if (m_last != nullptr && !m_last->Unreadable()) {
+      edited = Snapshot::Edited(*m_last->m_content, bytes);
+    }
     m_last.reset();  // before the parse: the old one is not needed any more
-    fresh->m_content = Snapshot::Parse(std::move(bytes));
+    fresh->m_content = edited != nullptr ? std::move(edited) : Snapshot::Parse(std::move(bytes));
   }
   return m_last = fresh;
 }

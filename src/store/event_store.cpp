@@ -2,6 +2,7 @@
 #include "store/event_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -381,10 +382,32 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   auto index = std::make_shared<Index>();
   index->format = format;
   if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
+  const IniDoc& doc = snapshot.Doc();
+  // After a hand edit of one section's body lines, the entries of the index before serve, the
+  // changed record's read again: the sections, their names and which are hidden are those of
+  // the file before. Unless the section is the one of Quantity and DateFormat, or the format
+  // was chosen from all the dates.
+  size_t changed = 0;
+  if (const auto before = snapshot.DerivedBefore<Index>(&changed)) {
+    if (before->format == format && !before->chosenFor && !index->chosenFor &&
+        static_cast<int>(changed) != doc.FindSection(kRecords)) {
+      index->entries = before->entries;
+      const int n =
+          changed == 0 || doc.IsHidden(changed) ? -1 : RecordNumber(doc.SectionName(changed));
+      const auto at =
+          std::lower_bound(index->entries.begin(), index->entries.end(), n,
+                           [](const Index::Entry& e, int number) { return e.number < number; });
+      if (n >= 0 && at != index->entries.end() && at->number == n && at->section == changed) {
+        index->Read(doc, *at);
+      }
+      index->Finish(doc);
+      snapshot.KeepDerived(index);
+      return index;
+    }
+  }
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
   // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
-  const IniDoc& doc = snapshot.Doc();
   if (quantity > 0) {
     index->entries.reserve(doc.SectionCount());  // filled without moving
     PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(Index::Entry));
@@ -417,6 +440,41 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
   const IniDoc& doc = written.Doc();
   if (layout.origin.size() != doc.SectionCount()) return;
   const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
+  // A write that renamed and erased nothing (a record saved, records added, a setting): every
+  // section of the old file keeps its number and name, so the entries stay in place; the
+  // sections whose lines were written are read again, and those added after them read. Every
+  // record number that comes into range must be one of those added, as it is when this program
+  // adds records (it never adds one whose section exists).
+  const IniDoc& oldDoc = from.Doc();
+  const int oldQuantity = from.ReadInteger(kRecords, kQuantity, 0);
+  bool inPlace = oldQuantity > 0 && quantity >= oldQuantity &&
+                 doc.SectionCount() >= oldDoc.SectionCount() &&
+                 doc.HiddenCount() == oldDoc.HiddenCount();
+  for (size_t i = 1; inPlace && i < oldDoc.SectionCount(); ++i) {
+    inPlace = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+  }
+  for (int n = oldQuantity; inPlace && n < quantity; ++n) {
+    inPlace = doc.FindSection(SectionName(n)) >= static_cast<int>(oldDoc.SectionCount());
+  }
+  if (inPlace) {
+    index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldDoc.SectionCount()));
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    index->entries.assign(old->entries.begin(), old->entries.end());
+    for (Index::Entry& e : index->entries) {
+      if (layout.origin[e.section].rewritten) index->Read(doc, e);
+    }
+    for (size_t i = oldDoc.SectionCount(); i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      index->Read(doc, e);
+      index->entries.push_back(e);
+    }
+    index->Finish(doc);
+    written.KeepDerived(index);
+    return;
+  }
   if (quantity > 0) {
     // The entry of each section of the old file, by its section.
     std::vector<int32_t> entryOf;
@@ -585,20 +643,27 @@ void EventStore::DeleteRecord(int year, int month, int day) {
     // it unchanged, so no value is trimmed or cut on the way.
     // The index knows every section involved, so nothing is looked up by name: each new name
     // is that of a record erased or moved down before (records are taken in number order).
+    // Numbers only go up along the entries: the entry of each new number is found by a
+    // second walk that follows the first, and the names are made in one buffer.
     int before = 0;
     const auto& entries = index.entries;
+    auto holder = entries.begin();  // the first entry whose number is not below `to`
+    std::string name(kEventsPrefix);
+    char digits[16];
     for (const Index::Entry& e : entries) {
       if (e.day == target) {
         file.EraseSection(SectionName(e.number));
         ++before;
       } else if (before > 0) {
         const int to = e.number - before;
-        const auto at =
-            std::lower_bound(entries.begin(), entries.end(), to,
-                             [](const Index::Entry& x, int number) { return x.number < number; });
-        const int toBase =
-            at != entries.end() && at->number == to ? static_cast<int>(at->section) : -1;
-        file.RenameFound(SectionRef{e.section}, SectionName(to), toBase);
+        while (holder != entries.end() && holder->number < to) ++holder;
+        const int toBase = holder != entries.end() && holder->number == to
+                               ? static_cast<int>(holder->section)
+                               : -1;
+        const auto written = std::to_chars(digits, digits + sizeof digits, to);
+        name.resize(kEventsPrefix.size());
+        name.append(digits, written.ptr);
+        file.RenameFound(SectionRef{e.section}, name, toBase);
       }
     }
     file.WriteInteger(kRecords, kQuantity, quantity - removed);

@@ -51,7 +51,10 @@ bool StillUnchanged(const std::string& path, const FileStamp& stamp);
 
 // Memory for a file's bytes that nothing fills before the read does: the read is the first and
 // only write to it. Large buffers ask for huge pages, so that their first touch costs one fault
-// per 2 MiB instead of one per 4 KiB.
+// per 2 MiB instead of one per 4 KiB. The largest buffer given up is kept as a spare for the next
+// large read (one at most, per process): a program that reads its file again after each edit
+// reuses memory it touched before instead of having fresh pages cleared for it, which costs
+// more than the read itself.
 class RawBytes {
  public:
   RawBytes() = default;
@@ -63,8 +66,10 @@ class RawBytes {
   friend bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out);
   // Room for `capacity` bytes, keeping the first Size() ones; false when memory is short.
   bool Reserve(size_t capacity);
+  // Large buffers go back to a spare kept for the next read (FreeBuffer).
   struct Free {
-    void operator()(char* p) const { std::free(p); }
+    size_t capacity;  // no initializer: the class must be default-constructible in place
+    void operator()(char* p) const;
   };
   std::unique_ptr<char, Free> m_data;
   size_t m_size = 0;

@@ -29,6 +29,42 @@ const char* NextBracketOrCr(const char* p, const char* end) {
   return p;
 }
 
+// How many bytes at the start of a and b are the same (at most `most`): large pieces by memcmp,
+// then the differing piece byte by byte.
+size_t SamePrefix(const char* a, const char* b, size_t most) {
+  constexpr size_t kPiece = 4096;
+  size_t at = 0;
+  while (most - at >= kPiece && std::memcmp(a + at, b + at, kPiece) == 0) at += kPiece;
+  while (at < most && a[at] == b[at]) ++at;
+  return at;
+}
+
+// How many bytes at the end of a (of size na) and b (of size nb) are the same, at most `most`.
+size_t SameSuffix(const char* a, size_t na, const char* b, size_t nb, size_t most) {
+  constexpr size_t kPiece = 4096;
+  size_t done = 0;
+  while (most - done >= kPiece &&
+         std::memcmp(a + na - done - kPiece, b + nb - done - kPiece, kPiece) == 0) {
+    done += kPiece;
+  }
+  while (done < most && a[na - done - 1] == b[nb - done - 1]) ++done;
+  return done;
+}
+
+// The end of the line that holds offset `at` (its LF, or the end of the bytes).
+size_t LineEnd(std::string_view bytes, size_t at) {
+  const void* lf =
+      at < bytes.size() ? std::memchr(bytes.data() + at, '\n', bytes.size() - at) : nullptr;
+  return lf == nullptr ? bytes.size()
+                       : static_cast<size_t>(static_cast<const char*>(lf) - bytes.data());
+}
+
+// Whether [begin, end) of the bytes holds no "[" and no CR.
+bool NoBracketOrCr(std::string_view bytes, size_t begin, size_t end) {
+  const char* stop = bytes.data() + end;
+  return NextBracketOrCr(bytes.data() + begin, stop) == stop;
+}
+
 }  // namespace
 
 IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) { Parse(); }
@@ -50,6 +86,65 @@ IniDoc::IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
     return;
   }
   FillTable();
+}
+
+IniDoc::IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit)
+    : m_raw(std::move(bytes)),
+      m_bytes(m_raw.View()),
+      m_hasCr(before.m_hasCr),
+      m_table(before.m_table),
+      m_hidden(before.m_hidden) {
+  m_sections.reserve(before.m_sections.size());
+  PreferHugePages(m_sections.data(), before.m_sections.size() * sizeof(Section));
+  m_sections.assign(before.m_sections.begin(), before.m_sections.end());
+  const auto shift = static_cast<uint32_t>(edit.shift);  // offsets wrap back into range
+  for (size_t i = edit.section + 1; i < m_sections.size(); ++i) {
+    m_sections[i].header += shift;
+    m_sections[i].body += shift;
+  }
+}
+
+std::optional<IniDoc::Edit> IniDoc::EditOf(std::string_view after) const {
+  const std::string_view before = m_bytes;
+  if (m_hasCr || after.size() > kMaxBytes) return std::nullopt;
+  const size_t shorter = std::min(before.size(), after.size());
+  const size_t prefix = SamePrefix(before.data(), after.data(), shorter);
+  if (prefix == before.size() && prefix == after.size()) return std::nullopt;
+  const size_t suffix =
+      SameSuffix(before.data(), before.size(), after.data(), after.size(), shorter - prefix);
+  // The lines that hold the change, in each: from the start of the line of its first byte
+  // (`same`) to the end of the line of the first byte after it. Lines outside them are the same
+  // bytes at the same place in their section, so they open the same sections (or none). Answers
+  // where they start, when they hold no "[" and no CR.
+  auto changedLines = [&](size_t same, size_t beforeStop,
+                          size_t afterStop) -> std::optional<size_t> {
+    size_t lineStart = same;
+    while (lineStart > 0 && before[lineStart - 1] != '\n') --lineStart;
+    if (!NoBracketOrCr(before, lineStart, LineEnd(before, beforeStop)) ||
+        !NoBracketOrCr(after, lineStart, LineEnd(after, afterStop))) {
+      return std::nullopt;
+    }
+    return lineStart;
+  };
+  const size_t beforeStop = before.size() - suffix, afterStop = after.size() - suffix;
+  std::optional<size_t> lineStart = changedLines(prefix, beforeStop, afterStop);
+  // Whole lines added or removed at the start of a line are as well lines added or removed
+  // right after the line end before them: taken so, the line that follows them (a header,
+  // often) is not among the changed ones.
+  if (!lineStart && prefix > 0 && before[prefix - 1] == '\n' &&
+      (beforeStop == prefix || afterStop == prefix) &&
+      (afterStop > prefix ? after[afterStop - 1] : before[beforeStop - 1]) == '\n') {
+    lineStart = changedLines(prefix - 1, beforeStop - 1, afterStop - 1);
+  }
+  if (!lineStart) return std::nullopt;
+  // No header line among them: they are body lines of the section whose header comes last
+  // before them (section 0 when none does).
+  const auto next = std::upper_bound(m_sections.begin() + 1, m_sections.end(), *lineStart,
+                                     [](size_t at, const Section& s) { return at < s.header; });
+  Edit edit;
+  edit.section = static_cast<size_t>(next - m_sections.begin()) - 1;
+  edit.shift = static_cast<int64_t>(after.size()) - static_cast<int64_t>(before.size());
+  return edit;
 }
 
 std::string_view IniDoc::Newline() const {

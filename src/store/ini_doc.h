@@ -58,6 +58,19 @@ class IniDoc {
   // same names: its table of names is taken over, and only the sections after them are added.
   IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
          const IniDoc* namesOf = nullptr);
+  // A hand edit that changed only some body lines of one section, lines holding no "[" and no
+  // CR before the edit and after it: every header stays as it was, shifted by the change in
+  // size, under its name. `section` is the one whose lines changed.
+  struct Edit {
+    size_t section = 0;
+    int64_t shift = 0;  // of every later section
+  };
+  // Whether `after` is such an edit of these bytes (false for the same bytes, and for a file
+  // that holds a CR). Compares the bytes once, at memory speed, and scans only the changed lines.
+  std::optional<Edit> EditOf(std::string_view after) const;
+  // The parse of `bytes`, an edit of `before`'s (before.EditOf(bytes) answered `edit`), made
+  // from `before` without a scan of the bytes.
+  IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit);
   IniDoc(const IniDoc&) = delete;  // the view of the bytes points into the object
   IniDoc& operator=(const IniDoc&) = delete;
 

@@ -12,8 +12,16 @@ struct Snapshot::Content {
   explicit Content(RawBytes bytes) : doc(std::move(bytes)) {}
   Content(std::string bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* namesOf)
       : doc(std::move(bytes), std::move(sections), hasCr, namesOf) {}
+  Content(RawBytes bytes, const Content& before, const IniDoc::Edit& edit)
+      : doc(std::move(bytes), before.doc, edit),
+        derivedBefore(before.derived),
+        changedSection(edit.section) {}
   IniDoc doc;
   std::shared_ptr<const Derivation> derived;
+  // Made by an edit of the content before: what was derived from that, until something is
+  // derived from this one.
+  std::shared_ptr<const Derivation> derivedBefore;
+  size_t changedSection = 0;
 };
 
 KeyEntries SectionEntries(const IniDoc& doc, size_t section) {
@@ -66,9 +74,20 @@ std::shared_ptr<const Snapshot> Snapshot::FromBytes(std::string bytes) {
 std::string_view Snapshot::Bytes() const { return m_content->doc.Bytes(); }
 const IniDoc& Snapshot::Doc() const { return m_content->doc; }
 
+std::shared_ptr<Snapshot::Content> Snapshot::Edited(const Content& before, RawBytes& bytes) {
+  const auto edit = before.doc.EditOf(bytes.View());
+  if (!edit) return nullptr;
+  return std::make_shared<Content>(std::move(bytes), before, *edit);
+}
+
 std::shared_ptr<const Derivation> Snapshot::DerivedAny() const { return m_content->derived; }
+std::shared_ptr<const Derivation> Snapshot::DerivedBeforeAny(size_t* changedSection) const {
+  *changedSection = m_content->changedSection;
+  return m_content->derivedBefore;
+}
 void Snapshot::KeepDerived(std::shared_ptr<const Derivation> derived) const {
   m_content->derived = std::move(derived);
+  m_content->derivedBefore.reset();
 }
 
 std::optional<std::string_view> Snapshot::Value(std::string_view section,

@@ -95,6 +95,13 @@ class Snapshot {
   // is derived from them is a cache of the content: it may be filled through a const snapshot.
   // One derivation per content; one thread.
   void KeepDerived(std::shared_ptr<const Derivation> derived) const;
+  // For a snapshot read after a hand edit that changed only body lines of one section
+  // (IniDoc::EditOf): what was derived from the snapshot before it, of type T, and that section
+  // in *changedSection; null otherwise, and once something is kept with this snapshot.
+  template <class T>
+  std::shared_ptr<const T> DerivedBefore(size_t* changedSection) const {
+    return std::dynamic_pointer_cast<const T>(DerivedBeforeAny(changedSection));
+  }
 
   static constexpr size_t kMaxValue = morvisto::kMaxValue;
   // A larger file is taken as unreadable: memory stays within a small multiple of this.
@@ -111,6 +118,10 @@ class Snapshot {
   static std::shared_ptr<Content> Laid(std::string bytes, std::vector<SectionSpan> sections,
                                        bool hasCr, const IniDoc* namesOf);
   std::shared_ptr<const Derivation> DerivedAny() const;
+  std::shared_ptr<const Derivation> DerivedBeforeAny(size_t* changedSection) const;
+  // The content of `bytes` when they are a hand edit of `before`'s that IniDoc::EditOf
+  // recognises (the bytes are taken then), else null (they are left alone).
+  static std::shared_ptr<Content> Edited(const Content& before, RawBytes& bytes);
 
   std::shared_ptr<Content> m_content;
   FileStamp m_stamp;

@@ -363,5 +363,122 @@ TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
   }
 }
 
+// A hand edit of a few lines of one section is read without a parse: the sections are the ones
+// before, shifted, and the record index is the one before with the changed record read again.
+// Each edit here, on a store that indexed the file before it, must answer as a fresh read does;
+// the ones marked are edits of that kind (so that the short way is the one checked).
+TEST(SavedSnapshotTest, AfterAHandEditTheStoreAnswersAsAFreshReadOfTheEditedFile) {
+  struct Edit {
+    const char* what;
+    const char* file;
+    std::string from, to;  // the first `from` becomes `to`
+    bool oneSection;       // lines of one section's body only, no "[" and no CR in them
+  };
+  const std::vector<Edit> edits = {
+      {"a message, same size", kPlain, "Message= middle", "Message= muddle", true},
+      {"a message, longer", kPlain, "Message= first", "Message= the first one", true},
+      {"a one-time date", kPlain, "Date=15/03/1998", "Date=16/03/1998", true},
+      {"a repeating date", kPlain, "Date=10/03/1998", "Date=11/03/1998", true},
+      {"a date that reads as no day", kPlain, "Date=15/03/1998", "Date=15/13/1998", true},
+      {"a type, now repeating", kPlain, "Message= middle\nType=0", "Message= middle\nType=13.day",
+       true},
+      {"a type, now unreadable", kPlain, "Type=11.month", "Type=1x.month", true},
+      {"a line added", kPlain, "Message= first\n", "Message= first\nNote=added\n", true},
+      {"a line removed", kPlain, "Message= monthly\n", "", true},
+      {"the Date key removed", kPlain, "Date=02/03/1998\n", "", true},
+      {"the week start", kPlain, "Sunday=0", "Sunday=1", true},
+      {"Quantity", kPlain, "Quantity=5", "Quantity=3", true},
+      {"the date format", kPlain, "DateFormat=dd/MM/yyyy", "DateFormat=MM/dd/yyyy", true},
+      {"a line becomes a header", kPlain, "Message= middle", "[Events9]", false},
+      {"a message with brackets", kPlain, "Message= middle", "Message= [mid]", false},
+      {"a header renamed", kPlain, "[Events2]", "[Events7]", false},
+      {"the comment before the sections", kHandEdited, "; kept by hand", "; kept", true},
+      {"a hidden section's date", kHandEdited, "Date=11/03/1998", "Date=12/03/1998", true},
+      {"a record past Quantity", kHandEdited, "Date=21/03/1998", "Date=01/03/1998", true},
+      {"the last line, no line end", kHandEdited, "Type=0", "Type=0\nType=12.day", true},
+      {"a record without Type gets one", kHandEdited, "Message= no type",
+       "Message= no type\nType=11.week", true},
+      {"a CR in a message", kPlain, "Message= middle", "Message= mid\rdle", false},
+      {"a record's date, no date format", kUnreadable, "Date=06/03/1998", "Date=07/03/1998", true},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, edit.file);
+    auto data = std::make_shared<DataStore>(path);
+    EventStore(data, Format()).RecordCount();  // the index of the file before the edit
+    std::string edited = edit.file;
+    const size_t at = edited.find(edit.from);
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, edit.from.size(), edit.to);
+    EXPECT_EQ(Snapshot::FromBytes(edit.file)->Doc().EditOf(edited).has_value(), edit.oneSection);
+    WriteFile(path, edited);
+    const EventStore store(data, Format());
+    ExpectAsReadAfresh(store, path);
+  }
+}
+
+// The sections found after random edits of random files (IniDoc::EditOf and the document made
+// from the one before) against a parse of the edited bytes.
+TEST(SavedSnapshotTest, TheSectionsAfterAHandEditAreWhereAParseFindsThem) {
+  const std::vector<std::string> lines = {
+      "[A]", "[ a ]", "  [B] junk", "[Events0]", "[broken", "k=1", "K = 2", "", "; c", "x",
+  };
+  const std::string pieces = "ab=[] \n;\r";
+  uint32_t state = 20261216;
+  auto next = [&state](uint32_t bound) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % bound;
+  };
+  int shortWays = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string original = next(4) == 0 ? "\xEF\xBB\xBF" : "";
+    const uint32_t count = next(12);
+    for (uint32_t i = 0; i < count; ++i) {
+      original += lines[next(lines.size())];
+      if (i + 1 < count || next(3) != 0) original += "\n";
+    }
+    // Replace a random stretch (maybe empty) by a few random bytes (maybe none).
+    const size_t from = next(static_cast<uint32_t>(original.size() + 1));
+    const size_t length =
+        next(static_cast<uint32_t>(std::min<size_t>(original.size() - from, 6) + 1));
+    std::string inserted;
+    for (uint32_t n = next(5); n > 0; --n) {
+      inserted += pieces[next(next(4) == 0 ? pieces.size() : 3)];
+    }
+    std::string edited = original;
+    edited.replace(from, length, inserted);
+    const std::string trace = "original:\n" + original + "\nedited:\n" + edited;
+
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, original);
+    DataStore data(path);
+    const auto before = data.Take();
+    WriteFile(path, edited);
+    const auto after = data.Take();
+    ASSERT_EQ(after->Bytes(), edited);
+    if (before->Doc().EditOf(edited)) ++shortWays;
+    const IniDoc parsed(edited);
+    const IniDoc& kept = after->Doc();
+    ASSERT_EQ(kept.SectionCount(), parsed.SectionCount()) << trace;
+    ASSERT_EQ(kept.HasCr(), parsed.HasCr()) << trace;
+    for (size_t i = 0; i < parsed.SectionCount(); ++i) {
+      ASSERT_EQ(kept.HeaderBegin(i), parsed.HeaderBegin(i)) << trace;
+      ASSERT_EQ(kept.BodyBegin(i), parsed.BodyBegin(i)) << trace;
+      ASSERT_EQ(kept.IsHidden(i), parsed.IsHidden(i)) << trace;
+      if (i > 0) {
+        ASSERT_EQ(kept.SectionName(i), parsed.SectionName(i)) << trace;
+        ASSERT_EQ(kept.FindSection(parsed.SectionName(i)),
+                  parsed.FindSection(parsed.SectionName(i)))
+            << trace;
+      }
+    }
+  }
+  // Most random edits touch a "[" or a line end somewhere; enough of them do not.
+  EXPECT_GT(shortWays, 1000);
+}
+
 }  // namespace
 }  // namespace morvisto
