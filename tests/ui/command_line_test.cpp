@@ -4,35 +4,18 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include "program_process.h"
+
 namespace {
 
-struct Run {
-  int exitCode = -1;
-  QString out, err;
-};
+using Run = morvisto::test::ProcessRun;
 
 // Starts the program with `args` where no display can be reached (or at `display`, when given),
 // in English.
 Run Start(const QStringList& args, const QString& display = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"}) {
-    env.remove(name);
-  }
-  env.insert("LC_ALL", "C.UTF-8");
+  QProcessEnvironment env = morvisto::test::PlainEnvironment();
   if (!display.isEmpty()) env.insert("DISPLAY", display);
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(MORVISTO_PROGRAM, args);
-  Run run;
-  if (!process.waitForFinished(20000)) {
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
-  run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-  run.err = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
+  return morvisto::test::RunProgram(env, args);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "program_process.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
@@ -265,38 +266,19 @@ int Columns(const QString& line) {
   return columns;
 }
 
-struct Run {
-  int exitCode = -1;
-  QString out, err;
-};
+using Run = morvisto::test::ProcessRun;
 
 // The program run as a process in `language` (LANGUAGE, and LC_ALL a locale of it where the
 // system has one, else C.UTF-8), without a display, on the data file `dataFile`. English runs
 // under C.UTF-8 without LANGUAGE.
 Run Start(const QString& language, const QStringList& args, const QString& dataFile) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LANG",
-                           "LC_MESSAGES", "MORVISTO_DATA_FILE"}) {
-    env.remove(name);
-  }
+  QProcessEnvironment env = morvisto::test::PlainEnvironment();
   const QMap<QString, QString> locales = {{"de", "de_DE.UTF-8"}, {"ja", "ja_JP.UTF-8"}};
   env.insert("LC_ALL", locales.value(language, "C.UTF-8"));
   if (!language.isEmpty()) env.insert("LANGUAGE", language);
   env.insert("MORVISTO_DATA_FILE", dataFile);
   env.insert("TZ", "UTC");
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(MORVISTO_PROGRAM, args);
-  Run run;
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return morvisto::test::RunProgram(env, args);
 }
 
 // Three events: one taken as it is, one whose summary is longer than a note holds, one that
