@@ -65,6 +65,12 @@ bool NoBracketOrCr(std::string_view bytes, size_t begin, size_t end) {
   return NextBracketOrCr(bytes.data() + begin, stop) == stop;
 }
 
+// Whether a table of `capacity` slots takes `sections` names at most seven eighths full: probes
+// stay short (each slot holds its name's hash, so a probe reads the table alone), and the table,
+// eight bytes a slot, stays small enough that a file of short sections keeps within four times
+// its size in memory.
+bool Fits(size_t capacity, size_t sections) { return capacity * 7 >= sections * 8; }
+
 }  // namespace
 
 IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) { Parse(); }
@@ -76,8 +82,7 @@ IniDoc::IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
     : m_owned(std::move(bytes)), m_bytes(m_owned), m_hasCr(hasCr), m_sections(std::move(sections)) {
   if (m_sections.empty()) m_sections.push_back(Section{});
   const size_t kept = namesOf == nullptr ? 0 : namesOf->SectionCount();
-  if (kept > 1 && kept <= m_sections.size() &&
-      namesOf->m_table.size() * 3 >= m_sections.size() * 4) {
+  if (kept > 1 && kept <= m_sections.size() && Fits(namesOf->m_table.size(), m_sections.size())) {
     // The sections of the file before are still the first ones, under their names: their
     // table serves (a save that added a section or rewrote keys of some).
     m_table = namesOf->m_table;
@@ -218,10 +223,9 @@ void IniDoc::Parse() {
 }
 
 void IniDoc::FillTable(uint32_t from) {
-  // At most three quarters full: probes stay short and walk the table only.
   size_t capacity = 16;
   int bits = 4;
-  while (capacity * 3 < m_sections.size() * 4) capacity *= 2, ++bits;
+  while (!Fits(capacity, m_sections.size())) capacity *= 2, ++bits;
   if (from > 1) capacity = m_table.size();  // the table made for the sections before
   if (from <= 1) {
     m_table.reserve(capacity);
