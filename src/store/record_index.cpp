@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+#include "store/record_index.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "store/file_io.h"
+#include "store/messages.h"
+#include "store/record_values.h"
+
+namespace morvisto {
+namespace records {
+
+std::string SectionName(int record) { return std::string(kEventsPrefix) + std::to_string(record); }
+
+int RecordNumber(std::string_view name) {
+  if (name.size() <= kEventsPrefix.size() ||
+      !SameName(name.substr(0, kEventsPrefix.size()), kEventsPrefix)) {
+    return -1;
+  }
+  const std::string_view digits = name.substr(kEventsPrefix.size());
+  if (digits.size() > 10 || (digits.size() > 1 && digits[0] == '0')) return -1;
+  int64_t n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n > INT32_MAX ? -1 : static_cast<int>(n);
+}
+
+int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, Message* error) {
+  Message countError;
+  const int32_t period = PeriodDays(type, &countError);
+  if (!countError.empty()) {
+    *error = std::move(countError);
+    return 0;
+  }
+  // The date of a repetition must be read; a one-time record's date may not.
+  if (period > 0 && !hasDay) {
+    *error = Message(messages::kNotADate, std::string(date));
+    return 0;
+  }
+  return period;
+}
+
+}  // namespace records
+
+using namespace records;
+
+namespace {
+
+int64_t Key(int32_t period, int32_t residue) {
+  return (int64_t{period} << 32) | static_cast<uint32_t>(residue);
+}
+
+int32_t Residue(int64_t day, int32_t period) {
+  return static_cast<int32_t>(((day % period) + period) % period);
+}
+
+// Whether the line (from its first byte) is a key line of that four-letter key: blanks, the
+// key in any letter case, blanks, "=". Answers where its value begins, or null.
+const char* ValueOfKey(const char* p, const char* end, const char (&key)[5]) {
+  while (p < end && IsBlank(*p)) ++p;
+  if (end - p < 5) return nullptr;
+  for (int i = 0; i < 4; ++i) {
+    if (LowerAscii(p[i]) != key[i]) return nullptr;
+  }
+  p += 4;
+  while (p < end && IsBlank(*p)) ++p;
+  return p < end && *p == '=' ? p + 1 : nullptr;
+}
+
+// The values of a record's first Date and Type keys, cleaned, in one pass over its lines, as
+// IniDoc::ForEachLine reads key lines (the key is the text before the first "=", without
+// blanks), but looking only at the lines' first letters.
+void DateAndType(const IniDoc& doc, size_t section, std::optional<std::string_view>* date,
+                 std::optional<std::string_view>* type) {
+  const char* p = doc.Bytes().data() + doc.BodyBegin(section);
+  const char* const end = doc.Bytes().data() + doc.End(section);
+  const bool cr = doc.HasCr();
+  while (p < end && !(*date && *type)) {
+    const char* eol;
+    if (cr) {
+      eol = p;
+      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+    } else {
+      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (eol == nullptr) eol = end;
+    }
+    if (!*date) {
+      if (const char* v = ValueOfKey(p, eol, "date")) {
+        *date = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+      }
+    }
+    if (!*type) {
+      if (const char* v = ValueOfKey(p, eol, "type")) {
+        *type = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+      }
+    }
+    p = eol;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+}
+
+}  // namespace
+
+void EventStore::Index::Read(const IniDoc& doc, Entry& e) const {
+  std::optional<std::string_view> date, type;
+  DateAndType(doc, e.section, &date, &type);
+  e.day = kNoDay;
+  if (const auto d = format.TryParse(date.value_or(""))) {
+    e.day = EncodeDate(d->year, d->month, d->day);
+  }
+  Message error;
+  const int32_t period = PeriodOf(date.value_or(""), type.value_or(""), e.day != kNoDay, &error);
+  e.period = error.empty() ? period : kUnreadable;
+}
+
+void EventStore::Index::Finish(const IniDoc& doc) {
+  auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
+  if (!std::is_sorted(entries.begin(), entries.end(), byNumber)) {
+    std::sort(entries.begin(), entries.end(), byNumber);
+  }
+  firstError = Message();
+  periods.clear();
+  size_t repeating = 0;
+  for (const Entry& e : entries) repeating += e.period > 0 ? 1 : 0;
+  firstDay.Reset(repeating);
+  ownDays.clear();
+  firstOwnDay = 0;
+  int32_t lowest = INT32_MAX, highest = INT32_MIN;
+  for (const Entry& e : entries) {
+    if (e.period == kUnreadable && firstError.empty()) {
+      // Read again for its words: one record.
+      std::optional<std::string_view> date, type;
+      DateAndType(doc, e.section, &date, &type);
+      PeriodOf(date.value_or(""), type.value_or(""), e.day != kNoDay, &firstError);
+    }
+    if (e.day != kNoDay) {
+      lowest = std::min(lowest, e.day);
+      highest = std::max(highest, e.day);
+    }
+    if (e.period <= 0) continue;
+    firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
+    if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
+      periods.push_back(e.period);
+    }
+  }
+  if (lowest <= highest) {
+    firstOwnDay = lowest;
+    ownDays.assign(static_cast<size_t>(highest - lowest) / 64 + 1, 0);
+    for (const Entry& e : entries) {
+      if (e.day == kNoDay) continue;
+      const uint32_t bit = static_cast<uint32_t>(e.day - lowest);
+      ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
+  }
+}
+
+bool EventStore::Index::RepeatsOn(int32_t day) const {
+  for (const int32_t period : periods) {
+    const auto first = firstDay.Of(Key(period, Residue(day, period)));
+    if (first && *first < day) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& snapshot,
+                                                             const DateFormat& format) const {
+  if (auto kept = snapshot.Derived<Index>()) {
+    if (kept->format == format) return kept;
+  }
+  auto index = std::make_shared<Index>();
+  index->format = format;
+  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
+  const IniDoc& doc = snapshot.Doc();
+  // After a hand edit of one section's body lines, the entries of the index before serve, the
+  // changed record's read again: the sections, their names and which are hidden are those of
+  // the file before. Unless the section is the one of Quantity and DateFormat, or the format
+  // was chosen from all the dates.
+  size_t changed = 0;
+  if (const auto before = snapshot.DerivedBefore<Index>(&changed)) {
+    if (before->format == format && !before->chosenFor && !index->chosenFor &&
+        static_cast<int>(changed) != doc.FindSection(kRecords)) {
+      index->entries = before->entries;
+      const int n =
+          changed == 0 || doc.IsHidden(changed) ? -1 : RecordNumber(doc.SectionName(changed));
+      const auto at =
+          std::lower_bound(index->entries.begin(), index->entries.end(), n,
+                           [](const Index::Entry& e, int number) { return e.number < number; });
+      if (n >= 0 && at != index->entries.end() && at->number == n && at->section == changed) {
+        index->Read(doc, *at);
+      }
+      index->Finish(doc);
+      snapshot.KeepDerived(index);
+      return index;
+    }
+  }
+  const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
+  // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
+  // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
+  if (quantity > 0) {
+    index->entries.reserve(doc.SectionCount());  // filled without moving
+    PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(Index::Entry));
+    for (size_t i = 1; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
+      if (n >= 0 && n < quantity) {
+        index->entries.push_back({n, static_cast<uint32_t>(i), Index::kNoDay, 0});
+      }
+    }
+  }
+  for (Index::Entry& e : index->entries) index->Read(doc, e);
+  index->Finish(doc);
+  snapshot.KeepDerived(index);
+  return index;
+}
+
+void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
+                            const SerializedLayout& layout) const {
+  const auto old = from.Derived<Index>();
+  if (!old) return;
+  // The format the written file is read in must be the one the entries were read in: the one
+  // it records (every write of records records it; a file that records none has its format
+  // chosen from all its dates, and is read afresh).
+  const std::string pattern = written.ReadString(kRecords, kDateFormat, "");
+  const auto recorded = DateFormat::FromPattern(pattern, m_localeFormat.CurrentYear());
+  if (!recorded || !(recorded->WithFullYear() == old->format)) return;
+  auto index = std::make_shared<Index>();
+  index->format = old->format;
+  const IniDoc& doc = written.Doc();
+  if (layout.origin.size() != doc.SectionCount()) return;
+  const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
+  // A write that renamed and erased nothing (a record saved, records added, a setting): every
+  // section of the old file keeps its number and name, so the entries stay in place; the
+  // sections whose lines were written are read again, and those added after them read. Every
+  // record number that comes into range must be one of those added, as it is when this program
+  // adds records (it never adds one whose section exists).
+  const IniDoc& oldDoc = from.Doc();
+  const int oldQuantity = from.ReadInteger(kRecords, kQuantity, 0);
+  bool inPlace = oldQuantity > 0 && quantity >= oldQuantity &&
+                 doc.SectionCount() >= oldDoc.SectionCount() &&
+                 doc.HiddenCount() == oldDoc.HiddenCount();
+  for (size_t i = 1; inPlace && i < oldDoc.SectionCount(); ++i) {
+    inPlace = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
+  }
+  for (int n = oldQuantity; inPlace && n < quantity; ++n) {
+    inPlace = doc.FindSection(SectionName(n)) >= static_cast<int>(oldDoc.SectionCount());
+  }
+  if (inPlace) {
+    index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldDoc.SectionCount()));
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    index->entries.assign(old->entries.begin(), old->entries.end());
+    for (Index::Entry& e : index->entries) {
+      if (layout.origin[e.section].rewritten) index->Read(doc, e);
+    }
+    for (size_t i = oldDoc.SectionCount(); i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      index->Read(doc, e);
+      index->entries.push_back(e);
+    }
+    index->Finish(doc);
+    written.KeepDerived(index);
+    return;
+  }
+  if (quantity > 0) {
+    // The entry of each section of the old file, by its section.
+    std::vector<int32_t> entryOf;
+    entryOf.reserve(from.Doc().SectionCount());
+    PreferHugePages(entryOf.data(), from.Doc().SectionCount() * sizeof(int32_t));
+    entryOf.assign(from.Doc().SectionCount(), -1);
+    for (size_t k = 0; k < old->entries.size(); ++k) {
+      entryOf[old->entries[k].section] = static_cast<int32_t>(k);
+    }
+    index->entries.reserve(old->entries.size() + 16);
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    for (size_t i = 1; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const SerializedLayout::Origin& o = layout.origin[i];
+      const int32_t k = o.base >= 0 && !o.rewritten ? entryOf[static_cast<size_t>(o.base)] : -1;
+      // A section kept as it was, name and lines, keeps its entry; one renamed keeps its
+      // facts under the number of its new name; any other is read.
+      const int n =
+          k >= 0 && !o.renamed ? old->entries[k].number : RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      if (k >= 0) {
+        e.day = old->entries[k].day;
+        e.period = old->entries[k].period;
+      } else {
+        index->Read(doc, e);
+      }
+      index->entries.push_back(e);
+    }
+  }
+  index->Finish(doc);
+  written.KeepDerived(index);
+}
+
+}  // namespace morvisto

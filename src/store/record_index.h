@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// The record index of a snapshot, private to the store: made and carried over from one
+// snapshot to the next in record_index.cpp, asked by the record operations in event_store.cpp.
+// Also the names both read the data file by.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/event_store.h"
+#include "store/ini_doc.h"
+
+namespace morvisto {
+namespace records {
+
+inline constexpr std::string_view kGeneral = "General";
+inline constexpr std::string_view kSunday = "Sunday";
+inline constexpr std::string_view kDateFormat = "DateFormat";
+inline constexpr std::string_view kRecords = "Records";
+inline constexpr std::string_view kQuantity = "Quantity";
+inline constexpr std::string_view kEventsPrefix = "Events";
+
+// The section of record `record`.
+std::string SectionName(int record);
+
+// The record number a section name stands for, or -1. Only the canonical spelling counts
+// ("Events7", not "Events07"), as names are compared as text.
+int RecordNumber(std::string_view name);
+
+// The period of a record's repetition, 0 when it does not repeat; `error` is set when its
+// count or (for a repetition) its Date cannot be read.
+int32_t PeriodOf(std::string_view date, std::string_view type, bool hasDay, Message* error);
+
+// The earliest day of each class of days (a period and a day modulo it): open addressing in
+// one array, made in one pass without an allocation per class.
+class FirstDays {
+ public:
+  // Room for `most` classes.
+  void Reset(size_t most) {
+    size_t capacity = 16;
+    while (capacity < 2 * most) capacity *= 2;
+    m_slots.assign(capacity, Slot{});
+  }
+  // Keeps `day` as the class's earliest when it is earlier than the one kept.
+  void Add(int64_t key, int32_t day) {
+    Slot& slot = Find(key);
+    if (!slot.used || day < slot.day) slot = Slot{key, day, true};
+  }
+  // The class's earliest day, or nothing.
+  std::optional<int32_t> Of(int64_t key) const {
+    if (m_slots.empty()) return std::nullopt;
+    const Slot& slot = const_cast<FirstDays*>(this)->Find(key);
+    return slot.used ? std::optional(slot.day) : std::nullopt;
+  }
+
+ private:
+  struct Slot {
+    int64_t key = 0;
+    int32_t day = 0;
+    bool used = false;
+  };
+  Slot& Find(int64_t key) {
+    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      if (!m_slots[i].used || m_slots[i].key == key) return m_slots[i];
+    }
+  }
+  std::vector<Slot> m_slots;
+};
+
+}  // namespace records
+
+// The records of one snapshot read in one format, made once per snapshot and kept small (16
+// bytes a record): each record's number, section and own day; own days as a bit per day; and the
+// repeating records as the first day of each class of days modulo each period, so that a question
+// about a day costs one lookup per distinct period.
+struct EventStore::Index : Derivation {
+  struct Entry {
+    int32_t number;
+    uint32_t section;
+    int32_t day;     // kNoDay when its Date reads as no day
+    int32_t period;  // 0 when it does not repeat, kUnreadable when it cannot be read
+  };
+  static constexpr int32_t kNoDay = EventStore::kNoDay;
+  DateFormat format;
+  // Set when the file records no format and `format` was chosen for it under this locale's.
+  std::optional<DateFormat> chosenFor;
+  std::vector<Entry> entries;     // in number order
+  int32_t firstOwnDay = 0;        // own days as bits from this day on
+  std::vector<uint64_t> ownDays;  // at most 9999 years of bits: 460 KiB
+  bool Own(int32_t day) const {
+    const int64_t bit = int64_t{day} - firstOwnDay;
+    return bit >= 0 && bit < static_cast<int64_t>(ownDays.size()) * 64 &&
+           (ownDays[bit >> 6] >> (bit & 63) & 1) != 0;
+  }
+  Message firstError;  // of the first record in number order that cannot be read
+  std::vector<int32_t> periods;
+  records::FirstDays firstDay;  // (period, day mod period) -> earliest day
+
+  // Reads the day and period of an entry from its record's lines.
+  void Read(const IniDoc& doc, Entry& e) const;
+  // Puts the entries in number order and makes what is kept beside them.
+  void Finish(const IniDoc& doc);
+  // Whether a repeating record falls on `day` after its own date.
+  bool RepeatsOn(int32_t day) const;
+};
+
+}  // namespace morvisto
