@@ -2,6 +2,7 @@
 #include "store/data_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 
 #include "store/data_file_staged.h"
@@ -29,7 +30,8 @@ std::string OneLine(std::string_view value) {
 struct DataFile::Leads {
   // Names whose section changed in this operation: the staged section each leads to now, -1
   // for none. A name of a section of the snapshot is kept by that section's number (1 + the
-  // staged section, -1 for none, 0 for unchanged), any other name lower-cased in `to`.
+  // staged section, -1 for none, 0 for unchanged, -2 - a base section renumbered there and not
+  // staged), any other name lower-cased in `to` (the staged section, or -2 - a base section).
   std::vector<int> byBase;
   std::unordered_map<std::string, int> to;
   // Sections hidden behind an earlier one of the same name, by that first section; they are
@@ -43,15 +45,24 @@ DataFile::DataFile(std::shared_ptr<const Snapshot> base)
 
 DataFile::~DataFile() = default;
 
+int DataFile::Follow(int lead, int* baseSection) const {
+  if (lead > -2) return lead;
+  const auto b = static_cast<size_t>(-2 - lead);
+  if (!m_stagedOf.empty() && m_stagedOf[b] != 0) return static_cast<int>(m_stagedOf[b] - 1);
+  *baseSection = static_cast<int>(b);
+  return -1;
+}
+
 int DataFile::Find(std::string_view name, int* baseSection) const {
   *baseSection = -1;
   const int b = m_doc.FindSection(name);
   if (b >= 0 && !m_leads->byBase.empty() && m_leads->byBase[b] != 0) {
-    return m_leads->byBase[b] < 0 ? -1 : m_leads->byBase[b] - 1;
+    const int lead = m_leads->byBase[b];
+    return Follow(lead > 0 ? lead - 1 : lead, baseSection);
   }
   if (b < 0 && !m_leads->to.empty()) {
     const auto it = m_leads->to.find(Lowered(name));
-    if (it != m_leads->to.end()) return it->second;
+    if (it != m_leads->to.end()) return Follow(it->second, baseSection);
   }
   if (b < 0) return -1;
   if (!m_stagedOf.empty() && m_stagedOf[b] != 0) return static_cast<int>(m_stagedOf[b] - 1);
@@ -59,11 +70,24 @@ int DataFile::Find(std::string_view name, int* baseSection) const {
   return -1;
 }
 
+std::string DataFile::NumberedName(size_t section) const {
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, m_numberOf[section] - 1);
+  std::string name(m_numberPrefix);
+  name.append(digits, written.ptr);
+  return name;
+}
+
 int DataFile::StageBaseIndex(size_t section) {
   if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
   if (m_stagedOf[section] == 0) {
     Staged st;
-    st.name = m_doc.SectionName(section);
+    if (!m_numberOf.empty() && m_numberOf[section] != 0) {
+      st.name = NumberedName(section);
+      st.renamed = true;
+    } else {
+      st.name = m_doc.SectionName(section);
+    }
     st.base = static_cast<int>(section);
     m_staged.push_back(std::move(st));
     m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
@@ -254,30 +278,51 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
   });
 }
 
-void DataFile::RenameFound(SectionRef from, std::string_view to, int toBase) {
-  // Renumbering stages a run of sections: room for all at once, so that none is moved again.
-  if (m_staged.capacity() < m_doc.SectionCount()) {
-    m_staged.reserve(m_doc.SectionCount());
-    PreferHugePages(m_staged.data(), m_staged.capacity() * sizeof(Staged));
-  }
-  const int s = StageBaseAs(from.index, to);
+void DataFile::RenameFound(SectionRef from, std::string_view prefix, uint32_t number, int toBase) {
   m_changed = true;
-  Staged& st = m_staged[static_cast<size_t>(s)];
-  st.name.assign(to);
-  st.renamed = true;
   Leads& leads = *m_leads;
   if (leads.byBase.empty()) leads.byBase.assign(m_doc.SectionCount(), 0);
   leads.byBase[from.index] = -1;
-  if (toBase >= 0) {
-    leads.byBase[static_cast<size_t>(toBase)] = s + 1;
-  } else {
-    leads.to[Lowered(to)] = s;
-  }
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, number);
+  const size_t digitCount = static_cast<size_t>(written.ptr - digits);
   if (m_doc.HiddenCount() != 0) {
+    // Sections hidden behind it are renamed with it: staged, as any rename.
+    std::string name(prefix);
+    name.append(digits, digitCount);
+    const int s = StageBaseAs(from.index, name);
+    m_staged[static_cast<size_t>(s)].renamed = true;
+    if (toBase >= 0) {
+      leads.byBase[static_cast<size_t>(toBase)] = s + 1;
+    } else {
+      leads.to[Lowered(name)] = s;
+    }
     ForHidden(static_cast<int>(from.index), [&](Staged& hidden) {
       hidden.name = m_staged[static_cast<size_t>(s)].name;
       hidden.renamed = true;
     });
+    return;
+  }
+  if (m_numberOf.empty()) {
+    m_numberOf.assign(m_doc.SectionCount(), 0);
+    m_numberNameOf.assign(m_doc.SectionCount(), -1);
+  }
+  m_numberPrefix.assign(prefix);
+  m_numberOf[from.index] = number + 1;
+  m_numberNameOf[from.index] = toBase;
+  // Room for the output: what the new header is longer than the old one's text.
+  const std::string_view header = m_doc.Bytes().substr(
+      m_doc.HeaderBegin(from.index), m_doc.BodyBegin(from.index) - m_doc.HeaderBegin(from.index));
+  const size_t oldText = header.find_last_not_of("\r\n") + 1;
+  const size_t newText = prefix.size() + digitCount + 2;
+  if (newText > oldText) m_numberGrowth += newText - oldText;
+  const int lead = -2 - static_cast<int>(from.index);
+  if (toBase >= 0) {
+    leads.byBase[static_cast<size_t>(toBase)] = lead;
+  } else {
+    std::string name(prefix);
+    name.append(digits, digitCount);
+    leads.to[Lowered(name)] = lead;
   }
 }
 

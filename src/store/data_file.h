@@ -39,7 +39,10 @@ struct SerializedLayout {
     bool rewritten = false;  // keys of it were written: its lines may differ
   };
   std::vector<Origin> origin;  // per section of `sections`
-  bool hasCr = false;          // a line may end with a CR
+  // Per section of `sections`: the snapshot's section whose name it has now (its own when not
+  // renamed, the one a renumbered section took the name of), -1 when not known that way.
+  std::vector<int32_t> nameOf;
+  bool hasCr = false;  // a line may end with a CR
 };
 
 class DataFile {
@@ -77,12 +80,14 @@ class DataFile {
   // one is the one read and written. Renaming a missing section does nothing.
   void RenameSection(std::string_view from, std::string_view to);
 
-  // RenameSection for many sections at a low cost each (renumbering), when the caller knows the
-  // sections already: `from` is a section of the snapshot that is read under its name (the
-  // first of it) and has no staged change; no section is read under the name `to` now (the
-  // snapshot's one, `toBase`, was erased or renamed away in this operation; -1 when the
-  // snapshot has none). No name is looked up.
-  void RenameFound(SectionRef from, std::string_view to, int toBase);
+  // RenameSection for many sections at a low cost each (renumbering): the section gets the name
+  // `prefix` followed by `number` in decimal, and stays a number in a compact table until
+  // something else is staged in it. `from` is a section of the snapshot that is read under its
+  // name (the first of it) and has no staged change; no section is read under the new name now
+  // (the snapshot's one, `toBase`, was erased or renamed away in this operation; -1 when the
+  // snapshot has none). No name is looked up. REQUIRES: the same prefix in every call of one
+  // operation.
+  void RenameFound(SectionRef from, std::string_view prefix, uint32_t number, int toBase);
 
   // Whether the operation staged any change.
   bool Changed() const { return m_changed; }
@@ -92,7 +97,7 @@ class DataFile {
 
   // The file's bytes with the staged changes; `layout`, when given, gets where their sections
   // are.
-  std::string Serialize(SerializedLayout* layout = nullptr) const;
+  RawBytes Serialize(SerializedLayout* layout = nullptr) const;
 
  private:
   struct Staged;
@@ -101,6 +106,11 @@ class DataFile {
   // The staged section that `name` leads to now, or -1; *baseSection gets the base section
   // it leads to when it has no staged changes (else -1).
   int Find(std::string_view name, int* baseSection) const;
+  // Find for a lead: a staged section (>= 0), none (-1), or a base section renumbered and not
+  // staged since (-2 - its index).
+  int Follow(int lead, int* baseSection) const;
+  // The name a renumbered base section is written under.
+  std::string NumberedName(size_t section) const;
   // The staged section of a section of the snapshot, made on first use (its index, or itself).
   int StageBaseIndex(size_t section);
   // The same for a section not staged yet, written under `name`.
@@ -117,6 +127,12 @@ class DataFile {
   std::vector<Staged> m_staged;
   std::vector<uint32_t> m_stagedOf;  // per base section: 1 + index into m_staged, 0 if none
   std::unique_ptr<Leads> m_leads;    // names whose section changed: where they lead now
+  // Renumbered sections (RenameFound): per base section, 1 + the number of its new name after
+  // m_numberPrefix, 0 if none. A section staged later is written from its Staged entry.
+  std::vector<uint32_t> m_numberOf;
+  std::vector<int32_t> m_numberNameOf;  // per base section: the `toBase` of its renumbering
+  std::string m_numberPrefix;
+  size_t m_numberGrowth = 0;  // bytes the new headers add over the old ones, at most
   bool m_changed = false;
 };
 

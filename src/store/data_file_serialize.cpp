@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The staged file put into bytes once per write, with where each section landed.
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,23 +14,39 @@
 namespace morvisto {
 namespace {
 
-bool EndsLine(const std::string& out) {
-  return out.empty() || out.back() == '\n' || out.back() == '\r';
+// The bytes being written, with the few string operations used below.
+class Out {
+ public:
+  explicit Out(size_t capacity) { m_bytes.Prepare(capacity); }
+  Out& append(std::string_view s) {
+    m_bytes.Append(s);
+    return *this;
+  }
+  Out& append(std::string_view s, size_t pos, size_t n) { return append(s.substr(pos, n)); }
+  void insert(size_t at, std::string_view s) { m_bytes.Insert(at, s); }
+  size_t size() const { return m_bytes.Size(); }
+  char operator[](size_t i) const { return m_bytes.Data()[i]; }
+  RawBytes Take() { return std::move(m_bytes); }
+
+ private:
+  RawBytes m_bytes;
+};
+
+bool EndsLine(const Out& out) {
+  return out.size() == 0 || out[out.size() - 1] == '\n' || out[out.size() - 1] == '\r';
 }
 
 }  // namespace
 
-std::string DataFile::Serialize(SerializedLayout* layout) const {
+RawBytes DataFile::Serialize(SerializedLayout* layout) const {
   const std::string_view in = m_doc.Bytes();
   const std::string_view nl = m_doc.Newline();
-  size_t extra = 64;
+  size_t extra = 64 + m_numberGrowth;
   for (const Staged& st : m_staged) {
     extra += st.name.size() + 4 + st.lines.size();
     for (const Staged::Value& v : st.values) extra += v.key.size() + v.value.size() + 3;
   }
-  std::string out;
-  out.reserve(in.size() + extra);
-  PreferHugePages(out.data(), out.capacity());
+  Out out(in.size() + extra);
   auto line = [](std::string& to, const Staged::Value& v, std::string_view end) {
     to.append(v.key).append("=").append(v.value).append(end);
   };
@@ -74,10 +92,13 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     const size_t expected = m_doc.SectionCount() + m_staged.size();
     layout->sections.reserve(expected);
     layout->origin.reserve(expected);
+    layout->nameOf.reserve(expected);
     PreferHugePages(layout->sections.data(), expected * sizeof(SectionSpan));
     PreferHugePages(layout->origin.data(), expected * sizeof(SerializedLayout::Origin));
+    PreferHugePages(layout->nameOf.data(), expected * sizeof(int32_t));
     layout->sections.push_back({});
     layout->origin.push_back({0, false, false});
+    layout->nameOf.push_back(0);
   }
   // A run of them at once: room for all, then one plain loop.
   auto layUnchanged = [&](size_t upTo, size_t from) {
@@ -87,28 +108,50 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     const size_t at = layout->sections.size();
     layout->sections.resize(at + (upTo - laidOut));
     layout->origin.resize(at + (upTo - laidOut));
+    layout->nameOf.resize(at + (upTo - laidOut));
     SectionSpan* span = layout->sections.data() + at;
     SerializedLayout::Origin* origin = layout->origin.data() + at;
-    for (; laidOut < upTo; ++laidOut, ++span, ++origin) {
+    int32_t* nameOf = layout->nameOf.data() + at;
+    for (; laidOut < upTo; ++laidOut, ++span, ++origin, ++nameOf) {
       *span = {static_cast<uint32_t>(m_doc.HeaderBegin(laidOut)) + shift,
                static_cast<uint32_t>(m_doc.BodyBegin(laidOut)) + shift};
       *origin = {static_cast<int32_t>(laidOut), false, false};
+      *nameOf = static_cast<int32_t>(laidOut);
     }
   };
-  auto layOut = [&](size_t header, size_t body, int32_t base, bool renamed, bool rewritten) {
+  auto layOut = [&](size_t header, size_t body, int32_t base, bool renamed, bool rewritten,
+                    int32_t nameOf) {
     if (layout == nullptr) return;
     layout->sections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(body)});
     layout->origin.push_back({base, renamed, rewritten});
+    layout->nameOf.push_back(nameOf);
   };
 
   size_t copied = 0;
-  for (size_t b = 1; b < m_stagedOf.size(); ++b) {
-    if (m_stagedOf[b] == 0) continue;
+  const size_t touched = std::max(m_stagedOf.size(), m_numberOf.size());
+  for (size_t b = 1; b < touched; ++b) {
+    const uint32_t staged = b < m_stagedOf.size() ? m_stagedOf[b] : 0;
+    const uint32_t number = b < m_numberOf.size() ? m_numberOf[b] : 0;
+    if (staged == 0 && number == 0) continue;
     layUnchanged(b, copied);
     laidOut = b + 1;
     out.append(in, copied, m_doc.HeaderBegin(b) - copied);
     copied = m_doc.End(b);
-    const Staged& st = m_staged[m_stagedOf[b] - 1];
+    if (staged == 0) {  // renumbered only: a new header, the body as it was
+      const std::string_view header(in.data() + m_doc.HeaderBegin(b),
+                                    m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
+      const size_t headerAt = out.size();
+      char digits[16];
+      const auto written = std::to_chars(digits, digits + sizeof digits, number - 1);
+      out.append("[").append(m_numberPrefix);
+      out.append(std::string_view(digits, static_cast<size_t>(written.ptr - digits))).append("]");
+      out.append(header.substr(header.find_last_not_of("\r\n") + 1));
+      const size_t bodyAt = out.size();
+      out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
+      layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false, m_numberNameOf[b]);
+      continue;
+    }
+    const Staged& st = m_staged[staged - 1];
     if (st.erased) continue;
     const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
@@ -124,7 +167,8 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     const bool headerEnds = !header.empty() && (header.back() == '\n' || header.back() == '\r');
     if (st.values.empty()) {  // renamed only: the body as it was
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
-      layOut(headerAt, bodyAt, static_cast<int32_t>(b), st.renamed, false);
+      layOut(headerAt, bodyAt, static_cast<int32_t>(b), st.renamed, false,
+             st.renamed ? -1 : static_cast<int32_t>(b));
       continue;
     }
     // New keys that stand right after a key of the file.
@@ -170,7 +214,7 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     emitValues(st, used, insertAt);
     inFile.clear();
     layOut(headerAt, headerEnds || out.size() == bodyAt ? bodyAt : bodyAt + nl.size(),
-           static_cast<int32_t>(b), st.renamed, true);
+           static_cast<int32_t>(b), st.renamed, true, st.renamed ? -1 : static_cast<int32_t>(b));
   }
   layUnchanged(m_doc.SectionCount(), copied);
   out.append(in, copied, std::string::npos);
@@ -190,12 +234,12 @@ std::string DataFile::Serialize(SerializedLayout* layout) const {
     }
     const size_t headerAt = out.size();
     out.append("[").append(st.name).append("]").append(nl);
-    layOut(headerAt, out.size(), -1, true, true);
+    layOut(headerAt, out.size(), -1, true, true, -1);
     out.append(st.lines);
     std::vector<bool> used(st.values.size(), false);
     emitValues(st, used, out.size());
   }
-  return out;
+  return out.Take();
 }
 
 }  // namespace morvisto

@@ -111,7 +111,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
           tooLarge ? Message(messages::kUnableToWriteBecause, m_path, base->UnreadableMessage())
                    : Message(messages::kUnableToWrite, m_path));
     }
-    std::string bytes;
+    RawBytes bytes;
     SerializedLayout layout;
     {
       DataFile file(base);
@@ -119,7 +119,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
       if (!file.Changed()) return base;
       bytes = file.Serialize(&layout);
     }
-    if (bytes.size() > Snapshot::kMaxFileSize) {
+    if (bytes.Size() > Snapshot::kMaxFileSize) {
       throw WriteError(
           Message(messages::kUnableToWriteBecause, m_path,
                   Message(messages::kWouldGrow, std::to_string(Snapshot::kMaxFileSize >> 20))));
@@ -131,7 +131,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
       }
     };
     const ReplaceResult result =
-        ReplaceFile(real, TemporaryPrefix(name), bytes, base->m_stamp, backup, m_seam);
+        ReplaceFile(real, TemporaryPrefix(name), bytes.View(), base->m_stamp, backup, m_seam);
     if (result.outcome == ReplaceResult::Moved) continue;  // run the change on the new content
     if (result.outcome == ReplaceResult::Failed) {
       m_last.reset();
@@ -151,15 +151,9 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     }
     m_last.reset();
     auto next = std::make_shared<Snapshot>();
-    // When the sections of the file before are still the first ones, under their names (a save
-    // that added or rewrote records), their table of names is taken over.
-    const IniDoc& before = base->Doc();
-    bool namesKept = layout.origin.size() >= before.SectionCount();
-    for (size_t i = 1; namesKept && i < before.SectionCount(); ++i) {
-      namesKept = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
-    }
+    // The table of names of the file before is taken over where the names it knows are known.
     next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr,
-                                     namesKept ? &before : nullptr);
+                                     &base->Doc(), &layout.nameOf);
     next->m_stamp = result.written;
     next->m_readAtNs = began;
     if (carry) carry(*base, *next, layout);

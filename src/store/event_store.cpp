@@ -280,12 +280,10 @@ void EventStore::DeleteRecord(int year, int month, int day) {
     // The index knows every section involved, so nothing is looked up by name: each new name
     // is that of a record erased or moved down before (records are taken in number order).
     // Numbers only go up along the entries: the entry of each new number is found by a
-    // second walk that follows the first, and the names are made in one buffer.
+    // second walk that follows the first.
     int before = 0;
     const auto& entries = index.entries;
     auto holder = entries.begin();  // the first entry whose number is not below `to`
-    std::string name(kEventsPrefix);
-    char digits[16];
     for (const Index::Entry& e : entries) {
       if (e.day == target) {
         file.EraseSection(SectionName(e.number));
@@ -296,10 +294,7 @@ void EventStore::DeleteRecord(int year, int month, int day) {
         const int toBase = holder != entries.end() && holder->number == to
                                ? static_cast<int>(holder->section)
                                : -1;
-        const auto written = std::to_chars(digits, digits + sizeof digits, to);
-        name.resize(kEventsPrefix.size());
-        name.append(digits, written.ptr);
-        file.RenameFound(SectionRef{e.section}, name, toBase);
+        file.RenameFound(SectionRef{e.section}, kEventsPrefix, static_cast<uint32_t>(to), toBase);
       }
     }
     file.WriteInteger(kRecords, kQuantity, quantity - removed);

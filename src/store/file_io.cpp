@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <utility>
 
 namespace morvisto {
@@ -156,6 +157,26 @@ bool RawBytes::Reserve(size_t capacity) {
   m_data = std::unique_ptr<char, Free>(fresh, Free{capacity});
   m_capacity = capacity;
   return true;
+}
+
+void RawBytes::Prepare(size_t capacity) {
+  if (!Reserve(capacity)) throw std::bad_alloc();
+}
+
+void RawBytes::Append(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (bytes.size() > m_capacity - m_size) Prepare(std::max(m_capacity * 2, m_size + bytes.size()));
+  std::memcpy(m_data.get() + m_size, bytes.data(), bytes.size());
+  m_size += bytes.size();
+}
+
+void RawBytes::Insert(size_t at, std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (bytes.size() > m_capacity - m_size) Prepare(std::max(m_capacity * 2, m_size + bytes.size()));
+  char* const p = m_data.get();
+  std::memmove(p + at + bytes.size(), p + at, m_size - at);
+  std::memcpy(p + at, bytes.data(), bytes.size());
+  m_size += bytes.size();
 }
 
 bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out) {

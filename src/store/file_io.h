@@ -62,6 +62,13 @@ class RawBytes {
   size_t Size() const { return m_size; }
   std::string_view View() const { return {m_data.get(), m_size}; }
 
+  // Bytes made in memory (a save's): room for `capacity` bytes in all, then appends and inserts
+  // that grow the room as needed; std::bad_alloc when memory is short. A large room may be the
+  // spare, so that a program that saves again and again reuses the memory of its last file.
+  void Prepare(size_t capacity);
+  void Append(std::string_view bytes);
+  void Insert(size_t at, std::string_view bytes);
+
  private:
   friend bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out);
   // Room for `capacity` bytes, keeping the first Size() ones; false when memory is short.

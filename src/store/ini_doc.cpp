@@ -77,20 +77,63 @@ IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) 
 
 IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) { Parse(); }
 
-IniDoc::IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
-               const IniDoc* namesOf)
-    : m_owned(std::move(bytes)), m_bytes(m_owned), m_hasCr(hasCr), m_sections(std::move(sections)) {
+IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* before,
+               const std::vector<int32_t>* nameOf)
+    : m_raw(std::move(bytes)),
+      m_bytes(m_raw.View()),
+      m_hasCr(hasCr),
+      m_sections(std::move(sections)) {
   if (m_sections.empty()) m_sections.push_back(Section{});
-  const size_t kept = namesOf == nullptr ? 0 : namesOf->SectionCount();
-  if (kept > 1 && kept <= m_sections.size() && Fits(namesOf->m_table.size(), m_sections.size())) {
-    // The sections of the file before are still the first ones, under their names: their
-    // table serves (a save that added a section or rewrote keys of some).
-    m_table = namesOf->m_table;
-    m_hidden = namesOf->m_hidden;
-    FillTable(static_cast<uint32_t>(kept));
-    return;
+  if (before == nullptr || nameOf == nullptr || nameOf->size() != m_sections.size() ||
+      !TakeTable(*before, *nameOf)) {
+    FillTable();
   }
-  FillTable();
+}
+
+bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf) {
+  const size_t old = before.SectionCount();
+  if (old <= 1) return false;
+  size_t same = 1;
+  while (same < old && same < nameOf.size() && nameOf[same] == static_cast<int32_t>(same)) ++same;
+  if (same == old) {
+    // The sections of the file before are still the first ones, under their names (a save
+    // that added sections or rewrote keys of some): the table serves as it is.
+    if (!Fits(before.m_table.size(), m_sections.size() + before.m_gone)) return false;
+    m_table = before.m_table;
+    m_hidden = before.m_hidden;
+    m_gone = before.m_gone;
+    FillTable(static_cast<uint32_t>(old));
+    return true;
+  }
+  // Names moved (sections renumbered, erased): each slot is pointed to the section that has
+  // its name now, or marked gone, without a look at any name; the names not known that way
+  // are added. A file with hidden sections is read afresh (which of them is hidden may change).
+  if (!before.m_hidden.empty()) return false;
+  std::vector<uint32_t> movedTo(old, 0);
+  std::vector<uint32_t> added;
+  for (size_t n = 1; n < nameOf.size(); ++n) {
+    const int32_t from = nameOf[n];
+    if (from > 0 && static_cast<size_t>(from) < old && movedTo[from] == 0) {
+      movedTo[from] = static_cast<uint32_t>(n);
+    } else {
+      added.push_back(static_cast<uint32_t>(n));
+    }
+  }
+  m_table.reserve(before.m_table.size());
+  PreferHugePages(m_table.data(), before.m_table.size() * sizeof(Slot));
+  m_table.assign(before.m_table.begin(), before.m_table.end());
+  m_gone = before.m_gone;
+  for (Slot& slot : m_table) {
+    if (slot.section == 0 || slot.section == kGone) continue;
+    slot.section = movedTo[slot.section];
+    if (slot.section == 0) {
+      slot.section = kGone;
+      ++m_gone;
+    }
+  }
+  if (!Fits(m_table.size(), m_sections.size() + m_gone)) return false;
+  for (const uint32_t n : added) Insert(n, Hash(SectionName(n)));
+  return true;
 }
 
 IniDoc::IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit)
@@ -98,6 +141,7 @@ IniDoc::IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit)
       m_bytes(m_raw.View()),
       m_hasCr(before.m_hasCr),
       m_table(before.m_table),
+      m_gone(before.m_gone),
       m_hidden(before.m_hidden) {
   m_sections.reserve(before.m_sections.size());
   PreferHugePages(m_sections.data(), before.m_sections.size() * sizeof(Section));
@@ -231,21 +275,11 @@ void IniDoc::FillTable(uint32_t from) {
     m_table.reserve(capacity);
     PreferHugePages(m_table.data(), capacity * sizeof(Slot));
     m_table.assign(capacity, Slot{});
+    m_hidden.clear();
+    m_gone = 0;
   }
   const size_t mask = capacity - 1;
-  auto insert = [&](uint32_t n, uint32_t hash) {
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      Slot& slot = m_table[i];
-      if (slot.section == 0) {
-        slot = Slot{n, hash};
-        return;
-      }
-      if (slot.hash == hash && NameIs(slot.section, SectionName(n))) {
-        m_hidden.push_back(n);  // the first one keeps the name
-        return;
-      }
-    }
-  };
+  auto insert = [this](uint32_t n, uint32_t hash) { Insert(n, hash); };
   const uint32_t count = static_cast<uint32_t>(m_sections.size());
   constexpr int kRegionBits = 12;
   if (from > 1 || bits <= kRegionBits + 4) {
@@ -277,6 +311,21 @@ void IniDoc::FillTable(uint32_t from) {
     for (uint32_t k = 0; k < last - first; ++k) insert(order[k], hashes[order[k] - first]);
   }
   std::sort(m_hidden.begin(), m_hidden.end());
+}
+
+void IniDoc::Insert(uint32_t n, uint32_t hash) {
+  const size_t mask = m_table.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = m_table[i];
+    if (slot.section == 0) {
+      slot = Slot{n, hash};
+      return;
+    }
+    if (slot.section != kGone && slot.hash == hash && NameIs(slot.section, SectionName(n))) {
+      m_hidden.push_back(n);  // the first one keeps the name
+      return;
+    }
+  }
 }
 
 size_t IniDoc::End(size_t section) const {
@@ -320,7 +369,9 @@ int IniDoc::FindSection(std::string_view name) const {
   const uint32_t hash = Hash(name);
   for (size_t i = hash & mask; m_table[i].section != 0; i = (i + 1) & mask) {
     const Slot& slot = m_table[i];
-    if (slot.hash == hash && NameIs(slot.section, name)) return static_cast<int>(slot.section);
+    if (slot.hash == hash && slot.section != kGone && NameIs(slot.section, name)) {
+      return static_cast<int>(slot.section);
+    }
   }
   return -1;
 }

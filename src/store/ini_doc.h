@@ -54,10 +54,12 @@ class IniDoc {
   // Bytes whose sections are known already (DataFile::Serialize wrote them): no scan of the
   // bytes, only the table of names. `sections` is what a parse would find, section 0 (the lines
   // before the first header) included; `hasCr` is true when any line may end with a CR.
-  // `namesOf`, when given, is a parse whose sections are the first ones of these, under the
-  // same names: its table of names is taken over, and only the sections after them are added.
-  IniDoc(std::string bytes, std::vector<SectionSpan> sections, bool hasCr,
-         const IniDoc* namesOf = nullptr);
+  // `before`, when given, is the parse the bytes were written from, and `nameOf` tells per
+  // section which section of `before` had its name (-1 when not known that way): the table of
+  // names of `before` is taken over, pointed to the sections that have its names now, and only
+  // the other names are added.
+  IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr,
+         const IniDoc* before = nullptr, const std::vector<int32_t>* nameOf = nullptr);
   // A hand edit that changed only some body lines of one section, lines holding no "[" and no
   // CR before the edit and after it: every header stays as it was, shifted by the change in
   // size, under its name. `section` is the one whose lines changed.
@@ -120,14 +122,20 @@ class IniDoc {
   using Section = SectionSpan;
 
   struct Slot {
-    uint32_t section = 0;  // 0 for an empty slot
+    uint32_t section = 0;  // 0 for an empty slot, kGone for a name no section has any more
     uint32_t hash = 0;     // of the section's name
   };
+  static constexpr uint32_t kGone = UINT32_MAX;
 
   void Parse();
   // The table of names, from m_sections (from section `from` on, the table holding the ones
   // before).
   void FillTable(uint32_t from = 1);
+  // Puts section n, whose name has that hash, into the table (or among the hidden ones).
+  void Insert(uint32_t n, uint32_t hash);
+  // The table of `before` made this file's (the constructor from sections); false when it
+  // cannot serve.
+  bool TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf);
   Line LineAt(size_t begin, size_t limit) const;
   static uint32_t Hash(std::string_view name);
   // Whether the section's name is `name` (without regard to ASCII letter case).
@@ -139,6 +147,7 @@ class IniDoc {
   bool m_hasCr = false;
   std::vector<Section> m_sections;
   std::vector<Slot> m_table;       // open addressing on the names' hashes
+  size_t m_gone = 0;               // kGone slots in it
   std::vector<uint32_t> m_hidden;  // sorted numbers of sections named as an earlier one
 };
 

@@ -231,7 +231,9 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
   auto index = std::make_shared<Index>();
   index->format = old->format;
   const IniDoc& doc = written.Doc();
-  if (layout.origin.size() != doc.SectionCount()) return;
+  if (layout.origin.size() != doc.SectionCount() || layout.nameOf.size() != doc.SectionCount()) {
+    return;
+  }
   const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
   // A write that renamed and erased nothing (a record saved, records added, a setting): every
   // section of the old file keeps its number and name, so the entries stay in place; the
@@ -284,9 +286,13 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
       const SerializedLayout::Origin& o = layout.origin[i];
       const int32_t k = o.base >= 0 && !o.rewritten ? entryOf[static_cast<size_t>(o.base)] : -1;
       // A section kept as it was, name and lines, keeps its entry; one renamed keeps its
-      // facts under the number of its new name; any other is read.
-      const int n =
-          k >= 0 && !o.renamed ? old->entries[k].number : RecordNumber(doc.SectionName(i));
+      // facts under the number of its new name (the number of the record whose name it took,
+      // when the layout says which); any other is read.
+      const int32_t named =
+          layout.nameOf[i] > 0 ? entryOf[static_cast<size_t>(layout.nameOf[i])] : -1;
+      const int n = k >= 0 && !o.renamed ? old->entries[k].number
+                    : named >= 0         ? old->entries[named].number
+                                         : RecordNumber(doc.SectionName(i));
       if (n < 0 || n >= quantity) continue;
       Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
       if (k >= 0) {

@@ -10,8 +10,9 @@ namespace morvisto {
 struct Snapshot::Content {
   explicit Content(std::string bytes) : doc(std::move(bytes)) {}
   explicit Content(RawBytes bytes) : doc(std::move(bytes)) {}
-  Content(std::string bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* namesOf)
-      : doc(std::move(bytes), std::move(sections), hasCr, namesOf) {}
+  Content(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* before,
+          const std::vector<int32_t>* nameOf)
+      : doc(std::move(bytes), std::move(sections), hasCr, before, nameOf) {}
   Content(RawBytes bytes, const Content& before, const IniDoc::Edit& edit)
       : doc(std::move(bytes), before.doc, edit),
         derivedBefore(before.derived),
@@ -59,10 +60,10 @@ std::shared_ptr<Snapshot::Content> Snapshot::Parse(RawBytes bytes) {
   return std::make_shared<Content>(std::move(bytes));
 }
 
-std::shared_ptr<Snapshot::Content> Snapshot::Laid(std::string bytes,
-                                                  std::vector<SectionSpan> sections, bool hasCr,
-                                                  const IniDoc* namesOf) {
-  return std::make_shared<Content>(std::move(bytes), std::move(sections), hasCr, namesOf);
+std::shared_ptr<Snapshot::Content> Snapshot::Laid(RawBytes bytes, std::vector<SectionSpan> sections,
+                                                  bool hasCr, const IniDoc* before,
+                                                  const std::vector<int32_t>* nameOf) {
+  return std::make_shared<Content>(std::move(bytes), std::move(sections), hasCr, before, nameOf);
 }
 
 std::shared_ptr<const Snapshot> Snapshot::FromBytes(std::string bytes) {

@@ -114,9 +114,10 @@ class Snapshot {
   static std::shared_ptr<Content> Parse(std::string bytes);
   static std::shared_ptr<Content> Parse(RawBytes bytes);
   // Bytes whose sections are known (IniDoc's constructor from sections).
-  // `namesOf`: IniDoc's constructor from sections.
-  static std::shared_ptr<Content> Laid(std::string bytes, std::vector<SectionSpan> sections,
-                                       bool hasCr, const IniDoc* namesOf);
+  // `before`, `nameOf`: IniDoc's constructor from sections.
+  static std::shared_ptr<Content> Laid(RawBytes bytes, std::vector<SectionSpan> sections,
+                                       bool hasCr, const IniDoc* before,
+                                       const std::vector<int32_t>* nameOf);
   std::shared_ptr<const Derivation> DerivedAny() const;
   std::shared_ptr<const Derivation> DerivedBeforeAny(size_t* changedSection) const;
   // The content of `bytes` when they are a hand edit of `before`'s that IniDoc::EditOf

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // DataFile against a model: random files (duplicated sections and keys, odd lines, every line
-// end) and random sequences of writes, erases and renames, checked after every step against a
-// plain map of what each section must read as, and at the end against a fresh parse of the
-// serialized bytes.
+// end) and random sequences of writes, erases, renames and renumberings, checked after every
+// step against a plain map of what each section must read as, and at the end against a fresh
+// parse of the serialized bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace morvisto {
 namespace {
 
 // Names in several spellings, so that case-insensitive matching is exercised.
-const std::vector<std::string> kSections = {"A", "a", "B", "Events0", "EVENTS0", "C", "Records"};
+const std::vector<std::string> kSections = {"A",       "a", "B",       "Events0",
+                                            "EVENTS0", "C", "Records", "Events1"};
 const std::vector<std::string> kKeys = {"k", "K", "x", "Date", "DATE", "Quantity"};
 const std::vector<std::string> kValues = {"1",
                                           "",
@@ -32,10 +34,11 @@ const std::vector<std::string> kValues = {"1",
                                           "\xEF\xBB\xBF",
                                           std::string(3000, 'v')};
 const std::vector<std::string> kLines = {
-    "[A]",
+    "[A]",  // headers, then key lines, comments and odd lines
     "[ a ]",
     "[B]",
     "[Events0]",
+    "[events1]",
     "  [C]  junk",
     "k=1",
     "K = 2",
@@ -144,13 +147,35 @@ TEST(DataFileModelTest, RandomSequencesAgreeWithAMapAndWithTheirOwnSerialization
     Model model = ModelOf(*base);
     DataFile file(base);
     std::string log;
+    // Names a step has used: a renumbering takes only a section no step has staged yet.
+    std::set<std::string> used;
     const int length = 1 + static_cast<int>(rng() % 12);
     for (int step = 0; step < length; ++step, ++steps) {
       const std::string& s = kSections[rng() % kSections.size()];
       const std::string& t = kSections[rng() % kSections.size()];
       const std::string& k = kKeys[rng() % kKeys.size()];
       const std::string& v = kValues[rng() % kValues.size()];
-      switch (rng() % 6) {
+      const int kind = static_cast<int>(rng() % 7);
+      if (kind == 6) {
+        // Renumbering: a section of the file that nothing has staged yet, under a name that
+        // no section is read under now.
+        const uint32_t number = rng() % 2;
+        const std::string to = "Events" + std::to_string(number);
+        const int from = base->Doc().FindSection(s);
+        if (from < 0 || used.count(Lower(s)) != 0 || model.count(Lower(to)) != 0) continue;
+        log += "Renumber " + s + " " + to + "; ";
+        file.RenameFound(SectionRef{static_cast<size_t>(from)}, "Events", number,
+                         base->Doc().FindSection(to));
+        model[Lower(to)] = model[Lower(s)];
+        model.erase(Lower(s));
+        used.insert(Lower(s));
+        used.insert(Lower(to));
+        ASSERT_TRUE(Agrees(file, model)) << "after " << log << "\nfile:\n" << original;
+        continue;
+      }
+      used.insert(Lower(s));
+      used.insert(Lower(t));
+      switch (kind) {
         case 0:
         case 1: {
           log += "Write " + s + " " + k + "; ";
@@ -209,7 +234,7 @@ TEST(DataFileModelTest, RandomSequencesAgreeWithAMapAndWithTheirOwnSerialization
       }
       ASSERT_TRUE(Agrees(file, model)) << "after " << log << "\nfile:\n" << original;
     }
-    const std::string written = file.Serialize();
+    const std::string written(file.Serialize().View());
     ASSERT_TRUE(Agrees(*Snapshot::FromBytes(written), model))
         << "serialized after " << log << "\nfile:\n"
         << original << "\nwritten:\n"

@@ -5,7 +5,9 @@
 // of the written file answers, over a table of files and writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ namespace {
 
 using test::ReadFile;
 using test::WriteFile;
+
+std::string Lowered(std::string name) {
+  for (char& c : name) c = LowerAscii(c);
+  return name;
+}
 
 DateFormat Format() { return *DateFormat::FromPattern("dd/MM/yyyy", 2026); }
 
@@ -67,6 +74,11 @@ void ExpectAsReadAfresh(const EventStore& store, const std::string& path) {
     if (i > 0) {
       EXPECT_EQ(kept.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)));
     }
+  }
+  // Names of records the write erased or renumbered away are found nowhere.
+  for (int n = 0; n < 24; ++n) {
+    const std::string name = "EVENTS" + std::to_string(n);
+    EXPECT_EQ(kept.FindSection(name), parsed.FindSection(name)) << name;
   }
 
   EXPECT_EQ(store.Format(), fresh.Format());
@@ -227,6 +239,17 @@ const std::vector<Write>& Writes() {
          s.AddRecords(
              {{{2001, 1, 1}, "a", "0"}, {{1998, 3, 2}, "b", "0"}, {{2001, 1, 2}, "c", "17.day"}});
        }},
+      {"every record deleted, one after another",
+       [](EventStore& s) {
+         for (int left = 20; left > 0; --left) {
+           const auto& records = s.Records();
+           const auto dated = std::find_if(records.begin(), records.end(),
+                                           [](const RecordView& r) { return r.day.has_value(); });
+           if (dated == records.end()) break;
+           const Date d = DecodeDate(*dated->day);
+           s.DeleteRecord(d.year, d.month, d.day);
+         }
+       }},
       {"several writes in a row",
        [](EventStore& s) {
          s.SaveRecord(2100, 1, 1, {"new"}, "1", "2", "week");
@@ -296,9 +319,26 @@ TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
     }
     DataFile file(Snapshot::FromBytes(original));
     std::string log;
+    std::set<std::string> staged;  // names a step has used
     for (uint32_t step = 1 + next(6); step > 0; --step) {
       const std::string& s = names[next(names.size())];
       const std::string& t = names[next(names.size())];
+      if (next(5) == 4) {
+        // Renumbering as a delete does it: the name's section erased, another one given it.
+        // Only a section of the file that no step has staged yet.
+        const std::string to = "Events" + std::to_string(next(2));
+        const int from = file.Base().Doc().FindSection(s);
+        if (from < 0 || staged.count(Lowered(s)) != 0 || SameName(s, to)) continue;
+        log += "renumber " + s + " " + to + "; ";
+        file.EraseSection(to);
+        file.RenameFound(SectionRef{static_cast<size_t>(from)}, "Events",
+                         static_cast<uint32_t>(to.back() - '0'), file.Base().Doc().FindSection(to));
+        staged.insert(Lowered(s));
+        staged.insert(Lowered(to));
+        continue;
+      }
+      staged.insert(Lowered(s));
+      staged.insert(Lowered(t));
       switch (next(4)) {
         case 0:
           log += "write " + s + "; ";
@@ -319,25 +359,25 @@ TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
       }
     }
     SerializedLayout layout;
-    const std::string written = file.Serialize(&layout);
-    ASSERT_EQ(written, file.Serialize()) << log;
+    RawBytes bytes = file.Serialize(&layout);
+    const std::string written(bytes.View());
+    ASSERT_EQ(written, file.Serialize().View()) << log;
     const IniDoc parsed(written);
-    const IniDoc laid(written, layout.sections, layout.hasCr);
+    const IniDoc laid(std::move(bytes), layout.sections, layout.hasCr);
     ASSERT_EQ(layout.origin.size(), layout.sections.size());
     ASSERT_EQ(laid.SectionCount(), parsed.SectionCount()) << log << "\n" << original;
     const IniDoc& base = file.Base().Doc();
-    // When the sections before are still the first ones under their names, their table of
-    // names is taken over.
-    bool namesKept = layout.origin.size() >= base.SectionCount();
-    for (size_t i = 1; namesKept && i < base.SectionCount(); ++i) {
-      namesKept = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
-    }
-    const IniDoc taken(written, layout.sections, layout.hasCr, namesKept ? &base : nullptr);
+    // The table of names of the file before, taken over and pointed where its names are now.
+    RawBytes again = file.Serialize();
+    const IniDoc taken(std::move(again), layout.sections, layout.hasCr, &base, &layout.nameOf);
     for (size_t i = 1; i < parsed.SectionCount(); ++i) {
       ASSERT_EQ(taken.IsHidden(i), parsed.IsHidden(i)) << log;
       ASSERT_EQ(taken.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)))
           << log << "\n"
           << original;
+    }
+    for (const std::string& name : names) {
+      ASSERT_EQ(taken.FindSection(name), parsed.FindSection(name)) << name << ": " << log;
     }
     for (size_t i = 0; i < parsed.SectionCount(); ++i) {
       ASSERT_EQ(laid.HeaderBegin(i), parsed.HeaderBegin(i)) << log << "\n" << original;
