@@ -313,7 +313,7 @@ void DataFile::RenameFound(SectionRef from, std::string_view prefix, uint32_t nu
   // Room for the output: what the new header is longer than the old one's text.
   const std::string_view header = m_doc.Bytes().substr(
       m_doc.HeaderBegin(from.index), m_doc.BodyBegin(from.index) - m_doc.HeaderBegin(from.index));
-  const size_t oldText = header.find_last_not_of("\r\n") + 1;
+  const size_t oldText = header.size() - LineEndOf(header).size();
   const size_t newText = prefix.size() + digitCount + 2;
   if (newText > oldText) m_numberGrowth += newText - oldText;
   const int lead = -2 - static_cast<int>(from.index);

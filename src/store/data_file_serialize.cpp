@@ -145,7 +145,7 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
       const auto written = std::to_chars(digits, digits + sizeof digits, number - 1);
       out.append("[").append(m_numberPrefix);
       out.append(std::string_view(digits, static_cast<size_t>(written.ptr - digits))).append("]");
-      out.append(header.substr(header.find_last_not_of("\r\n") + 1));
+      out.append(LineEndOf(header));
       const size_t bodyAt = out.size();
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
       layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false, m_numberNameOf[b]);
@@ -157,8 +157,7 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
     const size_t headerAt = out.size();
     if (st.renamed) {
-      const size_t text = header.find_last_not_of("\r\n");
-      out.append("[").append(st.name).append("]").append(header.substr(text + 1));
+      out.append("[").append(st.name).append("]").append(LineEndOf(header));
     } else {
       out.append(header);
     }

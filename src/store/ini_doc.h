@@ -42,6 +42,14 @@ struct SectionSpan {
 // slot with its name's hash, so that a lookup touches the bytes of the one section it answers
 // and no other; keys are found by scanning the few lines of their section, so memory does not
 // grow with the number of lines. The parse reads the file's bytes once.
+// The line end a line's text ends with ("\r\n", "\n", "\r" or none), read from its last bytes.
+inline std::string_view LineEndOf(std::string_view line) {
+  if (line.empty()) return {};
+  if (line.back() == '\r') return line.substr(line.size() - 1);
+  if (line.back() != '\n') return {};
+  return line.substr(line.size() - (line.size() > 1 && line[line.size() - 2] == '\r' ? 2 : 1));
+}
+
 class IniDoc {
  public:
   // Files are addressed with 32-bit offsets.
