@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "store/file_io.h"
@@ -19,16 +18,6 @@ bool Plain(std::string_view text) {
     if (c < 0x20 || c == 0x7f || c == 0xc2) return false;
   }
   return true;
-}
-
-// Appends the note of a message as NoteText makes it.
-void AppendNote(std::string& out, std::string_view message) {
-  const std::string_view note = NoteOf(message);
-  if (Plain(note)) {
-    out.append(note);
-  } else {
-    out.append(PlainLine(note));
-  }
 }
 
 }  // namespace
@@ -101,19 +90,53 @@ int WriteAgenda(const EventStore& store, int first, int last,
   std::string out;
   out.reserve(kAgendaPiece + 4096);
   std::string dayText;
-  std::unordered_map<int, std::string> ownTexts;
-  // A repeating record has a line on many days: its Message is looked up in the file once.
-  std::vector<std::string_view> messages;
-  messages.reserve(records);
-  PreferHugePages(messages.data(), records * sizeof(std::string_view));
-  messages.resize(records);
-  std::vector<bool> known(records, false);
-  auto messageOf = [&](size_t i) {
-    if (!known[i]) {
-      messages[i] = store.MessageOf(i);
-      known[i] = true;
+  // What a record's lines show, made at its first line (a repeating record has lines on many
+  // days): its note, a view of the file's bytes or, when it had to be mended, of `texts`, and
+  // for a repeating record its own date, in `texts`. 16 bytes a record.
+  struct Shown {
+    uint32_t noteAt = 0;
+    uint32_t noteSize = 0;
+    uint32_t dateAt = 0;
+    uint16_t dateSize = 0;
+    uint8_t made = 0;  // kNote, kDate
+  };
+  static constexpr uint8_t kNote = 1, kDate = 2, kNoteInTexts = 4;
+  std::vector<Shown> shown;
+  shown.reserve(records);
+  PreferHugePages(shown.data(), records * sizeof(Shown));
+  shown.resize(records);
+  std::string texts;
+  const std::string_view bytes = store.Current().Bytes();
+  auto noteOf = [&](size_t i) -> std::string_view {
+    Shown& s = shown[i];
+    if ((s.made & kNote) == 0) {
+      s.made |= kNote;
+      const std::string_view note = NoteOf(store.MessageOf(i));
+      const bool inFile =
+          note.data() >= bytes.data() && note.data() + note.size() <= bytes.data() + bytes.size();
+      if (inFile && Plain(note)) {
+        s.noteAt = static_cast<uint32_t>(note.data() - bytes.data());
+        s.noteSize = static_cast<uint32_t>(note.size());
+      } else {
+        s.made |= kNoteInTexts;
+        s.noteAt = static_cast<uint32_t>(texts.size());
+        texts.append(PlainLine(note));
+        s.noteSize = static_cast<uint32_t>(texts.size() - s.noteAt);
+      }
     }
-    return messages[i];
+    return ((s.made & kNoteInTexts) != 0 ? std::string_view(texts) : bytes)
+        .substr(s.noteAt, s.noteSize);
+  };
+  auto ownDateOf = [&](size_t i) -> std::string_view {
+    Shown& s = shown[i];
+    if ((s.made & kDate) == 0) {
+      s.made |= kDate;
+      const Date own = DecodeDate(store.Facts(i).day);
+      s.dateAt = static_cast<uint32_t>(texts.size());
+      texts.append(store.DateText(own.year, own.month, own.day));
+      s.dateSize = static_cast<uint16_t>(texts.size() - s.dateAt);
+    }
+    return std::string_view(texts).substr(s.dateAt, s.dateSize);
   };
   for (size_t d = 0; d < span; ++d) {
     if (start[2 * d] == start[2 * d + 2]) continue;
@@ -121,18 +144,9 @@ int WriteAgenda(const EventStore& store, int first, int last,
     dayText = store.DateText(date.year, date.month, date.day);
     for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
       const size_t i = lines[k];
-      out.append(dayText).append("  ");
-      AppendNote(out, messageOf(i));
-      if (k >= start[2 * d + 1]) {
-        // A repeating record's own date, made once per date (dates are fewer than records).
-        const int ownDay = store.Facts(i).day;
-        std::string& text = ownTexts[ownDay];
-        if (text.empty()) {
-          const Date own = DecodeDate(ownDay);
-          text = store.DateText(own.year, own.month, own.day);
-        }
-        out.append(" [").append(text).append("]");
-      }
+      out.append(dayText).append("  ").append(noteOf(i));
+      // A repeating record's line names its own date.
+      if (k >= start[2 * d + 1]) out.append(" [").append(ownDateOf(i)).append("]");
       out.push_back('\n');
       if (out.size() >= kAgendaPiece) {
         write(out);
