@@ -24,6 +24,13 @@ bool Plain(std::string_view text) {
 
 std::string NoteText(std::string_view message) { return PlainLine(NoteOf(message)); }
 
+std::string_view NoteView(std::string_view message, std::string* mended) {
+  const std::string_view note = NoteOf(message);
+  if (Plain(note)) return note;
+  *mended = PlainLine(note);
+  return *mended;
+}
+
 std::string PlainLine(std::string_view line) {
   std::string text(line);
   if (Plain(text)) return text;

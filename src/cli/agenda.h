@@ -32,5 +32,8 @@ std::string PlainLine(std::string_view text);
 
 // The note of a Message value read from the file (NoteOf) as PlainLine shows it.
 std::string NoteText(std::string_view message);
+// NoteText without a copy when the note needs no mending: a view of `message`, else of
+// *mended.
+std::string_view NoteView(std::string_view message, std::string* mended);
 
 }  // namespace morvisto::cli

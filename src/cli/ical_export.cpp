@@ -42,27 +42,9 @@ size_t SequenceLength(std::string_view text, size_t at) {
   return 0;
 }
 
-// The text with every byte that is not part of a well-formed UTF-8 sequence (a note written
-// in another encoding by another editor) replaced by U+FFFD, so that a calendar reads it.
-std::string ValidUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    const size_t length = SequenceLength(text, at);
-    if (length == 0) {
-      out.append(kReplacement);
-      ++at;
-    } else {
-      out.append(text.substr(at, length));
-      at += length;
-    }
-  }
-  return out;
-}
-
 // Appends one content line, folded: a line longer than 75 octets continues on lines that
 // begin with a blank, each at most 75 octets with that blank, cut between UTF-8 sequences.
-// The line is valid UTF-8 (ValidUtf8), so a cut backs up by at most three octets; should it
+// The line is valid UTF-8 (AppendEscapedText), so a cut backs up by at most three octets; should it
 // find no boundary it cuts at the limit, so that every fold moves on.
 void AppendLine(std::string& out, std::string_view line) {
   size_t limit = kFoldOctets;
@@ -77,12 +59,18 @@ void AppendLine(std::string& out, std::string_view line) {
   out.append(line).append("\r\n");
 }
 
-// TEXT value escaping; control characters, which TEXT may not hold, become blanks.
-std::string EscapeText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (char c : text) {
-    if (c == '\\' || c == ';' || c == ',') {
+// Appends the text as a TEXT value, escaped, with control characters (which TEXT may not hold)
+// as blanks and every byte that is not part of a well-formed UTF-8 sequence (a note written in
+// another encoding by another editor) as U+FFFD, so that a calendar reads it.
+void AppendEscapedText(std::string& out, std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = SequenceLength(text, at);
+    const char c = text[at];
+    if (length == 0) {
+      out.append(kReplacement);
+    } else if (length > 1) {
+      out.append(text.substr(at, length));
+    } else if (c == '\\' || c == ';' || c == ',') {
       out.push_back('\\');
       out.push_back(c);
     } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
@@ -90,14 +78,22 @@ std::string EscapeText(std::string_view text) {
     } else {
       out.push_back(c);
     }
+    at += length == 0 ? 1 : length;
   }
-  return out;
+}
+
+// Appends the day as a DATE value (yyyymmdd).
+void AppendDateValue(std::string& out, int day) {
+  const Date d = DecodeDate(day);
+  char text[8];
+  int value = d.year % 10000 * 10000 + d.month * 100 + d.day;
+  for (int i = 7; i >= 0; --i, value /= 10) text[i] = static_cast<char>('0' + value % 10);
+  out.append(text, sizeof text);
 }
 
 std::string DateValue(int day) {
-  const Date d = DecodeDate(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
+  std::string text;
+  AppendDateValue(text, day);
   return text;
 }
 
@@ -117,9 +113,9 @@ uint64_t UidHash(std::string_view date, std::string_view note) {
 }
 
 void AppendUid(std::string& out, std::string_view date, uint64_t hash) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  out.append(date).append("-").append(text).append("@morvisto");
+  char text[16];
+  for (int i = 15; i >= 0; --i, hash >>= 4) text[i] = "0123456789abcdef"[hash & 15];
+  out.append(date).append("-").append(text, sizeof text).append("@morvisto");
 }
 
 // The UIDs written so far, each as its day and hash (a UID is made of nothing else): open
@@ -182,6 +178,7 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
   const size_t records = store.RecordCount();
   UidSet uids(records);
   std::string line;  // one content line at a time, made in place
+  std::string mended, date;
   for (size_t i = 0; i < records; ++i) {
     const EventStore::RecordFacts facts = store.Facts(i);
     if (facts.day == EventStore::kNoDay || facts.period == EventStore::kUnreadable) {
@@ -189,8 +186,9 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
       continue;
     }
     const EventStore::RecordText text = store.TextOf(i);
-    const std::string note = NoteText(text.message);
-    const std::string date = DateValue(facts.day);
+    const std::string_view note = NoteView(text.message, &mended);
+    date.clear();
+    AppendDateValue(date, facts.day);
     const uint64_t hash = UidHash(date, note);
     // A file edited by hand may hold the same note twice on a day: one event is enough.
     if (!uids.Insert(facts.day, hash)) continue;
@@ -216,7 +214,8 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
           .append(rep.unit);
       AppendLine(out, line);
     }
-    line.assign("SUMMARY:").append(EscapeText(ValidUtf8(note)));
+    line.assign("SUMMARY:");
+    AppendEscapedText(line, note);
     AppendLine(out, line);
     AppendLine(out, "TRANSP:TRANSPARENT");
     AppendLine(out, "END:VEVENT");
