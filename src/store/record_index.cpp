@@ -159,6 +159,38 @@ void EventStore::Index::Finish(const IniDoc& doc) {
   }
 }
 
+bool EventStore::Index::Extend(const Index& old, size_t from) {
+  size_t repeating = 0;
+  for (size_t k = from; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    if (e.period == kUnreadable || (k > 0 && entries[k - 1].number >= e.number)) return false;
+    if (e.day != kNoDay) {
+      const int64_t bit = int64_t{e.day} - old.firstOwnDay;
+      if (bit < 0 || bit >= static_cast<int64_t>(old.ownDays.size()) * 64) return false;
+    }
+    repeating += e.period > 0 ? 1 : 0;
+  }
+  if (repeating > 0 && !old.firstDay.HasRoomFor(repeating)) return false;
+  firstError = old.firstError;
+  periods = old.periods;
+  firstDay = old.firstDay;
+  firstOwnDay = old.firstOwnDay;
+  ownDays = old.ownDays;
+  for (size_t k = from; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    if (e.day != kNoDay) {
+      const auto bit = static_cast<uint32_t>(e.day - firstOwnDay);
+      ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
+    if (e.period <= 0) continue;
+    firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
+    if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
+      periods.push_back(e.period);
+    }
+  }
+  return true;
+}
+
 bool EventStore::Index::RepeatsOn(int32_t day) const {
   for (const int32_t period : periods) {
     const auto first = firstDay.Of(Key(period, Residue(day, period)));
@@ -190,10 +222,16 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
       const auto at =
           std::lower_bound(index->entries.begin(), index->entries.end(), n,
                            [](const Index::Entry& e, int number) { return e.number < number; });
+      // A note written over keeps the record's day and period: what is kept beside the
+      // entries is the one before's.
+      bool same = true;
       if (n >= 0 && at != index->entries.end() && at->number == n && at->section == changed) {
+        const Index::Entry old = *at;
         index->Read(doc, *at);
+        same =
+            at->day == old.day && at->period == old.period && at->period != EventStore::kUnreadable;
       }
-      index->Finish(doc);
+      if (!same || !index->Extend(*before, index->entries.size())) index->Finish(doc);
       snapshot.KeepDerived(index);
       return index;
     }
@@ -255,9 +293,16 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
     index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldDoc.SectionCount()));
     PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
     index->entries.assign(old->entries.begin(), old->entries.end());
+    // Whether the records read again kept their days and periods (a note written over).
+    bool same = true;
     for (Index::Entry& e : index->entries) {
-      if (layout.origin[e.section].rewritten) index->Read(doc, e);
+      if (!layout.origin[e.section].rewritten) continue;
+      const Index::Entry before = e;
+      index->Read(doc, e);
+      same = same && e.day == before.day && e.period == before.period &&
+             e.period != EventStore::kUnreadable;
     }
+    const size_t kept = index->entries.size();
     for (size_t i = oldDoc.SectionCount(); i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const int n = RecordNumber(doc.SectionName(i));
@@ -266,7 +311,7 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
       index->Read(doc, e);
       index->entries.push_back(e);
     }
-    index->Finish(doc);
+    if (!same || !index->Extend(*old, kept)) index->Finish(doc);
     written.KeepDerived(index);
     return;
   }

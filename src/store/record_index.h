@@ -43,10 +43,14 @@ class FirstDays {
     size_t capacity = 16;
     while (capacity < 2 * most) capacity *= 2;
     m_slots.assign(capacity, Slot{});
+    m_used = 0;
   }
+  // Whether `more` classes can be added to the room made.
+  bool HasRoomFor(size_t more) const { return 2 * (m_used + more) <= m_slots.size(); }
   // Keeps `day` as the class's earliest when it is earlier than the one kept.
   void Add(int64_t key, int32_t day) {
     Slot& slot = Find(key);
+    m_used += slot.used ? 0 : 1;
     if (!slot.used || day < slot.day) slot = Slot{key, day, true};
   }
   // The class's earliest day, or nothing.
@@ -71,6 +75,7 @@ class FirstDays {
     }
   }
   std::vector<Slot> m_slots;
+  size_t m_used = 0;
 };
 
 }  // namespace records
@@ -106,6 +111,11 @@ struct EventStore::Index : Derivation {
   void Read(const IniDoc& doc, Entry& e) const;
   // Puts the entries in number order and makes what is kept beside them.
   void Finish(const IniDoc& doc);
+  // Finish for entries that are those of `old` (with the same days and periods, none
+  // unreadable) followed by entries from `from` on: what is kept beside them is `old`'s, with
+  // the added entries added. False (and nothing made) when they cannot be added that way: they
+  // are not in number order after the others, one cannot be read, a day lies outside the bits.
+  bool Extend(const Index& old, size_t from);
   // Whether a repeating record falls on `day` after its own date.
   bool RepeatsOn(int32_t day) const;
 };
