@@ -164,10 +164,6 @@ bool EventStore::Index::Extend(const Index& old, size_t from) {
   for (size_t k = from; k < entries.size(); ++k) {
     const Entry& e = entries[k];
     if (e.period == kUnreadable || (k > 0 && entries[k - 1].number >= e.number)) return false;
-    if (e.day != kNoDay) {
-      const int64_t bit = int64_t{e.day} - old.firstOwnDay;
-      if (bit < 0 || bit >= static_cast<int64_t>(old.ownDays.size()) * 64) return false;
-    }
     repeating += e.period > 0 ? 1 : 0;
   }
   if (repeating > 0 && !old.firstDay.HasRoomFor(repeating)) return false;
@@ -179,7 +175,18 @@ bool EventStore::Index::Extend(const Index& old, size_t from) {
   for (size_t k = from; k < entries.size(); ++k) {
     const Entry& e = entries[k];
     if (e.day != kNoDay) {
-      const auto bit = static_cast<uint32_t>(e.day - firstOwnDay);
+      // The bits grow by whole words to take in a day before or after them.
+      if (ownDays.empty()) {
+        firstOwnDay = e.day;
+        ownDays.assign(1, 0);
+      }
+      if (e.day < firstOwnDay) {
+        const int64_t words = (int64_t{firstOwnDay} - e.day + 63) / 64;
+        ownDays.insert(ownDays.begin(), static_cast<size_t>(words), 0);
+        firstOwnDay = static_cast<int32_t>(firstOwnDay - words * 64);
+      }
+      const auto bit = static_cast<size_t>(int64_t{e.day} - firstOwnDay);
+      if (bit / 64 >= ownDays.size()) ownDays.resize(bit / 64 + 1, 0);
       ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
     }
     if (e.period <= 0) continue;

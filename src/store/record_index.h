@@ -114,7 +114,7 @@ struct EventStore::Index : Derivation {
   // Finish for entries that are those of `old` (with the same days and periods, none
   // unreadable) followed by entries from `from` on: what is kept beside them is `old`'s, with
   // the added entries added. False (and nothing made) when they cannot be added that way: they
-  // are not in number order after the others, one cannot be read, a day lies outside the bits.
+  // are not in number order after the others, or one cannot be read.
   bool Extend(const Index& old, size_t from);
   // Whether a repeating record falls on `day` after its own date.
   bool RepeatsOn(int32_t day) const;

@@ -218,6 +218,8 @@ const std::vector<Write>& Writes() {
   static const std::vector<Write> writes = {
       {"save of a new date",
        [](EventStore& s) { s.SaveRecord(2100, 1, 1, {"new"}, "0", "1", "day"); }},
+      {"save of a date before every other",
+       [](EventStore& s) { s.SaveRecord(1901, 6, 1, {"early"}, "0", "1", "day"); }},
       {"save of a new repeating date",
        [](EventStore& s) { s.SaveRecord(1998, 3, 3, {"new"}, "1", "3", "day"); }},
       {"save over a one-time record, now repeating",
