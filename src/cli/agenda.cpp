@@ -113,21 +113,22 @@ int WriteAgenda(const EventStore& store, int first, int last,
   PreferHugePages(shown.data(), records * sizeof(Shown));
   shown.resize(records);
   std::string texts;
+  std::string mended;  // a note NoteView had to mend
   const std::string_view bytes = store.Current().Bytes();
   auto noteOf = [&](size_t i) -> std::string_view {
     Shown& s = shown[i];
     if ((s.made & kNote) == 0) {
       s.made |= kNote;
-      const std::string_view note = NoteOf(store.MessageOf(i));
+      const std::string_view note = NoteView(store.MessageOf(i), &mended);
       const bool inFile =
           note.data() >= bytes.data() && note.data() + note.size() <= bytes.data() + bytes.size();
-      if (inFile && Plain(note)) {
+      if (inFile) {
         s.noteAt = static_cast<uint32_t>(note.data() - bytes.data());
         s.noteSize = static_cast<uint32_t>(note.size());
       } else {
         s.made |= kNoteInTexts;
         s.noteAt = static_cast<uint32_t>(texts.size());
-        texts.append(PlainLine(note));
+        texts.append(note);
         s.noteSize = static_cast<uint32_t>(texts.size() - s.noteAt);
       }
     }
