@@ -127,6 +127,12 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
     layout->nameOf.push_back(nameOf);
   };
 
+  // A header under a new name, with the line end of the header it replaces.
+  auto writeHeader = [&](std::string_view name, std::string_view header) {
+    out.append("[").append(name).append("]").append(LineEndOf(header));
+  };
+  std::string numbered;  // the name of a renumbered section
+
   size_t copied = 0;
   const size_t touched = std::max(m_stagedOf.size(), m_numberOf.size());
   for (size_t b = 1; b < touched; ++b) {
@@ -143,9 +149,8 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
       const size_t headerAt = out.size();
       char digits[16];
       const auto written = std::to_chars(digits, digits + sizeof digits, number - 1);
-      out.append("[").append(m_numberPrefix);
-      out.append(std::string_view(digits, static_cast<size_t>(written.ptr - digits))).append("]");
-      out.append(LineEndOf(header));
+      numbered.assign(m_numberPrefix).append(digits, written.ptr);
+      writeHeader(numbered, header);
       const size_t bodyAt = out.size();
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
       layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false, m_numberNameOf[b]);
@@ -157,7 +162,7 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
     const size_t headerAt = out.size();
     if (st.renamed) {
-      out.append("[").append(st.name).append("]").append(LineEndOf(header));
+      writeHeader(st.name, header);
     } else {
       out.append(header);
     }
