@@ -118,6 +118,13 @@ void EventStore::Index::Read(const IniDoc& doc, Entry& e) const {
   e.period = error.empty() ? period : kUnreadable;
 }
 
+void EventStore::Index::AddRepeating(const Entry& e) {
+  firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
+  if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
+    periods.push_back(e.period);
+  }
+}
+
 void EventStore::Index::Finish(const IniDoc& doc) {
   auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
   if (!std::is_sorted(entries.begin(), entries.end(), byNumber)) {
@@ -142,11 +149,7 @@ void EventStore::Index::Finish(const IniDoc& doc) {
       lowest = std::min(lowest, e.day);
       highest = std::max(highest, e.day);
     }
-    if (e.period <= 0) continue;
-    firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
-    if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
-      periods.push_back(e.period);
-    }
+    if (e.period > 0) AddRepeating(e);
   }
   if (lowest <= highest) {
     firstOwnDay = lowest;
@@ -189,11 +192,7 @@ bool EventStore::Index::Extend(const Index& old, size_t from) {
       if (bit / 64 >= ownDays.size()) ownDays.resize(bit / 64 + 1, 0);
       ownDays[bit >> 6] |= uint64_t{1} << (bit & 63);
     }
-    if (e.period <= 0) continue;
-    firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
-    if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
-      periods.push_back(e.period);
-    }
+    if (e.period > 0) AddRepeating(e);
   }
   return true;
 }

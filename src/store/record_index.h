@@ -109,6 +109,8 @@ struct EventStore::Index : Derivation {
 
   // Reads the day and period of an entry from its record's lines.
   void Read(const IniDoc& doc, Entry& e) const;
+  // Adds a repeating entry to the first days and the periods.
+  void AddRepeating(const Entry& e);
   // Puts the entries in number order and makes what is kept beside them.
   void Finish(const IniDoc& doc);
   // Finish for entries that are those of `old` (with the same days and periods, none
