@@ -220,6 +220,12 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     throw std::runtime_error(Say(
         QT_TRANSLATE_NOOP("morvisto::cli", "%1 cannot be read as an iCalendar file"), {o.file}));
   }
+  if (read.noCalendar) {
+    throw std::runtime_error(Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                                   "%1 holds no calendar: neither a VCALENDAR nor "
+                                                   "a VEVENT stands at its top level"),
+                                 {o.file}));
+  }
   std::string().swap(text);  // read: its memory goes before the save needs its own
   // The notes move to the records: each is held once.
   std::vector<EventStore::NewRecord> records;

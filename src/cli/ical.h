@@ -43,6 +43,9 @@ struct IcsEvent {
 
 struct IcsRead {
   bool parsed = false;  // a calendar was found (false for a text cut short before its end)
+  // The text holds components, but neither a VCALENDAR nor a VEVENT at its top (what it holds
+  // is not read).
+  bool noCalendar = false;
   std::vector<IcsEvent> events;
   // Events left out, each as "<what>: <why>" in the user's language (no start date, a date
   // outside 1..9999, a repetition too long for a Type, ...).
@@ -53,11 +56,13 @@ struct IcsRead {
 // read in two passes, in time linear in its size: the first finds each calendar's VTIMEZONEs
 // (wherever they stand) and whether every component is closed, the second gathers each event's
 // own lines. libical reads one event at a time, and only what a note takes from it: its DTSTART,
-// in an event of its own placed in a calendar of the VTIMEZONEs, and its RRULE without the
-// INTERVAL, which is read from the rule's own text (libical keeps 16 bits of it: 65700 would
-// read as 164). The SUMMARY is taken as written (libical would trim its blanks). Lines are kept
-// to their first 64 KiB (a longer SUMMARY is cut as a note is; a longer DTSTART or RRULE is not
-// read), so that libical's line reader, whose time grows with the square of a line's length,
+// in an event of its own, with the VTIMEZONE its TZID names (each zone given to libical once,
+// when an event first names it, and refused, leaving its events out, when its rules change the
+// offset more often than daily or more often than can be read in bounded time), and its RRULE
+// without the INTERVAL, which is read from the rule's own text (libical keeps 16 bits of it: 65700
+// would read as 164). The SUMMARY is taken as written (libical would trim its blanks). Lines are
+// kept to their first 64 KiB (a longer SUMMARY is cut as a note is; a longer DTSTART or RRULE is
+// not read), so that libical's line reader, whose time grows with the square of a line's length,
 // never sees a long one. A repetition is kept when it is FREQ=DAILY or WEEKLY with an
 // interval and nothing else (no COUNT, UNTIL, BY... part except a weekly BYDAY of the start's
 // own weekday, no RDATE or EXDATE); it keeps the count and unit of an X-MORVISTO-TYPE that

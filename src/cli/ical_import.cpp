@@ -8,9 +8,11 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cli/ical.h"
@@ -123,6 +125,184 @@ struct ComponentDeleter {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
+// A time zone's rules are read by libical as far as an event needs them, one change after the
+// other from each rule's start: a rule that changes the offset every second from 2026 takes
+// hours and gigabytes to read to 2031. So a zone is checked before libical sees it: rules more
+// frequent than daily (SECONDLY, MINUTELY, HOURLY, or BY parts of hours, minutes or seconds)
+// are refused, and the changes its rules make up to the year libical reads to are counted
+// from the rules (a bound, never by stepping through them), at most kMaxZoneChanges for one
+// zone and kZoneBudget for all the zones of one text. A zone of the world changes a few times
+// a year: 20,000 changes are 50 years of a rule that changes daily, and reading 400,000 takes
+// libical about two seconds.
+constexpr long long kMaxZoneChanges = 20'000;
+constexpr long long kZoneBudget = 400'000;
+// libical reads a zone's changes up to a few years past the latest year it was asked for, or
+// past this year; counting to here covers whatever it reads.
+constexpr int kZoneYearsPast = 6;
+
+enum ZoneRefusal {
+  kZoneChangesTooOften = 1,  // a rule more frequent than a day
+  kZoneTooManyChanges = 2,   // more changes than are read for one zone, or for all of them
+};
+
+int ThisYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  return localtime_r(&now, &local) != nullptr ? local.tm_year + 1900 : 2037;
+}
+
+// How many BY... values a rule part lists.
+int Listed(const short* by, int size) {
+  int n = 0;
+  while (n < size && by[n] != ICAL_RECURRENCE_ARRAY_MAX) ++n;
+  return n;
+}
+
+// At most how many times a year a rule without parts of a day (one occurrence a day at most)
+// occurs.
+long long ChangesAYear(const icalrecurrencetype& r) {
+  const long long interval = std::max<short>(r.interval, 1);
+  const int months = Listed(r.by_month, ICAL_BY_MONTH_SIZE);
+  const int monthDays = Listed(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+  const int days = Listed(r.by_day, ICAL_BY_DAY_SIZE);
+  const int yearDays = Listed(r.by_year_day, ICAL_BY_YEARDAY_SIZE);
+  const int weeks = Listed(r.by_week_no, ICAL_BY_WEEKNO_SIZE);
+  // A weekday without a position is every such weekday: five a month, 53 a year.
+  long long weekdays = 0;
+  for (int i = 0; i < days; ++i) {
+    weekdays += icalrecurrencetype_day_position(r.by_day[i]) == 0 ? 53 : 1;
+  }
+  long long perPeriod = 1, periods = 1;
+  switch (r.freq) {
+    case ICAL_DAILY_RECURRENCE:
+      periods = 366;
+      break;
+    case ICAL_WEEKLY_RECURRENCE:
+      periods = 53;
+      perPeriod = std::max(days, 1);
+      break;
+    case ICAL_MONTHLY_RECURRENCE:
+      periods = 12;
+      perPeriod = std::max<long long>({weekdays, monthDays, 1});
+      break;
+    default:  // yearly
+      perPeriod =
+          std::max<long long>({weekdays * std::max(months, 1), monthDays * std::max(months, 12),
+                               yearDays, weeks * 7LL, months, 1});
+      break;
+  }
+  return std::min<long long>(366, (periods + interval - 1) / interval * perPeriod);
+}
+
+// The VTIMEZONEs of one calendar by TZID (the first of a TZID counts). Each is parsed by
+// libical on its own, once, when an event first names it: the time taken grows with the zones
+// used, not with the square of the zones defined.
+class ZoneTable {
+ public:
+  explicit ZoneTable(long long* budget) : m_budget(budget), m_thisYear(ThisYear()) {}
+  ZoneTable(const ZoneTable&) = delete;
+  ZoneTable& operator=(const ZoneTable&) = delete;
+  ZoneTable(ZoneTable&&) = default;
+
+  void Add(std::string tzid, std::string text) {
+    Zone& z = m_zones.try_emplace(std::move(tzid)).first->second;
+    if (z.text.empty()) z.text = std::move(text);
+  }
+
+  struct Found {
+    icaltimezone* zone = nullptr;  // nullptr: the calendar does not define the TZID
+    int refused = 0;               // a ZoneRefusal when the zone cannot be used
+  };
+  // The zone `tzid`, checked for a time in `year`.
+  Found Find(const std::string& tzid, int year) {
+    const auto at = m_zones.find(tzid);
+    if (at == m_zones.end()) return {};
+    Zone& z = at->second;
+    if (!z.built) Build(z);
+    if (z.refused == 0) Cover(z, std::max(year, m_thisYear) + kZoneYearsPast);
+    if (z.refused != 0) return {nullptr, z.refused};
+    return {z.zone.get(), 0};
+  }
+
+ private:
+  struct ZoneDeleter {
+    void operator()(icaltimezone* zone) const { icaltimezone_free(zone, 1); }
+  };
+  struct Rule {
+    int startYear;
+    long long aYear;  // changes a year at most
+    int count;        // the rule's COUNT, 0 when none
+  };
+  struct Zone {
+    std::string text;  // BEGIN:VTIMEZONE ... END:VTIMEZONE, unfolded
+    bool built = false;
+    int refused = 0;
+    std::unique_ptr<icaltimezone, ZoneDeleter> zone;
+    std::vector<Rule> rules;
+    long long counted = 0;  // changes counted so far, up to coveredYear
+    int coveredYear = 0;
+  };
+
+  static bool Empty(const short* by) { return by[0] == ICAL_RECURRENCE_ARRAY_MAX; }
+
+  void Build(Zone& z) {
+    z.built = true;
+    Component component(icalparser_parse_string(z.text.c_str()));
+    std::string().swap(z.text);
+    if (!component || icalcomponent_isa(component.get()) != ICAL_VTIMEZONE_COMPONENT) return;
+    icalcomponent* vtimezone = component.get();
+    for (icalcomponent* part = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT);
+         part != nullptr; part = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
+      const icalcomponent_kind kind = icalcomponent_isa(part);
+      if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT) continue;
+      const icaltimetype start = icalcomponent_get_dtstart(part);
+      for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
+           p != nullptr; p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype r = icalproperty_get_rrule(p);
+        if (r.freq == ICAL_SECONDLY_RECURRENCE || r.freq == ICAL_MINUTELY_RECURRENCE ||
+            r.freq == ICAL_HOURLY_RECURRENCE || !Empty(r.by_second) || !Empty(r.by_minute) ||
+            !Empty(r.by_hour)) {
+          z.refused = kZoneChangesTooOften;
+          return;
+        }
+        if (r.freq == ICAL_NO_RECURRENCE || icaltime_is_null_time(start)) continue;
+        z.rules.push_back({start.year, ChangesAYear(r), r.count});
+      }
+    }
+    z.zone.reset(icaltimezone_new());
+    if (!z.zone || icaltimezone_set_component(z.zone.get(), vtimezone) == 0) {
+      z.zone.reset();
+      return;  // not a zone libical can use: the times in it are read without a zone
+    }
+    component.release();  // the zone owns it now
+  }
+
+  // Counts the changes of the zone's rules up to `year` against the limits, refusing the zone
+  // when they are too many.
+  void Cover(Zone& z, int year) {
+    if (year <= z.coveredYear) return;
+    long long changes = 0;
+    for (const Rule& rule : z.rules) {
+      long long n = std::max(0, year - rule.startYear + 1) * rule.aYear;
+      if (rule.count > 0) n = std::min<long long>(n, rule.count);
+      changes += n;
+    }
+    const long long more = changes - z.counted;
+    if (changes > kMaxZoneChanges || more > *m_budget) {
+      z.refused = kZoneTooManyChanges;
+      z.zone.reset();
+      return;
+    }
+    *m_budget -= more;
+    z.counted = changes;
+    z.coveredYear = year;
+  }
+
+  std::unordered_map<std::string, Zone> m_zones;
+  long long* m_budget;
+  int m_thisYear;
+};
+
 // What an event says that a note can take, gathered from its own lines (the properties of
 // components inside it, such as an alarm's, are not its own).
 struct EventLines {
@@ -170,26 +350,37 @@ bool LocalDate(icaltimetype t, Date* date) {
   return true;
 }
 
-// The start of an event: its DTSTART line read by libical in an event of its own, placed in
-// `calendar` (when given) for the time zones the calendar defines.
-std::optional<icaltimetype> StartOf(const ContentLine& line, icalcomponent* calendar) {
+// The start of an event: its DTSTART line read by libical in an event of its own. A TZID that
+// the event's calendar defines is taken from `zones` (which says when that zone cannot be
+// used); any other is resolved by libical alone, as a time without a zone when it knows none.
+std::optional<icaltimetype> StartOf(const ContentLine& line, ZoneTable* zones, int* refusedZone) {
+  *refusedZone = 0;
   if (line.longer) return std::nullopt;
   const std::string text = "BEGIN:VEVENT\r\n" + line.text + "\r\nEND:VEVENT\r\n";
   Component event(icalparser_parse_string(text.c_str()));
   if (!event || icalcomponent_isa(event.get()) != ICAL_VEVENT_COMPONENT) return std::nullopt;
-  if (calendar != nullptr) icalcomponent_add_component(calendar, event.get());
   icaltimetype start = icalcomponent_get_dtstart(event.get());
-  std::optional<icaltimetype> answer;
-  Date date;
-  if (!icaltime_is_null_time(start) && LocalDate(start, &date)) {
-    // The date as this program reads it; the zone is no longer needed.
-    start.year = date.year, start.month = date.month, start.day = date.day;
-    start.is_date = 1;
-    start.zone = nullptr;
-    answer = start;
+  if (icaltime_is_null_time(start)) return std::nullopt;
+  if (zones != nullptr && !start.is_date && !icaltime_is_utc(start)) {
+    icalproperty* property = icalcomponent_get_first_property(event.get(), ICAL_DTSTART_PROPERTY);
+    icalparameter* tzid =
+        property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
+    if (tzid != nullptr && icalparameter_get_tzid(tzid) != nullptr) {
+      const ZoneTable::Found found = zones->Find(icalparameter_get_tzid(tzid), start.year);
+      if (found.refused != 0) {
+        *refusedZone = found.refused;
+        return std::nullopt;
+      }
+      if (found.zone != nullptr) start.zone = found.zone;
+    }
   }
-  if (calendar != nullptr) icalcomponent_remove_component(calendar, event.get());
-  return answer;
+  Date date;
+  if (!LocalDate(start, &date)) return std::nullopt;
+  // The date as this program reads it; the zone is no longer needed.
+  start.year = date.year, start.month = date.month, start.day = date.day;
+  start.is_date = 1;
+  start.zone = nullptr;
+  return start;
 }
 
 bool Empty(const short* by) { return by[0] == ICAL_RECURRENCE_ARRAY_MAX; }
@@ -272,7 +463,7 @@ std::optional<std::string> OwnType(const std::vector<std::string>& values, long 
   return std::nullopt;
 }
 
-void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) {
+void ReadEvent(const EventLines& lines, ZoneTable* zones, IcsRead& read) {
   const std::string note = OneLine(lines.summary.value_or(""));
   if (note.find_first_not_of(" \t") == std::string::npos) {
     read.unusable.push_back(
@@ -282,8 +473,20 @@ void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) 
   IcsEvent e;
   e.note = FitNote(note, &e.noteCut);
   if (lines.summaryLonger) e.noteCut = true;
+  int refusedZone = 0;
   const std::optional<icaltimetype> start =
-      lines.start ? StartOf(*lines.start, calendar) : std::nullopt;
+      lines.start ? StartOf(*lines.start, zones, &refusedZone) : std::nullopt;
+  if (refusedZone != 0) {
+    read.unusable.push_back(
+        refusedZone == kZoneChangesTooOften
+            ? Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                    "%1: its time zone changes more often than once a day"),
+                  {e.note})
+            : Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                    "%1: its time zone has more changes than can be read"),
+                  {e.note}));
+    return;
+  }
   if (!start) {
     read.unusable.push_back(
         Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1: no start date that can be read"), {e.note}));
@@ -306,28 +509,44 @@ void ReadEvent(const EventLines& lines, icalcomponent* calendar, IcsRead& read) 
   read.events.push_back(std::move(e));
 }
 
-// The structure of an iCalendar text: for each top-level VCALENDAR, in order, the text of its
-// VTIMEZONEs (wherever they stand in it); false when a component is not closed by the end.
-bool Zones(std::string_view text, std::vector<std::string>* zones) {
+// The structure of an iCalendar text: for each top-level VCALENDAR, in order, its VTIMEZONEs
+// by TZID (wherever they stand in it); false when a component is not closed by the end.
+bool Zones(std::string_view text, std::vector<ZoneTable>* zones, long long* budget) {
   LineReader reader(text);
   ContentLine line;
   std::vector<std::string> open;
   size_t zoneDepth = 0;  // depth of the VTIMEZONE being copied, 0 when none
+  std::string zone, tzid;
   while (reader.Next(line)) {
     const auto property = SplitLine(line.text);
     const bool begin = property && SameWord(property->name, "BEGIN");
     const bool end = property && SameWord(property->name, "END");
     if (begin) {
       open.push_back(Upper(property->value));
-      if (open.size() == 1 && open[0] == "VCALENDAR") zones->emplace_back();
-      if (open.size() == 2 && open[0] == "VCALENDAR" && open[1] == "VTIMEZONE") zoneDepth = 2;
+      if (open.size() == 1 && open[0] == "VCALENDAR") zones->emplace_back(budget);
+      if (open.size() == 2 && open[0] == "VCALENDAR" && open[1] == "VTIMEZONE") {
+        zoneDepth = 2;
+        zone.clear();
+        tzid.clear();
+      }
     }
-    if (zoneDepth > 0 && !line.longer) zones->back().append(line.text).append("\r\n");
+    if (zoneDepth > 0 && !line.longer) {
+      zone.append(line.text).append("\r\n");
+      if (open.size() == zoneDepth && property && SameWord(property->name, "TZID") &&
+          tzid.empty()) {
+        tzid = property->value;
+      }
+    }
     if (end) {
       const std::string name = Upper(property->value);
       const auto match = std::find(open.rbegin(), open.rend(), name);
       if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
-      if (open.size() < zoneDepth) zoneDepth = 0;
+      if (zoneDepth > 0 && open.size() < zoneDepth) {
+        zoneDepth = 0;
+        if (!tzid.empty()) zones->back().Add(std::move(tzid), std::move(zone));
+        zone.clear();
+        tzid.clear();
+      }
     }
   }
   return open.empty();
@@ -346,16 +565,18 @@ std::string TypeForDays(long long days) {
 
 IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progress) {
   IcsRead read;
-  std::vector<std::string> zones;
-  if (!Zones(text, &zones)) return read;  // cut short before its end
+  long long budget = kZoneBudget;
+  std::vector<ZoneTable> zones;
+  if (!Zones(text, &zones, &budget)) return read;  // cut short before its end
   LineReader reader(text);
   ContentLine line;
   std::vector<std::string> open;
   size_t calendars = 0;
-  Component calendar;               // the current VCALENDAR's time zones
+  ZoneTable* calendar = nullptr;    // the current VCALENDAR's time zones
   std::optional<EventLines> event;  // the VEVENT being read, when one is
   size_t eventDepth = 0;
   size_t events = 0;
+  bool calendarFound = false;  // a VCALENDAR or a VEVENT at the top
   while (reader.Next(line)) {
     const auto property = SplitLine(line.text);
     if (property && SameWord(property->name, "BEGIN")) {
@@ -363,16 +584,20 @@ IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progre
       read.parsed = true;
       if (open.size() == 1 && open[0] == "VCALENDAR") {
         // One VCALENDAR, several, or a bare VEVENT.
-        const std::string& own = zones[calendars++];
-        calendar.reset(own.empty()
-                           ? nullptr
-                           : icalparser_parse_string(
-                                 ("BEGIN:VCALENDAR\r\n" + own + "END:VCALENDAR\r\n").c_str()));
+        calendar = &zones[calendars++];
+      }
+      if (open.size() == 1 && (open[0] == "VCALENDAR" || open[0] == "VEVENT")) {
+        calendarFound = true;
       }
       const bool topEvent = open.size() == 1 || (open.size() == 2 && open[0] == "VCALENDAR");
       if (!event && topEvent && open.back() == "VEVENT") {
         event.emplace();
         eventDepth = open.size();
+      } else if (!event && open.back() == "VEVENT" && open[0] == "VCALENDAR") {
+        // An event inside another component of a calendar is no event of that calendar.
+        read.unusable.push_back(
+            Say(QT_TRANSLATE_NOOP("morvisto::cli", "an event inside a %1 component: not read"),
+                {open[open.size() - 2]}));
       }
       continue;
     }
@@ -381,16 +606,17 @@ IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progre
       const auto match = std::find(open.rbegin(), open.rend(), name);
       if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
       if (event && open.size() < eventDepth) {
-        ReadEvent(*event, open.empty() ? nullptr : calendar.get(), read);
+        ReadEvent(*event, open.empty() ? nullptr : calendar, read);
         event.reset();
         if (progress && ++events % 1024 == 0) progress(events);
       }
-      if (open.empty()) calendar.reset();
+      if (open.empty()) calendar = nullptr;
       continue;
     }
     if (event && open.size() == eventDepth) TakeLine(line, *event);
   }
   if (progress && events % 1024 != 0) progress(events);
+  read.noCalendar = read.parsed && !calendarFound;
   return read;
 }
 

@@ -28,14 +28,15 @@ inline std::string ShellQuoted(const std::string& s) {
 // Runs the program with `args`; standard input is `input` (nothing when empty) and standard
 // output goes to a file read back, unless `output` gives the shell's redirections for it.
 // Standard output and error are kept in `dir`. `environment` adds NAME=VALUE words, as the
-// shell reads them.
+// shell reads them. A run that takes longer than `seconds` is killed (status 124).
 inline ProgramResult RunProgram(const TempDir& dir, const std::string& dataFile,
                                 const std::vector<std::string>& args, const std::string& input = "",
-                                const std::string& output = "",
-                                const std::string& environment = "") {
+                                const std::string& output = "", const std::string& environment = "",
+                                int seconds = 60) {
   // System messages (strerror) in English too, whatever the locale the tests run in.
   std::string command =
-      "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE "
+      "timeout " + std::to_string(seconds) +
+      " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE "
       "LC_MESSAGES=C TZ=UTC MORVISTO_DATA_FILE=" +
       ShellQuoted(dataFile) + " " + (environment.empty() ? "" : environment + " ") +
       ShellQuoted(MORVISTO_EXE);
