@@ -26,6 +26,7 @@
 #include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
+#include "store/file_io.h"
 
 namespace morvisto::cli {
 namespace {
@@ -109,17 +110,23 @@ int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostre
     });
     out.flush();
   } else {
-    const auto cannotWrite = [&o] {
-      return std::runtime_error(
-          Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write %1"), {o.file}));
+    const auto cannotWrite = [&o](int error) {
+      return std::runtime_error(Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write %1: %2"),
+                                    {o.file, std::strerror(error)}));
     };
-    std::ofstream file(o.file, std::ios::binary | std::ios::trunc);
-    if (!file) throw cannotWrite();
-    WriteIcs(store, std::time(nullptr), &leftOut, [&file](std::string_view piece) {
-      file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    });
-    file.close();
-    if (!file) throw cannotWrite();
+    // The data file itself (a link to it, another name of it) would lose every note.
+    if (SameFile(o.file, store.Path())) {
+      throw std::runtime_error(
+          Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 is the data file: export to another file"),
+              {o.file}));
+    }
+    // A file written whole or not at all: an older export there stays until the new one is
+    // complete.
+    WholeFileWriter file(o.file);
+    if (!file.Ok()) throw cannotWrite(errno);
+    WriteIcs(store, std::time(nullptr), &leftOut,
+             [&file](std::string_view piece) { file.Write(piece); });
+    if (!file.Commit()) throw cannotWrite(errno);
   }
   if (leftOut > 0) {
     err << "morvisto: "

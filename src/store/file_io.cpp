@@ -262,6 +262,77 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode) 
   return ok;
 }
 
+WholeFileWriter::WholeFileWriter(const std::string& path) : m_target(ResolveLinks(path)) {
+  struct stat there;
+  if (stat(m_target.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
+    m_fd = open(m_target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    m_ok = m_fd >= 0;
+    if (!m_ok) m_error = errno;
+    return;
+  }
+  m_temp = FolderOf(m_target) + "/" + TemporaryPrefix(NameOf(m_target)) + "XXXXXX";
+  m_fd = mkostemp(m_temp.data(), O_CLOEXEC);
+  if (m_fd < 0) {
+    m_temp.clear();
+    return;
+  }
+  struct stat old;
+  const mode_t mode =
+      stat(m_target.c_str(), &old) == 0 ? (old.st_mode & 0777) : (0666 & ~CurrentUmask());
+  m_ok = fchmod(m_fd, mode) == 0;
+  if (!m_ok) m_error = errno;
+}
+
+WholeFileWriter::~WholeFileWriter() {
+  if (m_fd >= 0) close(m_fd);
+  if (!m_temp.empty()) unlink(m_temp.c_str());
+}
+
+bool WholeFileWriter::Write(std::string_view bytes) {
+  if (m_ok && !WriteAll(m_fd, bytes)) {
+    m_ok = false;
+    m_error = errno;
+  }
+  if (!m_ok) errno = m_error;
+  return m_ok;
+}
+
+bool WholeFileWriter::Commit() {
+  if (m_ok && !m_temp.empty() && fsync(m_fd) != 0) {
+    m_ok = false;
+    m_error = errno;
+  }
+  if (m_fd >= 0 && close(m_fd) != 0 && m_ok) {
+    m_ok = false;
+    m_error = errno;
+  }
+  m_fd = -1;
+  if (m_temp.empty()) {
+    if (!m_ok) errno = m_error;
+    return m_ok;  // written in place
+  }
+  if (m_ok && rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    m_ok = false;
+    m_error = errno;
+  }
+  if (!m_ok) {
+    errno = m_error;
+    return false;
+  }
+  m_temp.clear();
+  // Durable once the folder is synced; a folder that cannot be opened or synced leaves the file
+  // in place all the same.
+  UniqueFd dir(open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir) (void)fsync(dir.Get());
+  return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 UniqueFd& UniqueFd::operator=(UniqueFd&& o) noexcept {
   if (this != &o) {
     Reset();

@@ -112,6 +112,39 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode);
 // The temporary file prefix of WriteNewFile for a file called `name`.
 std::string TemporaryPrefix(std::string_view name);
 
+// A file of the user's (an export) written whole or not at all: the bytes go to a temporary
+// beside the real file `path` names (its symbolic links followed), are synced, and replace it
+// in one rename at Commit(). Until then, and when anything fails, the file at `path` stays as
+// it was; a writer that is not committed removes its temporary. A file already there keeps its
+// permission bits; a new one is made 0666 less the umask. Something there that is not a regular
+// file (a device such as /dev/stdout, a named pipe) is written to directly, as it cannot be
+// replaced.
+class WholeFileWriter {
+ public:
+  // Check Ok() (errno says why not).
+  explicit WholeFileWriter(const std::string& path);
+  ~WholeFileWriter();
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  bool Ok() const { return m_ok; }
+  // Appends `bytes`; false (and errno) once anything failed.
+  bool Write(std::string_view bytes);
+  // Syncs the bytes and puts them in place; false (and errno) when they are not in place.
+  bool Commit();
+
+ private:
+  std::string m_target;
+  std::string m_temp;
+  int m_fd = -1;
+  bool m_ok = false;
+  int m_error = 0;
+};
+
+// Whether `a` and `b` name the same existing file (the same device and inode, their links
+// followed).
+bool SameFile(const std::string& a, const std::string& b);
+
 // A descriptor closed when the object goes.
 class UniqueFd {
  public:
