@@ -44,6 +44,10 @@ std::string KeepDailyBackup(const std::string& realFile, const std::string& name
   const std::string prefix = name + ".";
   const std::string path = folder + "/" + prefix + today;
   if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return {};
+  // Only a folder of its own: a symbolic link in its place (planted in a folder others may
+  // write) would carry copies of the notes wherever it points.
+  struct stat folderStat;
+  if (lstat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return {};
   struct stat st;
   if (lstat(path.c_str(), &st) == 0 || errno != ENOENT) return {};  // the day has its backup
   bool made = !replacedPath.empty() && renameat2(AT_FDCWD, replacedPath.c_str(), AT_FDCWD,

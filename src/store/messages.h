@@ -56,6 +56,8 @@ inline constexpr Pattern kNotSynced{STORE_TRANSLATE_NOOP(
     "the folder could not be synced to disk (%1): the change may be lost at a crash")};
 inline constexpr Pattern kLockNotOpened{
     STORE_TRANSLATE_NOOP("morvisto::store", "its lock file %1 cannot be opened")};
+inline constexpr Pattern kLockIsALink{STORE_TRANSLATE_NOOP(
+    "morvisto::store", "its lock file %1 is a symbolic link, which is not followed; remove it")};
 inline constexpr Pattern kLockNotLocked{
     STORE_TRANSLATE_NOOP("morvisto::store", "its lock file %1 cannot be locked")};
 

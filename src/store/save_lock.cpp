@@ -66,13 +66,19 @@ SaveLock::SaveLock(const std::string& folder, const std::string& name, const std
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   const std::string path = LockFile(folder, name);
   // Mode 0666 less the umask, by the system: a shared folder's lock is shared too.
-  m_file = UniqueFd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  // Never through a symbolic link: in a folder others may write, a link planted in the lock
+  // file's place would have this user create or lock a file wherever it points.
+  m_file = UniqueFd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666));
   bool readOnly = false;
   if (!m_file && (errno == EACCES || errno == EPERM)) {
     // A lock file made by another user that this one may only read: flock still works there
     // on local file systems.
-    m_file = UniqueFd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    m_file = UniqueFd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     readOnly = true;
+  }
+  if (!m_file && errno == ELOOP) {
+    throw WriteError(
+        Message(messages::kUnableToWriteBecause, shownPath, Message(messages::kLockIsALink, path)));
   }
   if (!m_file) {
     // Missing and not creatable: the folder cannot be written, so neither can the data file.

@@ -37,7 +37,8 @@ class SaveLock {
   // Raises WriteError naming `shownPath`: "The data file is in use by another program: …" when
   // the lock stays held by someone else, "Unable to write to …" when the folder cannot be
   // written (the lock file cannot be made), "Unable to write to …: its lock file … cannot be
-  // opened" when it exists but cannot be opened.
+  // opened" when it exists but cannot be opened, "...: its lock file ... is a symbolic link" when
+  // a link stands in its place (never followed).
   SaveLock(const std::string& folder, const std::string& name, const std::string& shownPath,
            int waitMs, const std::function<void()>& hook, Kind kind = Kind::FlockFirst);
   SaveLock(const SaveLock&) = delete;

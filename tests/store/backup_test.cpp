@@ -241,5 +241,18 @@ TEST_F(BackupTest, CopiesWhereNoHardLinkCanBeMade) {
   EXPECT_EQ(status, 0);
 }
 
+// A link in the backup folder's place carries no copy of the notes where it points; the save
+// is made all the same.
+TEST_F(BackupTest, ALinkInTheBackupFoldersPlaceGetsNoBackup) {
+  WriteFile(Path(), "[General]\nNote=start\n");
+  ASSERT_EQ(mkdir(m_dir.File("elsewhere").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(m_dir.File("elsewhere").c_str(), m_dir.File("backups").c_str()), 0);
+  DataStore store(Path());
+  store.SetClock([] { return Noon(2026, 12, 30); });
+  Save(store, "changed");
+  EXPECT_EQ(ReadFile(Path()), "[General]\nNote=changed\n");
+  EXPECT_EQ(test::ListFolder(m_dir.File("elsewhere")), "");
+}
+
 }  // namespace
 }  // namespace morvisto

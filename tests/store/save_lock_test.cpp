@@ -13,6 +13,7 @@
 #include <string>
 
 #include "store/data_file.h"
+#include "store/data_store.h"
 #include "store/errors.h"
 #include "support/temp_dir.h"
 
@@ -145,6 +146,31 @@ TEST(SaveLockTest, EachKindOfLockExcludesTheOthersSaves) {
     }
     const SaveLock after(folder, "MORVISTO.INI", "shown", 0, nullptr, kind);
     EXPECT_TRUE(test::FileExists(SaveLock::LockFile(folder, "MORVISTO.INI")));
+  }
+}
+
+// A symbolic link planted where the lock file belongs (a folder others may write) is never
+// followed: no file appears where it points, a file there stays as it was, and the save is
+// refused saying why.
+TEST(SaveLockTest, ALinkInTheLockFilesPlaceIsRefused) {
+  for (const bool targetExists : {false, true}) {
+    SCOPED_TRACE(targetExists ? "link to a file" : "link to nothing");
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nSunday=0\n");
+    const std::string target = dir.File("elsewhere");
+    if (targetExists) WriteFile(target, "someone's file\n");
+    ASSERT_EQ(symlink(target.c_str(), SaveLock::LockFile(dir.Path(), "MORVISTO.INI").c_str()), 0);
+    DataStore store(path);
+    try {
+      store.Change([](DataFile& f) { f.WriteString("General", "Sunday", "1"); });
+      ADD_FAILURE() << "the save went through the link";
+    } catch (const WriteError& e) {
+      EXPECT_NE(std::string(e.what()).find("is a symbolic link"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(test::FileExists(target), targetExists);
+    if (targetExists) EXPECT_EQ(ReadFile(target), "someone's file\n");
+    EXPECT_EQ(ReadFile(path), "[General]\nSunday=0\n");
   }
 }
 
