@@ -163,6 +163,14 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
       Message(messages::kUnableToWriteBecause, m_path, Message(messages::kKeptChanging)));
 }
 
+namespace {
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+}  // namespace
+
 void DataStore::RemoveStaleTemporaries() {
   const std::string real = ResolveLinks(m_path);
   const std::string folder = FolderOf(real);
@@ -170,12 +178,32 @@ void DataStore::RemoveStaleTemporaries() {
     const SaveLock lock(folder, NameOf(m_path), m_path, 0, nullptr);
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) return;
+    struct stat current;
+    const bool haveCurrent = stat(real.c_str(), &current) == 0 && S_ISREG(current.st_mode);
     const std::string prefixes[] = {TemporaryPrefix(NameOf(m_path)), TemporaryPrefix(NameOf(real))};
     while (dirent* entry = readdir(dir)) {
       const std::string_view entryName = entry->d_name;
-      if (entryName.starts_with(prefixes[0]) || entryName.starts_with(prefixes[1])) {
-        (void)unlinkat(dirfd(dir), entry->d_name, 0);  // left for the next start when it fails
+      if (!entryName.starts_with(prefixes[0]) && !entryName.starts_with(prefixes[1])) continue;
+      // A save cut short after it exchanged the names leaves the file it replaced here: the file
+      // as it was before that save: last changed before the data file was, where a save's new
+      // bytes that never took the data file's place were written after its last change (a
+      // file of the same tick is taken for those). Such a file becomes the backup of the day
+      // it was replaced (its change time is that of the exchange) when that day has none, as
+      // the save would have made it.
+      struct stat st;
+      const std::string path = folder + "/" + std::string(entryName);
+      if (m_clock && haveCurrent && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+          st.st_size <= static_cast<off_t>(Snapshot::kMaxFileSize) &&
+          Before(st.st_mtim, current.st_mtim)) {
+        UniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        RawBytes bytes;
+        if (fd && ReadLimited(fd.Get(), static_cast<size_t>(st.st_size), Snapshot::kMaxFileSize,
+                              &bytes)) {
+          fd.Reset();
+          KeepDailyBackup(real, NameOf(m_path), path, bytes.View(), st.st_ctim.tv_sec);
+        }
       }
+      (void)unlinkat(dirfd(dir), entry->d_name, 0);  // left for the next start when it fails
     }
     closedir(dir);
   } catch (const WriteError&) {

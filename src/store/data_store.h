@@ -69,8 +69,10 @@ class DataStore {
   static constexpr int kLockWaitMs = 2000;
 
   // Removes temporary files that an interrupted save left beside the real file (never the lock
-  // file). Takes the lock (a running copy's save in progress holds it); does nothing when the
-  // lock cannot be had at once.
+  // file). The file a save replaced, left under its temporary name by a save cut short after
+  // the exchange, becomes the daily backup of the day it was replaced when that day has none
+  // (and backups are made: a clock is set). Takes the lock (a running copy's save in progress
+  // holds it); does nothing when the lock cannot be had at once.
   void RemoveStaleTemporaries();
 
   // Daily backups (daily_backup.h), by this clock; an empty clock makes no backups.

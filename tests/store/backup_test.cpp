@@ -2,6 +2,7 @@
 // Daily backups of the data file made by DataStore::Change.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "store/data_file.h"
 #include "store/errors.h"
+#include "store/startup.h"
 #include "support/temp_dir.h"
 
 namespace morvisto {
@@ -252,6 +254,69 @@ TEST_F(BackupTest, ALinkInTheBackupFoldersPlaceGetsNoBackup) {
   Save(store, "changed");
   EXPECT_EQ(ReadFile(Path()), "[General]\nNote=changed\n");
   EXPECT_EQ(test::ListFolder(m_dir.File("elsewhere")), "");
+}
+
+// A save killed at a point of its replacement (a real process, ended without any clean-up),
+// then the next start: the day's backup is the file as it was before that save, whether the
+// kill left the new bytes or the replaced file under the temporary name; a backup the day had
+// already stays as it was.
+TEST_F(BackupTest, ASaveKilledMidwayLeavesTheDaysBackupOfTheFileBeforeIt) {
+  struct Case {
+    SaveStep killAt;
+    bool dayHadBackup;
+    const char* expectedData;  // the data file after the kill
+  } cases[] = {
+      {SaveStep::Written, false, "[General]\nNote=before\n"},
+      {SaveStep::BeforeExchange, false, "[General]\nNote=before\n"},
+      {SaveStep::AfterExchange, false, "[General]\nNote=after\n"},
+      {SaveStep::AfterCheck, false, "[General]\nNote=after\n"},
+      {SaveStep::AfterExchange, true, "[General]\nNote=after\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.killAt) * 10 + c.dayHadBackup);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nNote=before\n");
+    test::AgeFile(path, 60);  // saved a minute ago
+    std::tm local{};
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &local);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
+    const std::string backup = dir.File(std::string("backups/MORVISTO.INI.") + day);
+    if (c.dayHadBackup) {
+      ASSERT_EQ(mkdir(dir.File("backups").c_str(), 0755), 0);
+      WriteFile(backup, "[General]\nNote=this morning\n");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      DataStore store(path);
+      store.SetSaveSeam({[&](SaveStep at) {
+                           if (at == c.killAt) _exit(0);
+                         },
+                         fsync});
+      try {
+        store.Change([](DataFile& f) { f.WriteString("General", "Note", "after"); });
+      } catch (...) {
+      }
+      _exit(1);  // the save went through: the kill point was not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadFile(path), c.expectedData);
+
+    EXPECT_EQ(StartStore(dir.Path(), dir.File("user/")), path);
+    EXPECT_EQ(test::ListFolder(dir.Path()),
+              ".MORVISTO.INI.lock\nMORVISTO.INI\n" +
+                  std::string(FileExists(dir.File("backups")) ? "backups\n" : ""));
+    // The next save of the day keeps the file as it was before the killed save, unless the day
+    // had its backup already.
+    DataStore store(path);
+    Save(store, "later");
+    EXPECT_EQ(ReadFile(backup),
+              c.dayHadBackup ? "[General]\nNote=this morning\n" : "[General]\nNote=before\n");
+  }
 }
 
 }  // namespace
