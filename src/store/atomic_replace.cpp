@@ -184,7 +184,16 @@ ReplaceResult ReplaceFile(const std::string& target, const std::string& prefix,
   }
   // Synced above: close has nothing left to report.
   fd.Reset();
+  // The replaced file, held open wherever the backup moves it, to be looked at once more.
+  UniqueFd keptFile;
+  if (!kept.empty()) keptFile = UniqueFd(open(kept.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (replaced) replaced(kept);
+  struct stat now;
+  if (keptFile && fstat(keptFile.Get(), &now) == 0 &&
+      (now.st_size != expected.size || Ns(now.st_mtim) != Ns(expected.mtime))) {
+    result.replacedChanged = true;
+    result.replacedFile = std::move(keptFile);
+  }
   if (!kept.empty()) RemoveTemporary(kept);  // nothing there when the backup took it
 
   // The rename is durable once the folder is synced. A folder this user may not open (write

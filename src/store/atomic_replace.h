@@ -27,6 +27,10 @@ struct ReplaceResult {
   // Replaced: the old file's group could not be given to the new one (the saving user is not a
   // member of it); the new file has the user's group, or the folder's where it sets the group.
   bool groupLost = false;
+  // Replaced: the file replaced was written to after the check (another program that had it
+  // open, appending, wrote on into it): `replacedFile` reads it as it is now, from its start.
+  bool replacedChanged = false;
+  UniqueFd replacedFile;
 };
 
 // The points of a replacement where another program may act, and the syncs a save relies on:
@@ -48,7 +52,10 @@ struct SaveSeam {
 //
 // `replaced` runs after the rename with the path that now holds the file replaced (empty when
 // the file system could not keep it, or when there was none); it may move that file elsewhere
-// (the daily backup). Whatever is left at that path afterwards is removed.
+// (the daily backup). Whatever is left at that path afterwards is removed. Just before, the
+// replaced file is looked at once more: a program that opened it before the rename and wrote
+// to it since (an append) wrote to a file no longer in place, which the result says
+// (replacedChanged), so that the caller can run its change again on that content.
 //
 // A file with other hard links is refused (a rename would split it from them), as is a file the
 // user may not write although the folder would allow replacing it.

@@ -102,8 +102,13 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
   const std::string real = ResolveLinks(m_path);
   const std::string name = NameOf(m_path);
   const SaveLock lock(FolderOf(real), name, m_path, m_lockWaitMs, m_waitHook);
+  // The content of a file that was written to after this save replaced it, with the stamp of
+  // the file written: the change runs again on it.
+  std::shared_ptr<Snapshot> grown;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    std::shared_ptr<const Snapshot> base = Take();
+    std::shared_ptr<const Snapshot> base = grown != nullptr ? grown : Take();
+    const bool again = grown != nullptr;
+    grown.reset();
     if (base->Unreadable()) {
       // The size limit is worth saying; otherwise the plain message, as for any refused write.
       const bool tooLarge = base->Stamp().size > static_cast<off_t>(Snapshot::kMaxFileSize);
@@ -126,11 +131,12 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     }
     const int64_t began = m_readClock();
     const auto backup = [&](const std::string& replaced) {
-      if (base->m_stamp.exists && m_clock) {
+      // A change run again has its backup from the first run, when the day had none.
+      if (base->m_stamp.exists && m_clock && !again) {
         KeepDailyBackup(real, name, replaced, base->Bytes(), m_clock());
       }
     };
-    const ReplaceResult result =
+    ReplaceResult result =
         ReplaceFile(real, TemporaryPrefix(name), bytes.View(), base->m_stamp, backup, m_seam);
     if (result.outcome == ReplaceResult::Moved) continue;  // run the change on the new content
     if (result.outcome == ReplaceResult::Failed) {
@@ -150,6 +156,22 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
       }
     }
     m_last.reset();
+    if (result.replacedChanged) {
+      // Another program wrote on into the file this save replaced (it had it open, appending):
+      // what it wrote would be lost with that file, so the change runs again on its content.
+      struct stat st;
+      RawBytes content;
+      if (fstat(result.replacedFile.Get(), &st) == 0 &&
+          ReadLimited(result.replacedFile.Get(), static_cast<size_t>(st.st_size),
+                      Snapshot::kMaxFileSize, &content) &&
+          content.Size() <= Snapshot::kMaxFileSize) {
+        grown = std::make_shared<Snapshot>();
+        grown->m_content = Snapshot::Parse(std::move(content));
+        grown->m_stamp = result.written;
+        grown->m_readAtNs = began;
+        continue;
+      }
+    }
     auto next = std::make_shared<Snapshot>();
     // The table of names of the file before is taken over where the names it knows are known.
     next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr,

@@ -2,8 +2,10 @@
 // An editor that saves by renaming its own file over the data file, driven into each point of
 // one of our saves, and the syncs a save relies on.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <set>
@@ -149,6 +151,44 @@ TEST(EditorRaceTest, ASaveSyncsTheFileThenTheFolder) {
                        return -1;
                      }});
   EXPECT_THROW(store.Change([](DataFile& f) { f.WriteString("A", "k", "3"); }), WriteError);
+}
+
+// A program that opened the data file to append before our save put its new file in place,
+// and writes at a later point of the save: what it wrote is in the data file afterwards, with
+// our change, whether it wrote before the exchange (the save sees the file changed) or after
+// it, into the file the save replaced (looked at once more before it is let go).
+TEST(EditorRaceTest, AnAppendThroughAnOpenFileDuringOurSaveIsKept) {
+  for (const SaveStep writeAt : {SaveStep::Written, SaveStep::BeforeExchange,
+                                 SaveStep::AfterExchange, SaveStep::AfterCheck}) {
+    SCOPED_TRACE(Name(writeAt));
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nNote=before\n");
+    test::AgeFile(path, 60);
+    DataStore store(path);
+    int appender = -1;
+    bool written = false;
+    store.SetSaveSeam({[&](SaveStep at) {
+                         if (at == SaveStep::Written && appender < 0) {
+                           appender = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                         }
+                         if (at == writeAt && !written) {
+                           written = true;
+                           const std::string line = "[Added]\nBy=another program\n";
+                           ASSERT_EQ(write(appender, line.data(), line.size()),
+                                     static_cast<ssize_t>(line.size()));
+                         }
+                       },
+                       fsync});
+    store.Change([](DataFile& f) { f.WriteString("General", "Note", "after"); });
+    close(appender);
+    ASSERT_TRUE(written);
+    const std::string text = ReadFile(path);
+    EXPECT_NE(text.find("Note=after\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Added]\nBy=another program\n"), std::string::npos) << text;
+    // What was read after the save is what a fresh read finds.
+    EXPECT_EQ(store.Take()->Bytes(), text);
+  }
 }
 
 }  // namespace
