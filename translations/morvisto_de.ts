@@ -260,10 +260,6 @@ bewirkt dasselbe</translation>
             <translation>%1 Einträge lassen sich nicht lesen (Date oder Anzahl fehlerhaft) und werden ausgelassen</translation>
         </message>
         <message>
-            <source>cannot write %1</source>
-            <translation>%1 lässt sich nicht schreiben</translation>
-        </message>
-        <message>
             <source>%1 record cannot be read (a bad Date or count) and was left out</source>
             <translation>%1 Eintrag lässt sich nicht lesen (Date oder Anzahl fehlerhaft) und wurde ausgelassen</translation>
         </message>
@@ -378,6 +374,30 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
             <source>%1: repetition too long</source>
             <translation>%1: Wiederholung zu lang</translation>
         </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>%1 lässt sich nicht schreiben: %2</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: export to another file</source>
+            <translation>%1 ist die Datendatei: exportieren Sie in eine andere Datei</translation>
+        </message>
+        <message>
+            <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
+            <translation>%1 enthält keinen Kalender: auf der obersten Ebene steht weder ein VCALENDAR noch ein VEVENT</translation>
+        </message>
+        <message>
+            <source>%1: its time zone changes more often than once a day</source>
+            <translation>%1: seine Zeitzone wechselt öfter als einmal am Tag</translation>
+        </message>
+        <message>
+            <source>%1: its time zone has more changes than can be read</source>
+            <translation>%1: seine Zeitzone hat mehr Wechsel, als gelesen werden können</translation>
+        </message>
+        <message>
+            <source>an event inside a %1 component: not read</source>
+            <translation>ein Termin in einer %1-Komponente: nicht gelesen</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -456,6 +476,10 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
         <message>
             <source>its lock file %1 cannot be locked</source>
             <translation>Die Sperrdatei %1 lässt sich nicht sperren</translation>
+        </message>
+        <message>
+            <source>its lock file %1 is a symbolic link, which is not followed; remove it</source>
+            <translation>seine Sperrdatei %1 ist ein symbolischer Link, dem nicht gefolgt wird; entfernen Sie ihn</translation>
         </message>
     </context>
     <context>

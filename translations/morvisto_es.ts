@@ -258,10 +258,6 @@ MORVISTO_DATA_FILE hace lo mismo</translation>
             <translation>%1 registros no se pueden leer (Date o número incorrecto) y se omiten</translation>
         </message>
         <message>
-            <source>cannot write %1</source>
-            <translation>no se puede escribir %1</translation>
-        </message>
-        <message>
             <source>%1 record cannot be read (a bad Date or count) and was left out</source>
             <translation>%1 registro no se puede leer (Date o número incorrecto) y se ha omitido</translation>
         </message>
@@ -376,6 +372,30 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
             <source>%1: repetition too long</source>
             <translation>%1: repetición demasiado larga</translation>
         </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>no se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: export to another file</source>
+            <translation>%1 es el archivo de datos: exporte a otro archivo</translation>
+        </message>
+        <message>
+            <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
+            <translation>%1 no contiene ningún calendario: no hay ni VCALENDAR ni VEVENT en su nivel superior</translation>
+        </message>
+        <message>
+            <source>%1: its time zone changes more often than once a day</source>
+            <translation>%1: su zona horaria cambia más de una vez al día</translation>
+        </message>
+        <message>
+            <source>%1: its time zone has more changes than can be read</source>
+            <translation>%1: su zona horaria tiene más cambios de los que se pueden leer</translation>
+        </message>
+        <message>
+            <source>an event inside a %1 component: not read</source>
+            <translation>un evento dentro de un componente %1: no leído</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -454,6 +474,10 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
         <message>
             <source>its lock file %1 cannot be locked</source>
             <translation>su archivo de bloqueo %1 no se puede bloquear</translation>
+        </message>
+        <message>
+            <source>its lock file %1 is a symbolic link, which is not followed; remove it</source>
+            <translation>su archivo de bloqueo %1 es un enlace simbólico, que no se sigue; elimínelo</translation>
         </message>
     </context>
     <context>

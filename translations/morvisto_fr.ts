@@ -260,10 +260,6 @@ MORVISTO_DATA_FILE a le même effet</translation>
             <translation>%1 entrées illisibles (Date ou nombre incorrect) sont laissées de côté</translation>
         </message>
         <message>
-            <source>cannot write %1</source>
-            <translation>impossible d’écrire %1</translation>
-        </message>
-        <message>
             <source>%1 record cannot be read (a bad Date or count) and was left out</source>
             <translation>%1 entrée illisible (Date ou nombre incorrect) a été laissée de côté</translation>
         </message>
@@ -378,6 +374,30 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
             <source>%1: repetition too long</source>
             <translation>%1 : répétition trop longue</translation>
         </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossible d’écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: export to another file</source>
+            <translation>%1 est le fichier de données : exportez vers un autre fichier</translation>
+        </message>
+        <message>
+            <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
+            <translation>%1 ne contient aucun calendrier : ni VCALENDAR ni VEVENT à son niveau supérieur</translation>
+        </message>
+        <message>
+            <source>%1: its time zone changes more often than once a day</source>
+            <translation>%1 : son fuseau horaire change plus d’une fois par jour</translation>
+        </message>
+        <message>
+            <source>%1: its time zone has more changes than can be read</source>
+            <translation>%1 : son fuseau horaire a plus de changements qu’il n’est possible d’en lire</translation>
+        </message>
+        <message>
+            <source>an event inside a %1 component: not read</source>
+            <translation>un événement dans un composant %1 : non lu</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -456,6 +476,10 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
         <message>
             <source>its lock file %1 cannot be locked</source>
             <translation>son fichier de verrou %1 ne peut pas être verrouillé</translation>
+        </message>
+        <message>
+            <source>its lock file %1 is a symbolic link, which is not followed; remove it</source>
+            <translation>son fichier de verrou %1 est un lien symbolique, qui n’est pas suivi ; supprimez-le</translation>
         </message>
     </context>
     <context>

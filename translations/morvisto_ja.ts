@@ -258,10 +258,6 @@ environment variable MORVISTO_DATA_FILE does the same</source>
             <translation>%1 件のレコードを読み込めないため（Date か回数の誤り）、除外します</translation>
         </message>
         <message>
-            <source>cannot write %1</source>
-            <translation>%1 に書き込めません</translation>
-        </message>
-        <message>
             <source>%1 record cannot be read (a bad Date or count) and was left out</source>
             <translation>%1 件のレコードを読み込めないため（Date か回数の誤り）、除外しました</translation>
         </message>
@@ -376,6 +372,30 @@ MORVISTO.INI に上書きコピーしてください。</translation>
             <source>%1: repetition too long</source>
             <translation>%1：繰り返しの間隔が長すぎます</translation>
         </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>%1 に書き込めません: %2</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: export to another file</source>
+            <translation>%1 はデータファイルです。別のファイルにエクスポートしてください</translation>
+        </message>
+        <message>
+            <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
+            <translation>%1 にはカレンダーがありません。最上位に VCALENDAR も VEVENT もありません</translation>
+        </message>
+        <message>
+            <source>%1: its time zone changes more often than once a day</source>
+            <translation>%1: タイムゾーンが1日に1回より多く変わります</translation>
+        </message>
+        <message>
+            <source>%1: its time zone has more changes than can be read</source>
+            <translation>%1: タイムゾーンの変更が多すぎて読み込めません</translation>
+        </message>
+        <message>
+            <source>an event inside a %1 component: not read</source>
+            <translation>%1 コンポーネント内の予定: 読み込まれません</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -454,6 +474,10 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         <message>
             <source>its lock file %1 cannot be locked</source>
             <translation>ロックファイル %1 をロックできません</translation>
+        </message>
+        <message>
+            <source>its lock file %1 is a symbolic link, which is not followed; remove it</source>
+            <translation>ロックファイル %1 はシンボリックリンクで、たどられません。削除してください</translation>
         </message>
     </context>
     <context>
