@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct BoundedCase {
   int status;
   std::vector<std::string> lines;  // the report holds each of these lines
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const BoundedCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kTooOften = "Left out: Event 1: its time zone changes more often than once a day";
 
