@@ -113,7 +113,7 @@ TEST(RecordIndexTest, RepeatingNotesAddedInOneSessionOutgrowTheFirstDayTable) {
               }
             }
           }
-          // The last note (every 42 days from its own day) falls on its days and not between.
+          // The last note (every 42 days from its own day) falls on its days.
           const int last = first + 50 * (kNotes - 1);
           const bool own = Occurs(store, last + 42) == "yes" && Occurs(store, last + 84) == "yes";
           if (!own) std::fprintf(stderr, "the last note's repetitions are not found\n");
