@@ -353,8 +353,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Enter on the focused day clicks it, as Space does by itself.
     auto* day = qobject_cast<SpeedButton*>(watched);
     if (day != nullptr && day->parentWidget() == m_ui->Panel2 && day->hasFocus() &&
-        key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        IsEnterPress(key)) {
       day->click();
       return true;
     }

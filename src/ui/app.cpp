@@ -57,9 +57,7 @@ class KeyboardHelp : public QObject {
       return true;
     }
     auto* button = qobject_cast<QPushButton*>(widget);
-    if (button != nullptr && button->hasFocus() && button->isEnabled() &&
-        key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (button != nullptr && button->hasFocus() && button->isEnabled() && IsEnterPress(key)) {
       button->click();
       return true;
     }

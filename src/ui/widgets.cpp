@@ -77,6 +77,13 @@ Panel::Panel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
 
+bool IsEnterPress(const QKeyEvent* key) {
+  if (key->isAutoRepeat()) return false;
+  if (key->key() == Qt::Key_Return) return key->modifiers() == Qt::NoModifier;
+  return key->key() == Qt::Key_Enter &&
+         (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier);
+}
+
 void Panel::setText(const QString& text) {
   if (text == QLabel::text()) return;
   const QString old = QLabel::text();

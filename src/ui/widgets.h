@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QKeyEvent;
 class QToolButton;
 
 namespace morvisto::ui {
@@ -27,6 +28,11 @@ inline constexpr double kMinFrameContrast = 3.0;
 QColor ReadableOn(const QColor& wanted, const QColor& background);
 // Whether a background is dark: white text stands out more on it than black text.
 bool IsDark(const QColor& background);
+
+// Whether the key presses the focused button as Space does: Return, or Enter, of the main
+// keyboard or of the keypad (whose Enter carries Qt::KeypadModifier), with no other modifier
+// and not repeated.
+bool IsEnterPress(const QKeyEvent* key);
 
 // A panel: an optional raised or lowered outer bevel, an optional inner bevel `BorderWidth`
 // pixels inside it, an optional single-line border, a background colour and centred text.

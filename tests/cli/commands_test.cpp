@@ -107,6 +107,38 @@ TEST_F(CommandsTest, AgendaStartsToday) {
   }
 }
 
+// The last day a date can name is 9999-12-31: an agenda that would run past it ends there, with
+// that day's own and repeating notes, however many days were asked for.
+TEST_F(CommandsTest, TheAgendaEndsOnTheLastDayADateCanName) {
+  WriteFile(Path(),
+            "[Records]\nQuantity=3\nDateFormat=yyyy-MM-dd\n"
+            "[Events0]\nDate=9999-12-31\nMessage= The last day\nType=0\n"
+            "[Events1]\nDate=9999-12-20\nMessage= Daily\nType=11.day\n"
+            "[Events2]\nDate=9998-12-31\nMessage= Yearly\nType=11.year\n");
+  const struct {
+    const char* from;
+    const char* days;
+    const char* out;
+  } cases[] = {
+      {"9999-12-30", "3660",
+       "9999-12-30  Daily [9999-12-20]\n"
+       "9999-12-31  The last day\n"
+       "9999-12-31  Daily [9999-12-20]\n"
+       "9999-12-31  Yearly [9998-12-31]\n"},
+      {"9999-12-31", "2",
+       "9999-12-31  The last day\n"
+       "9999-12-31  Daily [9999-12-20]\n"
+       "9999-12-31  Yearly [9998-12-31]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " --days " + c.days);
+    const Result r = Run({"--agenda", c.from, "--days", c.days});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 TEST_F(CommandsTest, BadArgumentsExitTwo) {
   WriteFile(Path(), kNotes);
   // A bad value of a command's option: one line.

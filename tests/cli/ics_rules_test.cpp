@@ -67,6 +67,13 @@ TEST(IcsRulesTest, WhichRepetitionsTheImportKeeps) {
       {"RRULE:FREQ=WEEKLY\r\nRDATE;VALUE=DATE:20260304\r\n", "0", true},
       {"RRULE:FREQ=WEEKLY\r\nEXDATE;VALUE=DATE:20260309\r\n", "0", true},
       {"RRULE:GARBAGE\r\n", "0", true},
+      // An interval of no days repeats on no day: a one-time note, written with leading zeros too.
+      {"RRULE:FREQ=DAILY;INTERVAL=0\r\n", "0", true},
+      {"RRULE:FREQ=WEEKLY;INTERVAL=0\r\n", "0", true},
+      {"RRULE:FREQ=DAILY;INTERVAL=000\r\n", "0", true},
+      {"RRULE:FREQ=WEEKLY;INTERVAL=0;BYDAY=MO\r\n", "0", true},
+      {"RRULE:FREQ=DAILY;INTERVAL=0\r\nX-MORVISTO-TYPE:0.day\r\n", "0", true},
+      {"RRULE:FREQ=DAILY;INTERVAL=007\r\n", "11.week", false},
       // The exporter's own count and unit, when they make the rule's days.
       {"RRULE:FREQ=DAILY;INTERVAL=14\r\nX-MORVISTO-TYPE:14.day\r\n", "114.day", false},
       {"RRULE:FREQ=WEEKLY;BYDAY=TU\r\nX-MORVISTO-TYPE:1.week\r\n", "0", true},
@@ -170,6 +177,36 @@ TEST_F(IcsExportTest, TextValuesAreEscaped) {
       "no specials",
       "bell \\, escape  and delete ",
   };
+  EXPECT_EQ(Summaries(Export(notes)), expected);
+}
+
+// Three-byte sequences of UTF-16 surrogates (ED A0..BF), overlong forms and sequences past
+// U+10FFFF are no UTF-8 a calendar may read: every byte of them is written as U+FFFD, while
+// the well-formed neighbours of each range pass as they are.
+TEST_F(IcsExportTest, SurrogatesAndOtherIllFormedSequencesAreWrittenAsReplacements) {
+  const std::string r = "\xef\xbf\xbd";  // U+FFFD
+  const struct {
+    const char* note;
+    std::string summary;
+  } cases[] = {
+      {"a\xed\xa0\x80z", "a" + r + r + r + "z"},            // U+D800, the first high surrogate
+      {"a\xed\xaf\xbfz", "a" + r + r + r + "z"},            // U+DBFF
+      {"a\xed\xb0\x80z", "a" + r + r + r + "z"},            // U+DC00, the first low surrogate
+      {"a\xed\xbf\xbfz", "a" + r + r + r + "z"},            // U+DFFF
+      {"\xed\xa0\xbd\xed\xb8\x80", r + r + r + r + r + r},  // a pair, as CESU-8 writes it
+      {"a\xed\x9f\xbfz", "a\xed\x9f\xbfz"},                 // U+D7FF, just below them
+      {"a\xee\x80\x80z", "a\xee\x80\x80z"},                 // U+E000, just above them
+      {"a\xe0\x9f\xbfz", "a" + r + r + r + "z"},            // overlong U+07FF
+      {"a\xe0\xa0\x80z", "a\xe0\xa0\x80z"},                 // U+0800
+      {"a\xf0\x8f\xbf\xbfz", "a" + r + r + r + r + "z"},    // overlong U+FFFF
+      {"a\xf4\x8f\xbf\xbfz", "a\xf4\x8f\xbf\xbfz"},         // U+10FFFF
+      {"a\xf4\x90\x80\x80z", "a" + r + r + r + r + "z"},    // past U+10FFFF
+  };
+  std::vector<std::string> notes, expected;
+  for (const auto& c : cases) {
+    notes.push_back(c.note);
+    expected.push_back(c.summary);
+  }
   EXPECT_EQ(Summaries(Export(notes)), expected);
 }
 

@@ -200,6 +200,32 @@ TEST_F(NotifyTest, TodaysOwnAndRepeatingNotesInOneNotification) {
 }
 
 // The processes whose command line is exactly `args`.
+// A repeating note on its own first day is listed once, as that day's own note; a record whose
+// count cannot be read is not listed, whether it is dated today or would repeat onto it.
+TEST_F(NotifyTest, ANoteOnItsFirstDayOnceAndAnUnreadableCountNever) {
+  WriteFile(m_dir.File("MORVISTO.INI"),
+            "[Records]\nQuantity=4\nDateFormat=yyyy-MM-dd\n"
+            "[Events0]\nDate=" +
+                Day(0) +
+                "\nMessage= Starts today\nType=11.week\n"
+                "[Events1]\nDate=" +
+                Day(0) +
+                "\nMessage= Bad count today\nType=1x.day\n"
+                "[Events2]\nDate=" +
+                Day(-7) +
+                "\nMessage= Bad count a week ago\nType=1x.week\n"
+                "[Events3]\nDate=" +
+                Day(-3) + "\nMessage= Every three days\nType=13.day\n");
+  StartServer({"--capabilities", "body"});
+  const Outcome r = Notify();
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const QList<QJsonObject> notify = NotifyCalls(Calls());
+  ASSERT_EQ(notify.size(), 1);
+  EXPECT_EQ(notify[0]["body"].toString().toStdString(),
+            "Starts today\nEvery three days (repeats, first on " + Day(-3) + ")");
+}
+
 QList<pid_t> ProcessesRunning(const QStringList& args) {
   QByteArray wanted;
   for (const QString& a : args) wanted += a.toLocal8Bit() + '\0';

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,67 @@ TEST_F(BackupTest, FirstSaveOfEachDayKeepsTheFileAsItWasBefore) {
   struct stat st;
   ASSERT_EQ(stat(Path().c_str(), &st), 0);
   EXPECT_EQ(st.st_nlink, 1u);
+}
+
+// The zone the process runs in, set for one test and put back after it. tzset makes the C
+// library read it again, as it reads it when a process starts in that zone.
+class ZoneForTest {
+ public:
+  explicit ZoneForTest(const char* zone) {
+    if (const char* was = std::getenv("TZ")) m_was = was;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneForTest() {
+    if (m_was) {
+      setenv("TZ", m_was->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> m_was;
+};
+
+// A moment given in UTC.
+std::time_t Utc(int year, int month, int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  return timegm(&t);
+}
+
+// A backup is named by the day where the user is, not by the day in UTC: saves just after and
+// just before local midnight in zones far ahead of and behind UTC, where the UTC day is another.
+TEST_F(BackupTest, TheBackupIsNamedByTheLocalDayNearMidnight) {
+  const struct {
+    const char* zone;
+    std::time_t at;
+    const char* day;
+  } cases[] = {
+      {"<+14>-14", Utc(2026, 12, 31, 10, 5), "2027-01-01"},       // 00:05 local, 10:05 UTC
+      {"<+14>-14", Utc(2026, 12, 31, 9, 55), "2026-12-31"},       // 23:55 local
+      {"<-12>12", Utc(2027, 1, 1, 11, 55), "2026-12-31"},         // 23:55 local, 11:55 UTC
+      {"<-12>12", Utc(2027, 1, 1, 12, 5), "2027-01-01"},          // 00:05 local
+      {"<+0545>-5:45", Utc(2026, 12, 31, 18, 20), "2027-01-01"},  // 00:05 local
+      {"<-0930>9:30", Utc(2027, 1, 1, 9, 25), "2026-12-31"},      // 23:55 local
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.day);
+    const ZoneForTest zone(c.zone);
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, "[General]\nNote=before\n");
+    DataStore store(path);
+    store.SetClock([&] { return c.at; });
+    Save(store, "after");
+    EXPECT_EQ(test::ListFolder(dir.File("backups")), std::string("MORVISTO.INI.") + c.day + "\n");
+  }
 }
 
 TEST_F(BackupTest, KeepsTheNewestFourteen) {

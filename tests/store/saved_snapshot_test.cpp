@@ -188,6 +188,45 @@ const char* const kHandEdited =
     "Message= last, no line end\n"
     "Type=0";
 
+// Names that two sections take: the second one of each is never read, and a write that erases
+// or renames the first takes it along. Here they follow the first record, the last record (past
+// which a delete leaves no record), [Records] (with another Quantity) and [General], in other
+// letter cases and with blanks inside the brackets.
+const char* const kNamesTakenTwice =
+    "[Records]\n"
+    "Quantity=4\n"
+    "DateFormat=dd/MM/yyyy\n"
+    "[Events0]\n"
+    "Date=02/03/1998\n"
+    "Message= first\n"
+    "Type=0\n"
+    "[ events0 ]\n"
+    "Date=03/03/1998\n"
+    "Message= hidden behind the first\n"
+    "Type=11.day\n"
+    "[Events1]\n"
+    "Date=10/03/1998\n"
+    "Message= every second week\n"
+    "Type=12.week\n"
+    "[General]\n"
+    "Sunday=0\n"
+    "[Events2]\n"
+    "Date=15/03/1998\n"
+    "Message= middle\n"
+    "Type=0\n"
+    "[RECORDS]\n"
+    "Quantity=9\n"
+    "[Events3]\n"
+    "Date=01/03/1998\n"
+    "Message= yearly, the last\n"
+    "Type=11.year\n"
+    "[general]\n"
+    "Sunday=1\n"
+    "[Events3]\n"
+    "Date=16/03/1998\n"
+    "Message= hidden behind the last\n"
+    "Type=11.week\n";
+
 // Records whose Date or count cannot be read, and a file that records no date format.
 const char* const kUnreadable =
     "[Records]\n"
@@ -270,6 +309,8 @@ TEST(SavedSnapshotTest, AfterEachWriteTheStoreAnswersAsAFreshReadOfTheWrittenFil
       {"plain, CRLF", WithCrLf(kPlain)},
       {"hand-edited", kHandEdited},
       {"hand-edited, CRLF", WithCrLf(kHandEdited)},
+      {"names taken twice", kNamesTakenTwice},
+      {"names taken twice, CRLF", WithCrLf(kNamesTakenTwice)},
       {"unreadable records, no date format", kUnreadable},
   };
   for (const auto& [name, content] : files) {
@@ -294,6 +335,11 @@ TEST(SavedSnapshotTest, AfterEachWriteTheStoreAnswersAsAFreshReadOfTheWrittenFil
       ExpectAsReadAfresh(store, path);
       // A store of the same program after the write, as the next user action makes it.
       ExpectAsReadAfresh(EventStore(data, Format()), path);
+      // A section behind another of its name stays unread whatever the write did to the first.
+      for (const RecordView& r : store.Records()) {
+        EXPECT_EQ(r.message.find("hidden"), std::string_view::npos)
+            << r.number << ": " << r.message;
+      }
     }
   }
 }

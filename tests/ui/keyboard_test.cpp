@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -144,6 +145,84 @@ class KeyboardTest : public QObject {
     QCOMPARE(focusedCell(), 23);
   }
 
+  // A selected 31st stays selected when the month changes to one without it (by a month button,
+  // as by the mouse): the keys then start from that month's last day.
+  void theKeysStartFromTheLastDayOfAShorterMonth() {
+    const struct {
+      QDate today;
+      int key;
+      QString status;
+    } cases[] = {
+        {QDate(1998, 1, 31), Qt::Key_Right, "01/03/1998"},
+        {QDate(1998, 1, 31), Qt::Key_Left, "27/02/1998"},
+        {QDate(1998, 1, 31), Qt::Key_Down, "07/03/1998"},
+        {QDate(2000, 1, 31), Qt::Key_Right, "01/03/2000"},  // from 29 February
+        {QDate(1998, 1, 30), Qt::Key_Right, "01/03/1998"},
+    };
+    for (const auto& c : cases) {
+      Forms forms(c.today);
+      morvisto::test::Click(Form1->MonthButton(1));  // February
+      QCOMPARE(Text(Form1, "Panel_Month"), QString("February"));
+      Key(c.key);
+      const QString what = c.today.toString("dd/MM/yyyy") + " key " + QString::number(c.key);
+      QVERIFY2(Text(Form1, "Panel3") == c.status, qPrintable(what + ": " + Text(Form1, "Panel3")));
+      const int cell = Form1->Grid().SelectedCell();
+      QCOMPARE(Form1->DayButton(cell)->text(), c.status.left(2).remove(QRegularExpression("^0")));
+      QCOMPARE(QApplication::focusWidget(), Form1->DayButton(cell));
+    }
+  }
+
+  // When the grid is made again for another month while the focus is in it (a month button, the
+  // month's and the year's spin buttons: none takes the focus), the focus moves to the day now
+  // selected, the grid's one focus stop.
+  void theFocusFollowsTheSelectedDayWhenTheGridIsMadeAgain() {
+    const struct {
+      const char* what;
+      std::function<void()> act;
+      QString status;
+    } cases[] = {
+        {"April's button", [] { morvisto::test::Click(Form1->MonthButton(3)); }, "15/04/1998"},
+        {"the month's up arrow",
+         [] { morvisto::test::Spin(Child<QWidget>(Form1, "UpDownMonth"), true); }, "15/04/1998"},
+        {"the year's down arrow",
+         [] { morvisto::test::Spin(Child<QWidget>(Form1, "UpDownYear"), false); }, "15/03/1997"},
+    };
+    for (const auto& c : cases) {
+      Forms forms(QDate(1998, 3, 15));
+      for (int i = 0; i < 3; ++i) Key(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Form1->DayButton(20));  // 15 March
+      c.act();
+      QVERIFY2(Text(Form1, "Panel3") == c.status, c.what);
+      const int cell = Form1->Grid().SelectedCell();
+      QVERIFY2(cell != 20, c.what);
+      QVERIFY2(QApplication::focusWidget() == Form1->DayButton(cell), c.what);
+      QCOMPARE(Form1->DayButton(cell)->focusPolicy(), Qt::TabFocus);
+    }
+  }
+
+  // The keypad's Enter (which carries the keypad modifier) opens the focused day as Return does.
+  void keypadEnterOpensTheFocusedDayAsReturnDoes() {
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                          {Qt::Key_Enter, Qt::KeypadModifier},
+                                                          {Qt::Key_Enter, Qt::NoModifier}};
+    for (const auto& [k, m] : keys) {
+      const int key = k;
+      const Qt::KeyboardModifiers modifiers = m;
+      Forms forms(QDate(1998, 3, 9), kWeeklyFrom10March1998);
+      for (int i = 0; i < 3; ++i) Key(Qt::Key_Tab);
+      Key(Qt::Key_Right);  // 10 March, which has the note
+      QCOMPARE(Text(Form1, "Panel3"), QString("10/03/1998"));
+      QString note;
+      QVERIFY2(WithModal([&] { Key(key, modifiers); },
+                         [&](QWidget* dialog) {
+                           note = Child<QPlainTextEdit>(dialog, "Memo1")->toPlainText();
+                           dialog->close();
+                         }),
+               qPrintable(QString::number(key) + " " + QString::number(int(modifiers))));
+      QCOMPARE(note, QString("Dentist"));
+    }
+  }
+
   void aKeyNeverOpensANoteButAltEDoes() {
     Forms forms(QDate(1998, 3, 9), kWeeklyFrom10March1998);
     auto* shape = Child<Shape>(Form1, "Shape1");
@@ -181,11 +260,18 @@ class KeyboardTest : public QObject {
   }
 
   void enterAndSpacePressTheFocusedButton() {
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    // The keypad's Enter carries the keypad modifier.
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                          {Qt::Key_Enter, Qt::NoModifier},
+                                                          {Qt::Key_Enter, Qt::KeypadModifier},
+                                                          {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& [k, m] : keys) {
+      const int key = k;
+      const Qt::KeyboardModifiers modifiers = m;
       Forms forms(QDate(1998, 3, 15));
       Key(Qt::Key_Tab);  // Events
       bool opened = false;
-      QVERIFY2(WithModal([key] { Key(key); },
+      QVERIFY2(WithModal([key, modifiers] { Key(key, modifiers); },
                          [&](QWidget* dialog) {
                            opened = dialog == Form2;
                            dialog->close();
@@ -194,12 +280,12 @@ class KeyboardTest : public QObject {
       QVERIFY(opened);
       // In the event dialog: to Ok by Tab from Cancel backwards, then the key saves.
       QVERIFY(WithModal([] { Key(Qt::Key_Return); },
-                        [key](QWidget* dialog) {
+                        [key, modifiers](QWidget* dialog) {
                           QTest::keyClicks(Child<QPlainTextEdit>(dialog, "Memo1"), "Call");
                           Child<QPushButton>(dialog, "ButtonCancel")->setFocus();
                           Key(Qt::Key_Tab, Qt::ShiftModifier);
                           QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button2"));
-                          Key(key);
+                          Key(key, modifiers);
                         }));
       QCOMPARE(morvisto::DataStore(forms.DataFile()).Take()->ReadString("Events0", "Message", ""),
                std::string("Call"));
