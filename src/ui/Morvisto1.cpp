@@ -7,11 +7,16 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "cli/agenda.h"
+#include "cli/month_page.h"
 #include "store/startup.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto2.h"
@@ -383,11 +388,36 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   QAction* options = menu.addAction(tr("&Options..."));
   QAction* about = menu.addAction(tr("&About..."));
+  menu.addSeparator();
+  QAction* print = menu.addAction(tr("&Print..."));
   QAction* chosen = menu.exec(event->globalPos());
+  if (chosen == print) Guard([this] { PrintMonth(); });
   if (chosen == options || chosen == about) {
     QCoreApplication::postEvent(
         this, new SysCommandEvent(chosen == options ? kCommandOptions : kCommandAbout));
   }
+}
+
+void TForm1::PrintMonth() {
+  const int year = m_grid.SelYear, month = m_grid.SelMonth;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(cli::MonthPageLayout());
+  printer.setDocName(cli::MonthTitle(year, month));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName("PrintDialog");
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The notes as they are now, not as they were when the dialog opened.
+  const QList<QStringList> notes = cli::NotesOfMonth(Store(), year, month);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    // Qt says no more; a file that cannot be written is the usual cause.
+    throw std::runtime_error((printer.outputFileName().isEmpty()
+                                  ? tr("The printer cannot be used.")
+                                  : tr("Unable to write to %1").arg(printer.outputFileName()))
+                                 .toLocal8Bit()
+                                 .toStdString());
+  }
+  cli::PaintMonthPage(painter, printer, year, month, m_grid.SundayFirst, notes);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
