@@ -101,10 +101,11 @@ constexpr UsageLine kUsageLines[] = {
                        "or weeks are taken once, on their first date.")},
     {"--notify", QT_TRANSLATE_NOOP("morvisto::cli",
                                    "show today's notes (those --agenda lists) as one desktop\n"
-                                   "notification and end; nothing when there is none.\n"
-                                   "Clicking it opens the window where the desktop allows.\n"
-                                   "It runs at login (morvisto-notify.desktop); see the help\n"
-                                   "text to turn that off or to be reminded at a set time.")},
+                                   "notification; nothing when there is none. Clicking it\n"
+                                   "opens the window where the desktop allows. It ends when\n"
+                                   "the notification is clicked or closed, at the latest after\n"
+                                   "15 minutes; then the notification is taken back and a\n"
+                                   "click no longer opens the window.")},
     {"--print-pdf yyyy-MM FILE",
      QT_TRANSLATE_NOOP("morvisto::cli",
                        "write that month as one PDF page to FILE: the grid of\n"
