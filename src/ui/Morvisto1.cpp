@@ -130,6 +130,13 @@ void TForm1::FormCreate() {
   // The added commands are offered by the context menu (contextMenuEvent).
   const QRect exit = m_ui->ButtonExit->geometry();
   ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
+  // The month buttons overlap by a pixel, so that each covers its neighbour's border: the last of
+  // each row reaches one pixel past the panel's 168 x 33, and so does the second row. The panel
+  // grows to hold them whole (after scaling, which rounds their edges), or their right and lower
+  // borders would be cut.
+  QWidget* months = m_ui->Panel4;
+  months->resize(std::max(months->width(), months->childrenRect().right() + 1),
+                 std::max(months->height(), months->childrenRect().bottom() + 1));
   m_ui->ButtonToday->setFocus();
 
   m_data = std::make_shared<DataStore>(Env().DataFile());

@@ -16,7 +16,8 @@ for f in bin/morvisto share/morvisto/morvisto.txt share/applications/morvisto.de
          share/icons/hicolor/32x32/apps/morvisto.png share/icons/hicolor/scalable/apps/morvisto.svg \
          share/man/man1/morvisto.1 share/morvisto/translations/morvisto_de.qm \
          share/morvisto/translations/morvisto_fr.qm share/morvisto/translations/morvisto_es.qm \
-         share/morvisto/translations/morvisto_ja.qm share/morvisto/morvisto.de.txt; do
+         share/morvisto/translations/morvisto_ja.qm share/morvisto/morvisto.de.txt \
+         share/bash-completion/completions/morvisto share/zsh/vendor-completions/_morvisto; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/morvisto.desktop"

@@ -80,7 +80,8 @@ for f in usr/bin/morvisto usr/share/man/man1/morvisto.1.gz usr/share/doc/morvist
          usr/share/doc/morvisto/changelog.gz usr/share/applications/morvisto.desktop \
          usr/share/icons/hicolor/scalable/apps/morvisto.svg usr/share/morvisto/morvisto.txt \
          usr/share/morvisto/morvisto.de.txt usr/share/morvisto/translations/morvisto_de.qm \
-         usr/share/morvisto/translations/morvisto_ja.qm; do
+         usr/share/morvisto/translations/morvisto_ja.qm usr/share/bash-completion/completions/morvisto \
+         usr/share/zsh/vendor-completions/_morvisto; do
   [ -e "$root/$f" ] || fail "not in the package: /$f"
 done
 # Nothing runs at login for every account; an entry an older package installed goes on upgrade.
