@@ -80,6 +80,7 @@ void PaintNotes(QPainter& painter, const QPagedPaintDevice& device, const QRectF
       lines.push_back({layouts.back().get(), i, y + layouts.back()->lineAt(i).y()});
     }
     y += height + gap;
+    if (y > box.bottom()) break;  // the rest would not be shown
   }
   size_t fitting = 0;
   while (fitting < lines.size() &&
@@ -112,12 +113,15 @@ qreal NoteSize(const QPagedPaintDevice& device, const QFont& base, const QSizeF&
     const qreal gap = QFontMetricsF(font, &device).height() * 0.25;
     bool fits = true;
     for (const QStringList& day : notes) {
-      qreal height = 0;
+      // Laid out until the cell is full: a day with a great many notes costs no more than one
+      // cell's worth.
+      qreal height = -gap;
       for (const QString& note : day) {
         QTextLayout layout(note);
         height += Layout(layout, font, box.width(), device) + gap;
+        if (height > box.height()) break;
       }
-      if (height - gap > box.height()) {
+      if (height > box.height()) {
         fits = false;
         break;
       }
