@@ -54,13 +54,14 @@ for helpers in "${variants[@]}"; do
     got=$(complete_bash "$helpers" morvisto "${list[@]}")
     [ "$got" = "$expected" ] ||
       fail "bash (helpers: $helpers) completes 'morvisto $words' to '$got', not '$expected'"
-  done <<'CASES'
+  done <<CASES
 --ag|--agenda 
 --caldav-p|--caldav-password-file 
 --agenda --da|--data-file --days 
 --import-ics |folder notes.ics 
 --print-pdf 2026-12 |folder month.pdf 
 --export-ics o|other.txt 
+--print-pdf 2|$(date +%Y-%m) $(date -d "$(date +%Y-%m-15) +1 month" +%Y-%m) 
 CASES
 done
 echo "bash: completes options and files (bash-completion helpers: ${variants[*]})"
@@ -92,4 +93,6 @@ grep -qx '<MATCHES --agenda>' <<< "$got" || fail "zsh completes 'morvisto --ag' 
 got=$(cd "$work/files" && zsh -f "$work/complete.zsh" "$zsh_dir" "morvisto --import-ics " "")
 grep -q 'notes.ics' <<< "$got" && ! grep -q 'other.txt' <<< "$got" ||
   fail "zsh completes 'morvisto --import-ics ' to: $got"
-echo "zsh: completes options and files"
+got=$(cd "$work/files" && zsh -f "$work/complete.zsh" "$zsh_dir" "morvisto --print-pdf " "$(date +%Y-%m)")
+grep -q "<MATCHES $(date +%Y-%m)" <<< "$got" || fail "zsh completes 'morvisto --print-pdf ' to: $got"
+echo "zsh: completes options, months and files"
