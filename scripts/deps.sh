@@ -16,8 +16,9 @@ install_missing() {
     sudo=(sudo)
   fi
   echo "Installing: ${missing[*]}"
+  # sudo starts its command with a clean environment: the setting goes through env, after it.
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Building and starting the program (scripts/run). libxkbcommon-dev lets Qt's CMake files find
@@ -28,7 +29,8 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 # Building and testing, the Debian package and its checks included (dpkg-checkbuilddeps always
 # asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
 # test runs on a real X display with the accessibility bus; the reminder's test runs its own
-# session bus (dbus-daemon).
+# session bus (dbus-daemon); the print's tests read the PDF back (poppler-utils); the shell
+# completion's test completes in bash, with and without bash-completion, and in zsh.
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 appstream dpkg-dev debhelper lintian clang-format
-                xvfb openbox dbus-daemon dbus-bin at-spi2-core)
+                xvfb openbox dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion)

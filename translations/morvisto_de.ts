@@ -194,21 +194,6 @@ Wiederholungen als alle N Tage oder Wochen werden
 einmal übernommen, an ihrem ersten Datum.</translation>
         </message>
         <message>
-            <source>show today's notes (those --agenda lists) as one desktop
-notification and end; nothing when there is none.
-Clicking it opens the window where the desktop allows.
-It runs at login (morvisto-notify.desktop); see the help
-text to turn that off or to be reminded at a set time.</source>
-            <translation>zeigt die Notizen von heute (die --agenda ausgibt)
-in einer Desktop-Benachrichtigung und endet;
-nichts, wenn es keine gibt. Ein Klick darauf
-öffnet das Fenster, wo der Desktop es zulässt.
-Läuft bei der Anmeldung (morvisto-notify.desktop);
-wie sich das abstellen oder eine Erinnerung zu
-einer festen Uhrzeit einrichten lässt, steht im
-Hilfetext.</translation>
-        </message>
-        <message>
             <source>use FILE as the data file (for the window too); the
 environment variable MORVISTO_DATA_FILE does the same</source>
             <translation>verwendet FILE als Datendatei (auch für das
@@ -226,10 +211,6 @@ bewirkt dasselbe</translation>
         <message>
             <source>and Qt's other options are passed to the window</source>
             <translation>und weitere Optionen von Qt gehen an das Fenster</translation>
-        </message>
-        <message>
-            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
-            <translation>nur eines von --agenda, --export-ics, --import-ics und --notify auf einmal</translation>
         </message>
         <message>
             <source>--days belongs to --agenda</source>
@@ -379,10 +360,6 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
             <translation>%1 lässt sich nicht schreiben: %2</translation>
         </message>
         <message>
-            <source>%1 is the data file: export to another file</source>
-            <translation>%1 ist die Datendatei: exportieren Sie in eine andere Datei</translation>
-        </message>
-        <message>
             <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
             <translation>%1 enthält keinen Kalender: auf der obersten Ebene steht weder ein VCALENDAR noch ein VEVENT</translation>
         </message>
@@ -397,6 +374,54 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
         <message>
             <source>an event inside a %1 component: not read</source>
             <translation>ein Termin in einer %1-Komponente: nicht gelesen</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month written as yyyy-MM, not '%1'</source>
+            <translation>--print-pdf will einen Monat in der Form yyyy-MM, nicht '%1'</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification; nothing when there is none. Clicking it
+opens the window where the desktop allows. It ends when
+the notification is clicked or closed, at the latest after
+15 minutes; then the notification is taken back and a
+click no longer opens the window.</source>
+            <translation>zeigt die Notizen von heute (die --agenda ausgibt)
+in einer Desktop-Benachrichtigung; nichts, wenn es
+keine gibt. Ein Klick darauf öffnet das Fenster,
+wo der Desktop es zulässt. Endet, sobald die
+Benachrichtigung angeklickt oder geschlossen wird,
+spätestens nach 15 Minuten; dann wird sie
+zurückgenommen, und ein Klick öffnet das Fenster
+nicht mehr.</translation>
+        </message>
+        <message>
+            <source>write that month as one PDF page to FILE: the grid of
+its days with each day's notes, repeating ones included.</source>
+            <translation>schreibt diesen Monat als eine PDF-Seite in FILE:
+das Raster seiner Tage mit den Notizen jedes
+Tages, wiederholte eingeschlossen.</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
+            <translation>nur eines von --agenda, --export-ics, --import-ics, --notify und --print-pdf auf einmal</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>
+            <translation>--print-pdf will einen Monat und eine Datei: --print-pdf yyyy-MM FILE</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: write to another file</source>
+            <translation>%1 ist die Datendatei: schreiben Sie in eine andere Datei</translation>
+        </message>
+        <message>
+            <source>there are no notes yet (no data file %1)</source>
+            <translation>es gibt noch keine Notizen (keine Datendatei %1)</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <comment>print title: month, year</comment>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>
@@ -519,6 +544,18 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
         <message>
             <source>&amp;About...</source>
             <translation>Ü&amp;ber...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>The printer cannot be used.</source>
+            <translation>Der Drucker lässt sich nicht verwenden.</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>%1 lässt sich nicht schreiben</translation>
         </message>
     </context>
     <context>

@@ -193,20 +193,6 @@ cada N días o semanas se toman una sola vez, en su
 primera fecha.</translation>
         </message>
         <message>
-            <source>show today's notes (those --agenda lists) as one desktop
-notification and end; nothing when there is none.
-Clicking it opens the window where the desktop allows.
-It runs at login (morvisto-notify.desktop); see the help
-text to turn that off or to be reminded at a set time.</source>
-            <translation>muestra las notas de hoy (las que lista --agenda)
-en una notificación del escritorio y termina; nada
-si no hay ninguna. Al pulsarla se abre la ventana
-si el escritorio lo permite. Se ejecuta al iniciar
-la sesión (morvisto-notify.desktop); el texto de
-ayuda explica cómo desactivarlo o recibir un aviso
-a una hora fija.</translation>
-        </message>
-        <message>
             <source>use FILE as the data file (for the window too); the
 environment variable MORVISTO_DATA_FILE does the same</source>
             <translation>usa FILE como archivo de datos (también para la
@@ -224,10 +210,6 @@ MORVISTO_DATA_FILE hace lo mismo</translation>
         <message>
             <source>and Qt's other options are passed to the window</source>
             <translation>y las demás opciones de Qt se pasan a la ventana</translation>
-        </message>
-        <message>
-            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
-            <translation>solo una de --agenda, --export-ics, --import-ics y --notify a la vez</translation>
         </message>
         <message>
             <source>--days belongs to --agenda</source>
@@ -377,10 +359,6 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
             <translation>no se puede escribir %1: %2</translation>
         </message>
         <message>
-            <source>%1 is the data file: export to another file</source>
-            <translation>%1 es el archivo de datos: exporte a otro archivo</translation>
-        </message>
-        <message>
             <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
             <translation>%1 no contiene ningún calendario: no hay ni VCALENDAR ni VEVENT en su nivel superior</translation>
         </message>
@@ -395,6 +373,53 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
         <message>
             <source>an event inside a %1 component: not read</source>
             <translation>un evento dentro de un componente %1: no leído</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month written as yyyy-MM, not '%1'</source>
+            <translation>--print-pdf espera un mes escrito como yyyy-MM, no '%1'</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification; nothing when there is none. Clicking it
+opens the window where the desktop allows. It ends when
+the notification is clicked or closed, at the latest after
+15 minutes; then the notification is taken back and a
+click no longer opens the window.</source>
+            <translation>muestra las notas de hoy (las que lista --agenda)
+en una notificación del escritorio; nada si no hay
+ninguna. Un clic abre la ventana donde el
+escritorio lo permite. Termina cuando se hace clic
+en la notificación o se cierra, como mucho tras 15
+minutos; entonces se retira y un clic ya no abre
+la ventana.</translation>
+        </message>
+        <message>
+            <source>write that month as one PDF page to FILE: the grid of
+its days with each day's notes, repeating ones included.</source>
+            <translation>escribe ese mes como una página PDF en FILE: la
+cuadrícula de sus días con las notas de cada día,
+incluidas las que se repiten.</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
+            <translation>solo una de --agenda, --export-ics, --import-ics, --notify y --print-pdf a la vez</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>
+            <translation>--print-pdf espera un mes y un archivo: --print-pdf yyyy-MM FILE</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: write to another file</source>
+            <translation>%1 es el archivo de datos: escriba en otro archivo</translation>
+        </message>
+        <message>
+            <source>there are no notes yet (no data file %1)</source>
+            <translation>aún no hay notas (no existe el archivo de datos %1)</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <comment>print title: month, year</comment>
+            <translation>%1 de %2</translation>
         </message>
     </context>
     <context>
@@ -517,6 +542,18 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
         <message>
             <source>&amp;About...</source>
             <translation>&amp;Acerca de...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>The printer cannot be used.</source>
+            <translation>No se puede usar la impresora.</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>No se puede escribir en %1</translation>
         </message>
     </context>
     <context>

@@ -194,21 +194,6 @@ les N jours ou semaines sont reprises une seule
 fois, à leur première date.</translation>
         </message>
         <message>
-            <source>show today's notes (those --agenda lists) as one desktop
-notification and end; nothing when there is none.
-Clicking it opens the window where the desktop allows.
-It runs at login (morvisto-notify.desktop); see the help
-text to turn that off or to be reminded at a set time.</source>
-            <translation>affiche les notes du jour (celles que liste
---agenda) dans une notification du bureau, puis se
-termine ; rien s’il n’y en a aucune. Un clic
-dessus ouvre la fenêtre si le bureau le permet.
-Cette commande s’exécute à l’ouverture de session
-(morvisto-notify.desktop) ; le texte d’aide
-explique comment la désactiver ou recevoir un
-rappel à une heure fixe.</translation>
-        </message>
-        <message>
             <source>use FILE as the data file (for the window too); the
 environment variable MORVISTO_DATA_FILE does the same</source>
             <translation>utilise FILE comme fichier de données (pour la
@@ -226,10 +211,6 @@ MORVISTO_DATA_FILE a le même effet</translation>
         <message>
             <source>and Qt's other options are passed to the window</source>
             <translation>et les autres options de Qt vont à la fenêtre</translation>
-        </message>
-        <message>
-            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
-            <translation>une seule des options --agenda, --export-ics, --import-ics et --notify à la fois</translation>
         </message>
         <message>
             <source>--days belongs to --agenda</source>
@@ -379,10 +360,6 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
             <translation>impossible d’écrire %1 : %2</translation>
         </message>
         <message>
-            <source>%1 is the data file: export to another file</source>
-            <translation>%1 est le fichier de données : exportez vers un autre fichier</translation>
-        </message>
-        <message>
             <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
             <translation>%1 ne contient aucun calendrier : ni VCALENDAR ni VEVENT à son niveau supérieur</translation>
         </message>
@@ -397,6 +374,53 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
         <message>
             <source>an event inside a %1 component: not read</source>
             <translation>un événement dans un composant %1 : non lu</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month written as yyyy-MM, not '%1'</source>
+            <translation>--print-pdf attend un mois écrit yyyy-MM, pas « %1 »</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification; nothing when there is none. Clicking it
+opens the window where the desktop allows. It ends when
+the notification is clicked or closed, at the latest after
+15 minutes; then the notification is taken back and a
+click no longer opens the window.</source>
+            <translation>affiche les notes du jour (celles que liste
+--agenda) dans une notification du bureau ; rien
+s’il n’y en a pas. Un clic ouvre la fenêtre là où
+le bureau le permet. Se termine quand la
+notification est cliquée ou fermée, au plus tard
+après 15 minutes ; elle est alors retirée et un
+clic n’ouvre plus la fenêtre.</translation>
+        </message>
+        <message>
+            <source>write that month as one PDF page to FILE: the grid of
+its days with each day's notes, repeating ones included.</source>
+            <translation>écrit ce mois sur une page PDF dans FILE : la
+grille de ses jours avec les notes de chaque jour,
+y compris celles qui se répètent.</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
+            <translation>une seule option parmi --agenda, --export-ics, --import-ics, --notify et --print-pdf à la fois</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>
+            <translation>--print-pdf attend un mois et un fichier : --print-pdf yyyy-MM FILE</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: write to another file</source>
+            <translation>%1 est le fichier de données : écrivez dans un autre fichier</translation>
+        </message>
+        <message>
+            <source>there are no notes yet (no data file %1)</source>
+            <translation>il n’y a pas encore de notes (pas de fichier de données %1)</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <comment>print title: month, year</comment>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>
@@ -519,6 +543,18 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
         <message>
             <source>&amp;About...</source>
             <translation>À &amp;propos...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>The printer cannot be used.</source>
+            <translation>L’imprimante ne peut pas être utilisée.</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>Impossible d’écrire dans %1</translation>
         </message>
     </context>
     <context>

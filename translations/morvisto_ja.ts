@@ -192,21 +192,6 @@ or weeks are taken once, on their first date.</source>
 取り込みます。</translation>
         </message>
         <message>
-            <source>show today's notes (those --agenda lists) as one desktop
-notification and end; nothing when there is none.
-Clicking it opens the window where the desktop allows.
-It runs at login (morvisto-notify.desktop); see the help
-text to turn that off or to be reminded at a set time.</source>
-            <translation>今日のメモ（--agenda が一覧にするもの）を 1 つの
-デスクトップ通知で表示して終了します。メモが
-なければ何もしません。
-デスクトップが対応していれば、クリックで
-ウィンドウが開きます。ログイン時に実行されます
-（morvisto-notify.desktop）。止め方や決まった
-時刻に通知させる方法は、ヘルプテキストを参照
-してください。</translation>
-        </message>
-        <message>
             <source>use FILE as the data file (for the window too); the
 environment variable MORVISTO_DATA_FILE does the same</source>
             <translation>ウィンドウでもコマンドでも、FILE をデータファイル
@@ -224,10 +209,6 @@ environment variable MORVISTO_DATA_FILE does the same</source>
         <message>
             <source>and Qt's other options are passed to the window</source>
             <translation>など Qt のオプションはウィンドウに渡されます</translation>
-        </message>
-        <message>
-            <source>only one of --agenda, --export-ics, --import-ics and --notify at a time</source>
-            <translation>--agenda、--export-ics、--import-ics、--notify は一度に 1 つだけ指定できます</translation>
         </message>
         <message>
             <source>--days belongs to --agenda</source>
@@ -377,10 +358,6 @@ MORVISTO.INI に上書きコピーしてください。</translation>
             <translation>%1 に書き込めません: %2</translation>
         </message>
         <message>
-            <source>%1 is the data file: export to another file</source>
-            <translation>%1 はデータファイルです。別のファイルにエクスポートしてください</translation>
-        </message>
-        <message>
             <source>%1 holds no calendar: neither a VCALENDAR nor a VEVENT stands at its top level</source>
             <translation>%1 にはカレンダーがありません。最上位に VCALENDAR も VEVENT もありません</translation>
         </message>
@@ -395,6 +372,53 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         <message>
             <source>an event inside a %1 component: not read</source>
             <translation>%1 コンポーネント内の予定: 読み込まれません</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month written as yyyy-MM, not '%1'</source>
+            <translation>--print-pdf には yyyy-MM の形の月を指定してください ('%1' ではなく)</translation>
+        </message>
+        <message>
+            <source>show today's notes (those --agenda lists) as one desktop
+notification; nothing when there is none. Clicking it
+opens the window where the desktop allows. It ends when
+the notification is clicked or closed, at the latest after
+15 minutes; then the notification is taken back and a
+click no longer opens the window.</source>
+            <translation>今日のメモ (--agenda が一覧するもの) を
+デスクトップの通知一つで表示します。メモが
+なければ何もしません。デスクトップが許せば、
+通知のクリックでウィンドウが開きます。通知が
+クリックされるか閉じられると終わり、遅くとも
+15 分後には通知を取り下げて終わります。その後の
+クリックではウィンドウは開きません。</translation>
+        </message>
+        <message>
+            <source>write that month as one PDF page to FILE: the grid of
+its days with each day's notes, repeating ones included.</source>
+            <translation>その月を 1 ページの PDF として FILE に
+書き出します。内容は日のグリッドと各日のメモで、
+繰り返すメモも含みます。</translation>
+        </message>
+        <message>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
+            <translation>--agenda、--export-ics、--import-ics、--notify、--print-pdf は一度に一つだけです</translation>
+        </message>
+        <message>
+            <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>
+            <translation>--print-pdf には月とファイルを指定してください: --print-pdf yyyy-MM FILE</translation>
+        </message>
+        <message>
+            <source>%1 is the data file: write to another file</source>
+            <translation>%1 はデータファイルです。別のファイルに書き出してください</translation>
+        </message>
+        <message>
+            <source>there are no notes yet (no data file %1)</source>
+            <translation>メモはまだありません (データファイル %1 がありません)</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <comment>print title: month, year</comment>
+            <translation>%2年%1</translation>
         </message>
     </context>
     <context>
@@ -517,6 +541,18 @@ MORVISTO.INI に上書きコピーしてください。</translation>
         <message>
             <source>&amp;About...</source>
             <translation>バージョン情報(&amp;A)...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>印刷(&amp;P)...</translation>
+        </message>
+        <message>
+            <source>The printer cannot be used.</source>
+            <translation>プリンターを使用できません。</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>%1 に書き込めません</translation>
         </message>
     </context>
     <context>

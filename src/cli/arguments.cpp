@@ -27,6 +27,20 @@ int ParseDays(const std::string& text) {
   return days;
 }
 
+// The month of --print-pdf, yyyy-MM.
+void ParseMonth(const std::string& text, Request& r) {
+  const bool shape = text.size() == 7 && text[4] == '-' &&
+                     text.find_first_not_of("0123456789-") == std::string::npos &&
+                     text.find('-', 5) == std::string::npos;
+  r.year = shape ? std::stoi(text.substr(0, 4)) : 0;
+  r.month = shape ? std::stoi(text.substr(5)) : 0;
+  if (r.year < 1 || r.month < 1 || r.month > 12) {
+    throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                      "--print-pdf wants a month written as yyyy-MM, not '%1'"),
+                    {text})};
+  }
+}
+
 // The options Qt's application object takes from the command line itself (the platform, the
 // X11 session manager's -session, -display, -style, -geometry ...): accepted here, left in argv
 // for it, and not listed in the help text beyond a line.
@@ -87,10 +101,15 @@ constexpr UsageLine kUsageLines[] = {
                        "or weeks are taken once, on their first date.")},
     {"--notify", QT_TRANSLATE_NOOP("morvisto::cli",
                                    "show today's notes (those --agenda lists) as one desktop\n"
-                                   "notification and end; nothing when there is none.\n"
-                                   "Clicking it opens the window where the desktop allows.\n"
-                                   "It runs at login (morvisto-notify.desktop); see the help\n"
-                                   "text to turn that off or to be reminded at a set time.")},
+                                   "notification; nothing when there is none. Clicking it\n"
+                                   "opens the window where the desktop allows. It ends when\n"
+                                   "the notification is clicked or closed, at the latest after\n"
+                                   "15 minutes; then the notification is taken back and a\n"
+                                   "click no longer opens the window.")},
+    {"--print-pdf yyyy-MM FILE",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "write that month as one PDF page to FILE: the grid of\n"
+                       "its days with each day's notes, repeating ones included.")},
     {"--data-file FILE",
      QT_TRANSLATE_NOOP("morvisto::cli",
                        "use FILE as the data file (for the window too); the\n"
@@ -108,7 +127,7 @@ std::string SeeHelp(const std::string& why) {
   return Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 (see morvisto --help)"), {why});
 }
 
-std::string DataFilePath(const std::optional<std::string>& given) {
+std::string DataFilePath(const std::optional<std::string>& given, StoreAccess access) {
   if (given) return *given;
   if (const char* env = std::getenv("MORVISTO_DATA_FILE"); env != nullptr && *env != '\0')
     return env;
@@ -119,7 +138,7 @@ std::string DataFilePath(const std::optional<std::string>& given) {
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
   const std::string userDir =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
-  return StartStore(exeDir, userDir);
+  return access == StoreAccess::ReadOnly ? FindStore(exeDir, userDir) : StartStore(exeDir, userDir);
 }
 
 Request ParseArguments(const std::vector<std::string>& args) {
@@ -149,7 +168,9 @@ Request ParseArguments(const std::vector<std::string>& args) {
   const QCommandLineOption importIcs("import-ics", "", "FILE");
   const QCommandLineOption dataFile("data-file", "", "FILE");
   const QCommandLineOption notify("notify", "");
-  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify}) {
+  const QCommandLineOption printPdf("print-pdf", "", "yyyy-MM");
+  for (const auto* o :
+       {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify, &printPdf}) {
     parser.addOption(*o);
   }
   for (const QtOption& q : kQtOptions) {
@@ -174,10 +195,11 @@ Request ParseArguments(const std::vector<std::string>& args) {
       r.file = parser.value(importIcs).toLocal8Bit().toStdString();
     }
     if (parser.isSet(notify)) r.action = Request::Action::Notify, ++commands;
+    if (parser.isSet(printPdf)) r.action = Request::Action::PrintPdf, ++commands;
     if (commands > 1) {
       throw Usage{Say(QT_TRANSLATE_NOOP(
           "morvisto::cli",
-          "only one of --agenda, --export-ics, --import-ics and --notify at a time"))};
+          "only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time"))};
     }
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
@@ -186,11 +208,21 @@ Request ParseArguments(const std::vector<std::string>& args) {
       }
       r.days = ParseDays(parser.value(days).toLocal8Bit().toStdString());
     }
-    const QStringList positional = parser.positionalArguments();
-    if (r.action == Request::Action::Agenda && positional.size() == 1) {
+    QStringList positional = parser.positionalArguments();
+    if (r.action == Request::Action::PrintPdf) {
+      ParseMonth(parser.value(printPdf).toLocal8Bit().toStdString(), r);
+      if (positional.isEmpty()) {
+        throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                          "--print-pdf wants a month and a file: --print-pdf "
+                                          "yyyy-MM FILE"))};
+      }
+      r.file = positional.takeFirst().toLocal8Bit().toStdString();
+    }
+    const bool dated = r.action == Request::Action::Agenda;
+    if (dated && positional.size() == 1) {
       r.date = positional.first().toLocal8Bit().toStdString();
     } else if (!positional.isEmpty()) {
-      const QString stray = positional.value(r.action == Request::Action::Agenda ? 1 : 0);
+      const QString stray = positional.value(dated ? 1 : 0);
       return exit(2, {},
                   "morvisto: " +
                       Say(QT_TRANSLATE_NOOP("morvisto::cli", "unexpected argument '%1'"),

@@ -17,12 +17,14 @@ struct Request {
     Agenda,
     Export,
     Import,
-    Notify  // today's notes as a desktop notification
+    Notify,   // today's notes as a desktop notification
+    PrintPdf  // one month as a PDF page
   } action = Action::Window;
   int exitCode = 0;
-  std::string output;  // for standard output
-  std::string errors;  // for standard error
-  std::string file;    // of --export-ics / --import-ics
+  std::string output;       // for standard output
+  std::string errors;       // for standard error
+  std::string file;         // of --export-ics / --import-ics / --print-pdf
+  int year = 0, month = 0;  // of --print-pdf
   std::optional<std::string> date;
   std::optional<int> days;
   std::optional<std::string> dataFile;  // --data-file
@@ -33,10 +35,15 @@ struct Request {
 // and the whole usage on standard error (exit 2); a bad value of a command's option one line.
 Request ParseArguments(const std::vector<std::string>& args);
 
+// How a command opens the data file: ReadOnly for one that only reads, which then creates no
+// folder, lock file or backup (FindStore in place of StartStore).
+enum class StoreAccess { ReadWrite, ReadOnly };
+
 // The data file the program works on: `given` (--data-file), else the environment variable
 // MORVISTO_DATA_FILE, else beside the program or in the user's data folder (StartStore, which
-// also runs the store's start-up; needs a QCoreApplication).
-std::string DataFilePath(const std::optional<std::string>& given);
+// also runs the store's start-up, or FindStore for ReadOnly; needs a QCoreApplication).
+std::string DataFilePath(const std::optional<std::string>& given,
+                         StoreAccess access = StoreAccess::ReadWrite);
 
 // The usage text of --help.
 std::string UsageText();

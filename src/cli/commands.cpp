@@ -7,15 +7,18 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "cli/agenda.h"
@@ -23,6 +26,7 @@
 #include "cli/language.h"
 #include "cli/locale_format.h"
 #include "cli/notify.h"
+#include "cli/print_pdf.h"
 #include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
@@ -100,8 +104,31 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
   return 0;
 }
 
+// Whether `file` names the data file `data`: the same file, or the same place while neither
+// exists yet.
+bool IsDataFile(const std::string& file, const std::string& data) {
+  struct stat a {
+  }, b{};
+  if (stat(file.c_str(), &a) == 0 && stat(data.c_str(), &b) == 0) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  }
+  std::error_code e1, e2;
+  const auto p1 = std::filesystem::weakly_canonical(std::filesystem::absolute(file), e1);
+  const auto p2 = std::filesystem::weakly_canonical(std::filesystem::absolute(data), e2);
+  return !e1 && !e2 && p1 == p2;
+}
+
+// A command's output file must not be the data file, which writing it would destroy.
+void RefuseDataFile(const std::string& file, const EventStore& store) {
+  if (file != "-" && IsDataFile(file, store.Path())) {
+    throw std::runtime_error(Say(
+        QT_TRANSLATE_NOOP("morvisto::cli", "%1 is the data file: write to another file"), {file}));
+  }
+}
+
 int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
   CheckReadable(store);
+  RefuseDataFile(o.file, store);
   int leftOut = 0;
   // Written as it is made: the text of a large file is never held whole.
   if (o.file == "-") {
@@ -114,12 +141,6 @@ int RunExport(const Options& o, EventStore& store, std::ostream& out, std::ostre
       return std::runtime_error(Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot write %1: %2"),
                                     {o.file, std::strerror(error)}));
     };
-    // The data file itself (a link to it, another name of it) would lose every note.
-    if (SameFile(o.file, store.Path())) {
-      throw std::runtime_error(
-          Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 is the data file: export to another file"),
-              {o.file}));
-    }
     // A file written whole or not at all: an older export there stays until the new one is
     // complete.
     WholeFileWriter file(o.file);
@@ -284,6 +305,11 @@ int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostre
   return 0;
 }
 
+// Whether the command changes the data file. Every other command only reads: it opens the store
+// read-only (nothing is created, not even the data folder) and says so when there are no notes
+// because there is no data file.
+bool WritesData(Request::Action action) { return action == Request::Action::Import; }
+
 int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
   try {
     if (o.action == Request::Action::Exit) {
@@ -292,7 +318,17 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
       return o.exitCode;
     }
     const std::tm now = LocalNow();
-    EventStore store(DataFilePath(o.dataFile), LocaleDateFormat(now.tm_year + 1900));
+    const bool writes = WritesData(o.action);
+    EventStore store(
+        DataFilePath(o.dataFile, writes ? StoreAccess::ReadWrite : StoreAccess::ReadOnly),
+        LocaleDateFormat(now.tm_year + 1900));
+    struct stat st {};
+    if (!writes && lstat(store.Path().c_str(), &st) != 0 && errno == ENOENT) {
+      err << "morvisto: "
+          << Say(QT_TRANSLATE_NOOP("morvisto::cli", "there are no notes yet (no data file %1)"),
+                 {store.Path()})
+          << "\n";
+    }
     switch (o.action) {
       case Request::Action::Agenda:
         return RunAgenda(o, store, out, err);
@@ -305,6 +341,11 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
         return SendReminder(store, EncodeDate(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday),
                             o.dataFile);
       }
+      case Request::Action::PrintPdf:
+        CheckReadable(store);
+        RefuseDataFile(o.file, store);
+        PrintPdf(store, o.year, o.month, o.file);
+        return 0;
       default:
         return 0;
     }
@@ -364,7 +405,25 @@ std::optional<int> RunFromMain(int argc, char* argv[], const Request& request) {
   }
   int status;
   {
-    QCoreApplication app(argc, argv);
+    // The print draws text, which takes a QGuiApplication; on the offscreen platform it needs
+    // no display. (Qt takes the last -platform of the command line.)
+    std::vector<char*> guiArgs(argv, argv + argc);
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    guiArgs.insert(guiArgs.end(), {platform, offscreen});
+    int guiCount = static_cast<int>(guiArgs.size());
+    guiArgs.push_back(nullptr);
+    std::unique_ptr<QCoreApplication> app;
+    if (request.action == Request::Action::PrintPdf) {
+      // Qt's platform layer looks for the session's runtime folder and warns on standard error
+      // where there is none (cron, a remote shell); the page needs none, so Qt's messages of
+      // its start are not passed on.
+      const QtMessageHandler before =
+          qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+      app = std::make_unique<QGuiApplication>(guiCount, guiArgs.data());
+      qInstallMessageHandler(before);
+    } else {
+      app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName("morvisto");
     InstallTranslations();
     // Read again now that its messages speak the user's language.

@@ -8,7 +8,9 @@
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QVariantMap>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "cli/agenda.h"
@@ -21,6 +23,19 @@ constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr const char* kInterface = "org.freedesktop.Notifications";
 // A service started on demand by the bus may take a while to answer its first call.
 constexpr int kCallTimeoutMs = 10000;
+// How long the command waits for the notification to be clicked or closed: a service that keeps
+// notifications until they are dismissed would otherwise keep it running for the whole session.
+constexpr int kWaitLimitMs = 15 * 60 * 1000;
+
+// The wait limit; MORVISTO_NOTIFY_WAIT_MS (milliseconds, set by the tests only, which cannot
+// wait a quarter of an hour) shortens it.
+int WaitLimitMs() {
+  const char* text = std::getenv("MORVISTO_NOTIFY_WAIT_MS");
+  if (text == nullptr || *text == '\0') return kWaitLimitMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return *end == '\0' && ms > 0 && ms < kWaitLimitMs ? static_cast<int>(ms) : kWaitLimitMs;
+}
 
 QString Tr(const char* text) { return QCoreApplication::translate("morvisto::cli", text); }
 
@@ -144,7 +159,21 @@ int SendReminder(const EventStore& store, int day, const std::optional<std::stri
                                    reminder.summary, body, actionList, hints, int(-1)});
   if (!actions) return 0;
   waiter.id = reply.arguments().value(0).toUInt();
+  bool expired = false;
+  QTimer::singleShot(WaitLimitMs(), &loop, [&] {
+    expired = true;
+    loop.quit();
+  });
   loop.exec();
+  if (expired) {
+    // The notification is taken back, so that it offers no click that would open nothing; a
+    // service that has already let it go answers with an error, which changes nothing.
+    QDBusMessage close =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, "CloseNotification");
+    close.setArguments({*waiter.id});
+    bus.call(close, QDBus::Block, kCallTimeoutMs);
+    return 0;
+  }
   if (waiter.opened) {
     QStringList args;
     if (dataFile) args << "--data-file" << QString::fromLocal8Bit(*dataFile);

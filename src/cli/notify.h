@@ -25,7 +25,8 @@ Reminder RemindersOf(const EventStore& store, int day);
 // Sends the reminder of `day` and answers the exit status (0). Sends nothing when the day has
 // no note. When the service offers actions, the notification's default action starts the
 // window (with `dataFile` when given) and the command waits until the notification is acted on
-// or closed. Throws std::runtime_error with a one-line reason when no service answers.
+// or closed, at most 15 minutes: then it closes the notification and ends without opening
+// anything. Throws std::runtime_error with a one-line reason when no service answers.
 int SendReminder(const EventStore& store, int day, const std::optional<std::string>& dataFile);
 
 }  // namespace morvisto::cli

@@ -141,10 +141,6 @@ class WholeFileWriter {
   int m_error = 0;
 };
 
-// Whether `a` and `b` name the same existing file (the same device and inode, their links
-// followed).
-bool SameFile(const std::string& a, const std::string& b);
-
 // A descriptor closed when the object goes.
 class UniqueFd {
  public:

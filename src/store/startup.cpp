@@ -25,7 +25,8 @@ std::string InstalledHelpText(const std::string& executableDir) {
   return executableDir + "../share/morvisto/" + std::string(kHelpTextName);
 }
 
-std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir) {
+std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir,
+                          bool create) {
   const std::string dir = executableDir.empty() ? "./" : executableDir;
   if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName))) {
     return executableDir;
@@ -33,8 +34,10 @@ std::string ChooseDataDir(const std::string& executableDir, const std::string& u
   const bool installed = Exists(InstalledHelpText(dir));
   const bool buildFolder = Exists(dir + "CMakeCache.txt") || Exists(dir + "../CMakeCache.txt");
   if (!installed && !buildFolder && access(dir.c_str(), W_OK) == 0) return executableDir;
-  std::error_code ignored;
-  std::filesystem::create_directories(userDataDir, ignored);
+  if (create) {
+    std::error_code ignored;
+    std::filesystem::create_directories(userDataDir, ignored);
+  }
   return userDataDir;
 }
 
@@ -65,6 +68,13 @@ std::string StartStore(const std::string& executableDir, const std::string& user
   const std::string dataFile = dataDir + std::string(kDataFileName);
   DataStore(dataFile).RemoveStaleTemporaries();
   return dataFile;
+}
+
+std::string FindStore(const std::string& executableDir, const std::string& userDataDir) {
+  const std::string dataDir = ChooseDataDir(executableDir, userDataDir, false);
+  const std::string dataFile = dataDir + std::string(kDataFileName);
+  const std::string legacy = dataDir + std::string(kLegacyFileName);
+  return !Exists(dataFile) && Exists(legacy) ? legacy : dataFile;
 }
 
 }  // namespace morvisto

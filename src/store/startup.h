@@ -21,7 +21,9 @@ std::string InstalledHelpText(const std::string& executableDir);
 // a copy in a build folder (a CMakeCache.txt in its folder or the one above: such folders are
 // deleted and rebuilt) and one whose folder the user cannot write use `userDataDir`, created
 // when missing; any other copy keeps its data beside itself. Both folders end with "/".
-std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir);
+// `create` false (a command that only reads) leaves a missing `userDataDir` missing.
+std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir,
+                          bool create = true);
 
 // Renames the legacy file to the data file name when the legacy file exists and the data file
 // does not. Never replaces a data file, also one that appears meanwhile; a failure is silent.
@@ -31,5 +33,10 @@ void TakeOverLegacyFile(const std::string& dataDir, const std::function<void()>&
 // The store's start-up, run once: chooses the data folder, takes over the legacy file and
 // removes temporary files that an interrupted save left. Answers the data file's path.
 std::string StartStore(const std::string& executableDir, const std::string& userDataDir);
+
+// The data file a command that only reads works on, found as StartStore finds it but with
+// nothing written: no folder is created, no temporary removed (which takes the lock file), and
+// a legacy file that StartStore would take over is answered in its own place instead.
+std::string FindStore(const std::string& executableDir, const std::string& userDataDir);
 
 }  // namespace morvisto

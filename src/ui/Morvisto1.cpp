@@ -7,11 +7,16 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "cli/agenda.h"
+#include "cli/month_page.h"
 #include "store/startup.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto2.h"
@@ -125,6 +130,13 @@ void TForm1::FormCreate() {
   // The added commands are offered by the context menu (contextMenuEvent).
   const QRect exit = m_ui->ButtonExit->geometry();
   ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
+  // The month buttons overlap by a pixel, so that each covers its neighbour's border: the last of
+  // each row reaches one pixel past the panel's 168 x 33, and so does the second row. The panel
+  // grows to hold them whole (after scaling, which rounds their edges), or their right and lower
+  // borders would be cut.
+  QWidget* months = m_ui->Panel4;
+  months->resize(std::max(months->width(), months->childrenRect().right() + 1),
+                 std::max(months->height(), months->childrenRect().bottom() + 1));
   m_ui->ButtonToday->setFocus();
 
   m_data = std::make_shared<DataStore>(Env().DataFile());
@@ -382,11 +394,36 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   QAction* options = menu.addAction(tr("&Options..."));
   QAction* about = menu.addAction(tr("&About..."));
+  menu.addSeparator();
+  QAction* print = menu.addAction(tr("&Print..."));
   QAction* chosen = menu.exec(event->globalPos());
+  if (chosen == print) Guard([this] { PrintMonth(); });
   if (chosen == options || chosen == about) {
     QCoreApplication::postEvent(
         this, new SysCommandEvent(chosen == options ? kCommandOptions : kCommandAbout));
   }
+}
+
+void TForm1::PrintMonth() {
+  const int year = m_grid.SelYear, month = m_grid.SelMonth;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(cli::MonthPageLayout());
+  printer.setDocName(cli::MonthTitle(year, month));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName("PrintDialog");
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The notes as they are now, not as they were when the dialog opened.
+  const QList<QStringList> notes = cli::NotesOfMonth(Store(), year, month);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    // Qt says no more; a file that cannot be written is the usual cause.
+    throw std::runtime_error((printer.outputFileName().isEmpty()
+                                  ? tr("The printer cannot be used.")
+                                  : tr("Unable to write to %1").arg(printer.outputFileName()))
+                                 .toLocal8Bit()
+                                 .toStdString());
+  }
+  cli::PaintMonthPage(painter, printer, year, month, m_grid.SundayFirst, notes);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {

@@ -89,6 +89,9 @@ class TForm1 : public QWidget {
   // the month, with Ctrl the year, and Home goes to today; the focus goes to the selected day.
   // Answers whether the key was one.
   bool MonthKey(const QKeyEvent* key);
+  // Prints the shown month as one page (cli::PaintMonthPage) on the printer the print dialog
+  // chooses; nothing when the dialog is cancelled.
+  void PrintMonth();
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};

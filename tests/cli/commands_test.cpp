@@ -463,8 +463,8 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
 TEST_F(CommandsTest, HelpNamesEveryCommand) {
   const Result r = Run({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* word :
-       {"--agenda", "--days", "--export-ics", "--import-ics", "backups/MORVISTO.INI."}) {
+  for (const char* word : {"--agenda", "--days", "--export-ics", "--import-ics", "--notify",
+                           "--print-pdf yyyy-MM FILE", "backups/MORVISTO.INI."}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
 }

@@ -87,7 +87,7 @@ TEST_F(IcsFileErrorsTest, AnExportOverTheDataFileIsRefused) {
     SCOPED_TRACE(target);
     const Result r = Run({"--export-ics", target});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("is the data file: export to another file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("is the data file: write to another file"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(Path()), kNotes);
   }
 }

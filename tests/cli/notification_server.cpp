@@ -2,8 +2,9 @@
 // A desktop notification service for the tests: takes org.freedesktop.Notifications on the
 // session bus and writes every call it receives to standard output, one JSON object a line.
 // Options: --capabilities a,b,c (what GetCapabilities answers; default "body"), --click (answer
-// a notification with actions by invoking its default action), otherwise such a notification is
-// closed as expired. Prints "ready" once the name is taken.
+// a notification with actions by invoking its default action), --keep (keep every notification
+// until CloseNotification, as a service with a message tray does), otherwise such a notification
+// is closed as expired. Prints "ready" once the name is taken.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -38,6 +39,7 @@ class Notifications : public QObject {
  public:
   QStringList capabilities;
   bool click = false;
+  bool keep = false;
 
  public slots:
   QStringList GetCapabilities() {
@@ -62,7 +64,7 @@ class Notifications : public QObject {
            {"actions", QJsonArray::fromStringList(actions)},
            {"hints", hintsJson},
            {"timeout", timeout}});
-    if (!actions.isEmpty()) {
+    if (!actions.isEmpty() && !keep) {
       QTimer::singleShot(200, this, [this, id] {
         if (click) Signal("ActionInvoked", {id, QString("default")});
         Signal("NotificationClosed", {id, uint(click ? 2 : 1)});  // dismissed / expired
@@ -71,7 +73,10 @@ class Notifications : public QObject {
     return id;
   }
 
-  void CloseNotification(uint id) { Print({{"call", "CloseNotification"}, {"id", int(id)}}); }
+  void CloseNotification(uint id) {
+    Print({{"call", "CloseNotification"}, {"id", int(id)}});
+    Signal("NotificationClosed", {id, uint(3)});  // closed by a call
+  }
 
   QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
     Print({{"call", "GetServerInformation"}});
@@ -88,12 +93,15 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   const QCommandLineOption capabilities("capabilities", "", "LIST", "body");
   const QCommandLineOption click("click", "");
+  const QCommandLineOption keep("keep", "");
   parser.addOption(capabilities);
   parser.addOption(click);
+  parser.addOption(keep);
   parser.process(app);
   Notifications service;
   service.capabilities = parser.value(capabilities).split(',', Qt::SkipEmptyParts);
   service.click = parser.isSet(click);
+  service.keep = parser.isSet(keep);
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.registerObject("/org/freedesktop/Notifications", &service,
                           QDBusConnection::ExportAllSlots) ||

@@ -275,6 +275,29 @@ TEST_F(NotifyTest, DefaultActionOpensTheWindowWhereTheServiceOffersActions) {
   }
 }
 
+// A service that keeps its notifications until they are dismissed: the command waits for a
+// click at most its limit (here shortened through MORVISTO_NOTIFY_WAIT_MS), then takes the
+// notification back and ends; no window is opened.
+TEST_F(NotifyTest, ANotificationNobodyClosesEndsTheWaitAtTheLimit) {
+  WriteNotes("Dentist at ten");
+  StartServer({"--capabilities", "body,actions", "--keep"});
+  QProcessEnvironment env = m_env;
+  env.insert("MORVISTO_NOTIFY_WAIT_MS", "1000");
+  QElapsedTimer took;
+  took.start();
+  const Outcome r = Notify(env);
+  EXPECT_EQ(r.status, 0);  // -1: still waiting after 30 s
+  EXPECT_EQ(r.err, "");
+  EXPECT_GE(took.elapsed(), 1000);
+  const QList<QJsonObject> calls = Calls();
+  const QList<QJsonObject> notify = NotifyCalls(calls);
+  ASSERT_EQ(notify.size(), 1);
+  ASSERT_EQ(calls.size(), 3);  // GetCapabilities, Notify, CloseNotification
+  EXPECT_EQ(calls[2]["call"].toString(), "CloseNotification");
+  EXPECT_EQ(calls[2]["id"].toInt(), 1);  // the one Notify answered
+  EXPECT_TRUE(ProcessesRunning({MORVISTO_EXE, "--data-file", DataFile()}).isEmpty());
+}
+
 TEST_F(NotifyTest, NoServiceIsOneLineAndExitOne) {
   WriteNotes("Dentist at ten");
   QProcessEnvironment noBus = m_env;

@@ -16,15 +16,14 @@ for f in bin/morvisto share/morvisto/morvisto.txt share/applications/morvisto.de
          share/icons/hicolor/32x32/apps/morvisto.png share/icons/hicolor/scalable/apps/morvisto.svg \
          share/man/man1/morvisto.1 share/morvisto/translations/morvisto_de.qm \
          share/morvisto/translations/morvisto_fr.qm share/morvisto/translations/morvisto_es.qm \
-         share/morvisto/translations/morvisto_ja.qm share/morvisto/morvisto.de.txt; do
+         share/morvisto/translations/morvisto_ja.qm share/morvisto/morvisto.de.txt \
+         share/bash-completion/completions/morvisto share/zsh/vendor-completions/_morvisto; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/morvisto.desktop"
-# The reminder runs at login from the system's autostart folder.
-autostart=$root/etc/xdg/autostart/morvisto-notify.desktop
-[ -e "$autostart" ] || { echo "not installed: /etc/xdg/autostart/morvisto-notify.desktop"; exit 1; }
-desktop-file-validate "$autostart"
-grep -qx 'Exec=morvisto --notify' "$autostart" || { echo "the autostart entry does not run --notify"; exit 1; }
+# Nothing runs at login for every account: the reminder's autostart entry is the user's own.
+autostart=$(find "$root" -path '*/autostart/*' -print)
+[ -z "$autostart" ] || { echo "installed a system-wide autostart entry: $autostart"; exit 1; }
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 grep -q 'release version="1.0.4.2"' "$prefix"/share/metainfo/*.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$prefix"/share/metainfo/*.metainfo.xml

@@ -80,9 +80,17 @@ for f in usr/bin/morvisto usr/share/man/man1/morvisto.1.gz usr/share/doc/morvist
          usr/share/doc/morvisto/changelog.gz usr/share/applications/morvisto.desktop \
          usr/share/icons/hicolor/scalable/apps/morvisto.svg usr/share/morvisto/morvisto.txt \
          usr/share/morvisto/morvisto.de.txt usr/share/morvisto/translations/morvisto_de.qm \
-         usr/share/morvisto/translations/morvisto_ja.qm etc/xdg/autostart/morvisto-notify.desktop; do
+         usr/share/morvisto/translations/morvisto_ja.qm usr/share/bash-completion/completions/morvisto \
+         usr/share/zsh/vendor-completions/_morvisto; do
   [ -e "$root/$f" ] || fail "not in the package: /$f"
 done
+# Nothing runs at login for every account; an entry an older package installed goes on upgrade.
+autostart=$(find "$root" -path '*/autostart/*' -print)
+[ -z "$autostart" ] || fail "the package has a system-wide autostart entry: $autostart"
+dpkg-deb -e "$deb" "$work/control"
+grep -q 'rm_conffile /etc/xdg/autostart/morvisto-notify.desktop' "$work/control/postinst" ||
+  fail "an upgrade keeps the autostart entry of an older package (no rm_conffile in postinst)"
+
 ls "$root"/usr/share/metainfo/*.metainfo.xml > /dev/null || fail "no AppStream metadata"
 binary=$root/usr/bin/morvisto
 ! readelf -d "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the binary carries a run path"

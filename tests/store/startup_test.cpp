@@ -70,6 +70,25 @@ TEST(StartupTest, StartStoreTakesOverAndCleansUpOnce) {
   EXPECT_EQ(ReadFile(dir.File("MORVISTO.INI")), "[General]\nSunday=1\n");
 }
 
+// What StartStore would change, FindStore leaves: the folder stays missing, the legacy file
+// is read where it is, the temporary and the lock file are not touched or made.
+TEST(StartupTest, FindStoreWritesNothing) {
+  test::TempDir dir;
+  const std::string user = dir.File("home/.local/share/morvisto/");
+  std::filesystem::create_directories(dir.File("usr/bin"));
+  std::filesystem::create_directories(dir.File("usr/share/morvisto"));
+  WriteFile(dir.File("usr/share/morvisto/morvisto.txt"), "help");
+  EXPECT_EQ(FindStore(dir.File("usr/bin/"), user), user + "MORVISTO.INI");
+  EXPECT_FALSE(FileExists(dir.File("home")));
+  WriteFile(dir.File("3D_MORVI.INI"), "[General]\nSunday=1\n");
+  WriteFile(dir.File(".MORVISTO.INI.tmp-AbC123"), "half a save");
+  EXPECT_EQ(FindStore(dir.Path(), user), dir.File("3D_MORVI.INI"));
+  WriteFile(dir.File("MORVISTO.INI"), "");
+  EXPECT_EQ(FindStore(dir.Path(), user), dir.File("MORVISTO.INI"));
+  EXPECT_EQ(test::ListFolder(dir.Path()),
+            ".MORVISTO.INI.tmp-AbC123\n3D_MORVI.INI\nMORVISTO.INI\nusr\n");
+}
+
 // In a child that cannot write to `dir`: answers 0 when the rule held.
 int DataFolderRule(const std::string& dir) {
   const std::string user = "/tmp/morvisto-user-" + std::to_string(getpid()) + "/";

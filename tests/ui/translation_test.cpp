@@ -234,10 +234,10 @@ QStringList Clipped(QWidget* window) {
                      .arg(needed)
                      .arg(w->width());
     }
-    // A caption's control lies within its container; the fixed layout lets a few end one or
-    // two pixels past it (the month buttons' last row and column).
+    // A caption's control lies whole within its container, borders included (the month
+    // buttons' last row and column once reached a pixel past theirs).
     const QRect shown = w->geometry() & w->parentWidget()->rect();
-    if (needed > 0 && (shown.width() < w->width() - 2 || shown.height() < w->height() - 2)) {
+    if (needed > 0 && (shown.width() < w->width() || shown.height() < w->height())) {
       clipped << QString("%1 reaches past its container").arg(PathOf(w));
     }
   }
