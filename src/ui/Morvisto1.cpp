@@ -256,13 +256,17 @@ void TForm1::SpeedButtonMonthClick() {
 void TForm1::SpeedButtonDayClick() {
   QAbstractButton* pressed = m_dayGroup->checkedButton();
   if (pressed == nullptr) return;
+  SelectAndOpen(m_grid.Cells()[m_dayGroup->id(pressed)].day);
+}
+
+void TForm1::SelectAndOpen(int day) {
   // The indicator returns to the button face however the handler ends.
   struct ResetIndicator {
     Shape* shape;
     ~ResetIndicator() { shape->setBrushColor(shape->palette().color(QPalette::Button)); }
   } reset{m_ui->Shape1};
   const EventStore store = Store();
-  m_grid.SelectDay(m_grid.Cells()[m_dayGroup->id(pressed)].day, store);
+  m_grid.SelectDay(day, store);
   m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
   ShowGrid(store);  // the focus stop and the note told follow the selection; no cell is recomputed
   if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {
@@ -273,7 +277,11 @@ void TForm1::SpeedButtonDayClick() {
   }
 }
 
-void TForm1::FormActivate() { SpeedButtonDayClick(); }
+void TForm1::FormActivate() {
+  // The day the start selected (today), as a click on its cell would: when the start's refresh
+  // stopped at an error, the pressed cell is still the grid's first one, whose day nobody chose.
+  SelectAndOpen(m_grid.SelDay);
+}
 
 void TForm1::ShowDate(QDate date) {
   if (!date.isValid() || date.year() < 1 || date.year() > m_ui->UpDownYear->maximum()) return;

@@ -89,6 +89,9 @@ class TForm1 : public QWidget {
   // the month, with Ctrl the year, and Home goes to today; the focus goes to the selected day.
   // Answers whether the key was one.
   bool MonthKey(const QKeyEvent* key);
+  // Selects `day` of the shown month and, when it carries an event, opens the event dialog in
+  // its viewing form (the work of SpeedButtonDayClick).
+  void SelectAndOpen(int day);
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};
