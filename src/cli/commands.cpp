@@ -23,6 +23,7 @@
 #include "cli/language.h"
 #include "cli/locale_format.h"
 #include "cli/notify.h"
+#include "cli/search.h"
 #include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
@@ -278,6 +279,7 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
       err << o.errors;
       return o.exitCode;
     }
+    if (o.action == Request::Action::Search) return RunSearch(o, out, err);
     const std::tm now = LocalNow();
     EventStore store(DataFilePath(o.dataFile), LocaleDateFormat(now.tm_year + 1900));
     switch (o.action) {

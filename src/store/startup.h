@@ -23,6 +23,11 @@ std::string InstalledHelpText(const std::string& executableDir);
 // when missing; any other copy keeps its data beside itself. Both folders end with "/".
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir);
 
+// The data file ChooseDataDir's folder holds, chosen as it chooses but creating nothing and
+// taking over nothing: for commands that only read. (A legacy file beside the executable that
+// was not taken over yet leaves its folder chosen, where no data file is: no notes.)
+std::string LocateDataFile(const std::string& executableDir, const std::string& userDataDir);
+
 // Renames the legacy file to the data file name when the legacy file exists and the data file
 // does not. Never replaces a data file, also one that appears meanwhile; a failure is silent.
 // `beforeMove` (for tests) runs between the look at both names and the move.

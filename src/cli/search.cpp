@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "cli/search.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "cli/agenda.h"
+#include "cli/locale_format.h"
+#include "cli/translate.h"
+#include "store/data_store.h"
+#include "store/startup.h"
+
+namespace morvisto::cli {
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `text` holds `piece` (lower-case ASCII), ASCII letters compared without their case.
+bool HoldsAscii(std::string_view text, std::string_view piece) {
+  if (piece.size() > text.size()) return false;
+  const auto at = std::search(text.begin(), text.end(), piece.begin(), piece.end(),
+                              [](char a, char b) { return Lower(a) == b; });
+  return at != text.end() || piece.empty();
+}
+
+}  // namespace
+
+QString TextMatcher::Folded(const QString& text) {
+  const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+  QString out;
+  out.reserve(decomposed.size());
+  for (const QChar c : decomposed) {
+    if (c.category() == QChar::Mark_NonSpacing) continue;
+    switch (c.unicode()) {
+      case 0x00DF:  // ß
+      case 0x1E9E:  // ẞ
+        out += QLatin1String("ss");
+        break;
+      case 0x00C6:  // Æ
+      case 0x00E6:
+        out += QLatin1String("ae");
+        break;
+      case 0x0152:  // Œ
+      case 0x0153:
+        out += QLatin1String("oe");
+        break;
+      case 0x00D8:  // Ø
+      case 0x00F8:
+        out += QLatin1Char('o');
+        break;
+      case 0x0141:  // Ł
+      case 0x0142:
+        out += QLatin1Char('l');
+        break;
+      case 0x0110:  // Đ
+      case 0x0111:
+        out += QLatin1Char('d');
+        break;
+      case 0x0131:  // ı
+        out += QLatin1Char('i');
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out.toCaseFolded();
+}
+
+TextMatcher::TextMatcher(std::string_view piece)
+    : m_folded(Folded(QString::fromLocal8Bit(piece.data(), qsizetype(piece.size())))) {
+  const QByteArray bytes = m_folded.toLocal8Bit();
+  m_isAscii = IsAscii(std::string_view(bytes.constData(), size_t(bytes.size())));
+  if (m_isAscii) m_ascii.assign(bytes.constData(), size_t(bytes.size()));
+}
+
+bool TextMatcher::Matches(std::string_view text) const {
+  if (IsAscii(text)) {
+    // An ASCII text folds to itself in lower case; a piece that folds to more cannot be in it.
+    return m_isAscii && HoldsAscii(text, m_ascii);
+  }
+  return Folded(QString::fromLocal8Bit(text.data(), qsizetype(text.size()))).contains(m_folded);
+}
+
+std::string RepetitionWords(long long count, std::string_view unit) {
+  const std::string n = std::to_string(count);
+  if (unit == "day") {
+    return count == 1 ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "every day"))
+                      : Say(QT_TRANSLATE_NOOP("morvisto::cli", "every %1 days"), {n});
+  }
+  if (unit == "week") {
+    return count == 1 ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "every week"))
+                      : Say(QT_TRANSLATE_NOOP("morvisto::cli", "every %1 weeks"), {n});
+  }
+  if (unit == "month") {
+    return count == 1
+               ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "every month (30 days)"))
+               : Say(QT_TRANSLATE_NOOP("morvisto::cli", "every %1 months (of 30 days)"), {n});
+  }
+  if (unit == "year") {
+    return count == 1
+               ? Say(QT_TRANSLATE_NOOP("morvisto::cli", "every year (365 days)"))
+               : Say(QT_TRANSLATE_NOOP("morvisto::cli", "every %1 years (of 365 days)"), {n});
+  }
+  return {};
+}
+
+std::vector<FoundNote> FindNotes(const EventStore& store, std::string_view piece, int* unreadable) {
+  const TextMatcher matcher(piece);
+  std::vector<FoundNote> found;
+  std::string mended;
+  int bad = 0;
+  const size_t records = store.RecordCount();
+  for (size_t i = 0; i < records; ++i) {
+    const EventStore::RecordFacts facts = store.Facts(i);
+    if (facts.day == EventStore::kNoDay || facts.period == EventStore::kUnreadable) {
+      ++bad;
+      continue;
+    }
+    if (matcher.Matches(NoteView(store.MessageOf(i), &mended))) found.push_back({facts.day, i, {}});
+  }
+  if (unreadable != nullptr) *unreadable = bad;
+  std::stable_sort(found.begin(), found.end(),
+                   [](const FoundNote& a, const FoundNote& b) { return a.day < b.day; });
+  for (FoundNote& f : found) {
+    const Date d = DecodeDate(f.day);
+    f.line = store.DateText(d.year, d.month, d.day) + "  " + NoteText(store.MessageOf(f.record));
+    const int period = store.Facts(f.record).period;
+    if (period > 0) {
+      const Repetition repetition = SplitType(store.TextOf(f.record).type);
+      const int unitDays = UnitDays(repetition.unit);
+      if (unitDays > 0) {
+        f.line += " [" + RepetitionWords(period / unitDays, repetition.unit) + "]";
+      }
+    }
+  }
+  return found;
+}
+
+std::string ReadOnlyDataFilePath(const std::optional<std::string>& given) {
+  if (given) return *given;
+  if (const char* env = std::getenv("MORVISTO_DATA_FILE"); env != nullptr && *env != '\0')
+    return env;
+  if (QCoreApplication::instance() == nullptr) {
+    throw std::runtime_error("no data file: the program was started without its application");
+  }
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  const std::string userDir =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
+  return LocateDataFile(exeDir, userDir);
+}
+
+int RunSearch(const Request& request, std::ostream& out, std::ostream& err) {
+  const EventStore store(std::make_shared<DataStore>(ReadOnlyDataFilePath(request.dataFile)),
+                         LocaleDateFormat(QDate::currentDate().year()));
+  if (store.Current().Unreadable()) {
+    throw std::runtime_error(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "cannot read %1: %2"),
+            {store.Path(), TranslatedBytes(store.Current().UnreadableMessage())}));
+  }
+  int unreadable = 0;
+  const std::vector<FoundNote> found = FindNotes(store, request.text, &unreadable);
+  for (const FoundNote& f : found) out << f.line << "\n";
+  if (unreadable > 0) {
+    err << "morvisto: "
+        << Say(unreadable == 1
+                   ? QT_TRANSLATE_NOOP("morvisto::cli",
+                                       "%1 record cannot be read (a bad Date or count) and is "
+                                       "left out")
+                   : QT_TRANSLATE_NOOP("morvisto::cli",
+                                       "%1 records cannot be read (a bad Date or count) and are "
+                                       "left out"),
+               {std::to_string(unreadable)})
+        << "\n";
+  }
+  if (found.empty()) {
+    err << "morvisto: "
+        << Say(QT_TRANSLATE_NOOP("morvisto::cli", "no note holds '%1'"), {request.text}) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace morvisto::cli
