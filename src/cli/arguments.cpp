@@ -214,7 +214,10 @@ Request ParseArguments(const std::vector<std::string>& args) {
     } else if (r.action == Request::Action::Window && positional.size() == 1) {
       r.open = positional.first().toLocal8Bit().toStdString();
     } else if (!positional.isEmpty()) {
-      const QString stray = positional.value(r.action == Request::Action::Agenda ? 1 : 0);
+      // The first one is the agenda's date or the window's file.
+      const bool takesOne =
+          r.action == Request::Action::Agenda || r.action == Request::Action::Window;
+      const QString stray = positional.value(takesOne ? 1 : 0);
       return exit(2, {},
                   "morvisto: " +
                       Say(QT_TRANSLATE_NOOP("morvisto::cli", "unexpected argument '%1'"),
