@@ -19,6 +19,7 @@ FindBox::FindBox(QWidget* parent) : QDialog(parent) {
   setFont(SansFont(8));
   setModal(false);
   auto* label = new QLabel(tr("&Notes that hold:"), this);
+  label->setObjectName("FindLabel");
   m_text = new QLineEdit(this);
   m_text->setObjectName("FindText");
   label->setBuddy(m_text);
@@ -37,7 +38,7 @@ FindBox::FindBox(QWidget* parent) : QDialog(parent) {
   layout->addWidget(m_text);
   layout->addWidget(m_list, 1);
   layout->addWidget(m_count);
-  resize(QFontMetrics(font()).horizontalAdvance(QString(40, 'x')),
+  resize(QFontMetrics(font()).horizontalAdvance(QString(52, 'x')),
          QFontMetrics(font()).height() * 16);
   connect(m_text, &QLineEdit::textChanged, this, [this] { Guard([this] { Find(); }); });
   connect(m_text, &QLineEdit::returnPressed, this, [this] {
