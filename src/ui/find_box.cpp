@@ -50,6 +50,11 @@ FindBox::FindBox(QWidget* parent) : QDialog(parent) {
 }
 
 void FindBox::Open() {
+  if (!m_placed) {
+    // Beside the main window, whose month it moves: the day it selects stays in sight.
+    m_placed = true;
+    move(parentWidget()->frameGeometry().topRight() + QPoint(8, 0));
+  }
   show();
   raise();
   activateWindow();

@@ -41,6 +41,7 @@ class FindBox : public QDialog {
   QListWidget* m_list = nullptr;
   QLabel* m_count = nullptr;
   std::vector<cli::FoundNote> m_found;
+  bool m_placed = false;
 };
 
 }  // namespace morvisto::ui
