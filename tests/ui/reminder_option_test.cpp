@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +57,12 @@ class ReminderOptionTest : public QObject {
                              "\nExec=morvisto --notify\n"}) {
       QVERIFY2(text.find(line) != std::string::npos, line);
     }
+    // A valid entry, as the desktop's autostart reads it.
+    QProcess validate;
+    validate.start("desktop-file-validate", {QString::fromStdString(entry)});
+    QVERIFY(validate.waitForFinished(30000));
+    QVERIFY2(validate.exitCode() == 0 && validate.readAll().isEmpty(),
+             qPrintable(QString::fromStdString(text)));
     QCOMPARE(Choose(true), true);  // shown as it is
     QCOMPARE(Choose(false), true);
     QVERIFY(!FileExists(entry));
