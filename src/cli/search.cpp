@@ -22,14 +22,41 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Per byte: the ASCII letter in lower case (any other byte as it is), and whether the byte
+// is one that folding or PlainLine would change (a byte from 0x80, a control character).
+struct ByteTable {
+  char lower[256];
+  bool special[256];
+  constexpr ByteTable() : lower(), special() {
+    for (int c = 0; c < 256; ++c) {
+      lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      special[c] = c < 0x20 || c >= 0x7f;
+    }
+  }
+};
+constexpr ByteTable kBytes;
 
-// Whether `text` holds `piece` (lower-case ASCII), ASCII letters compared without their case.
-bool HoldsAscii(std::string_view text, std::string_view piece) {
-  if (piece.size() > text.size()) return false;
-  const auto at = std::search(text.begin(), text.end(), piece.begin(), piece.end(),
-                              [](char a, char b) { return Lower(a) == b; });
-  return at != text.end() || piece.empty();
+enum class Scan { Found, NotFound, NeedsFolding };
+
+// Looks for `piece` (lower-case printable ASCII, not empty) in `text`, ASCII letters compared
+// without their case, in one pass that also notes whether the text holds a byte that folding
+// or PlainLine would change. A piece found in the bytes is in the text as it is shown too
+// (PlainLine changes only bytes the piece does not hold); one not found may still be there
+// after folding when such a byte was seen.
+Scan ScanAscii(std::string_view text, std::string_view piece) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size(), m = piece.size();
+  const char first = piece[0];
+  bool special = false;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = bytes[i];
+    special |= kBytes.special[c];
+    if (kBytes.lower[c] != first || n - i < m) continue;
+    size_t k = 1;
+    while (k < m && kBytes.lower[bytes[i + k]] == piece[k]) ++k;
+    if (k == m) return Scan::Found;
+  }
+  return special ? Scan::NeedsFolding : Scan::NotFound;
 }
 
 }  // namespace
@@ -75,19 +102,25 @@ QString TextMatcher::Folded(const QString& text) {
   return out.toCaseFolded();
 }
 
-TextMatcher::TextMatcher(std::string_view piece)
-    : m_folded(Folded(QString::fromLocal8Bit(piece.data(), qsizetype(piece.size())))) {
+TextMatcher::TextMatcher(std::string_view piece) {
+  const std::string shown = PlainLine(piece);  // as a note with it would be shown
+  m_folded = Folded(QString::fromLocal8Bit(shown.data(), qsizetype(shown.size())));
   const QByteArray bytes = m_folded.toLocal8Bit();
   m_isAscii = IsAscii(std::string_view(bytes.constData(), size_t(bytes.size())));
   if (m_isAscii) m_ascii.assign(bytes.constData(), size_t(bytes.size()));
 }
 
 bool TextMatcher::Matches(std::string_view text) const {
-  if (IsAscii(text)) {
-    // An ASCII text folds to itself in lower case; a piece that folds to more cannot be in it.
-    return m_isAscii && HoldsAscii(text, m_ascii);
+  if (m_folded.isEmpty()) return true;
+  if (m_isAscii) {
+    const Scan scan = ScanAscii(text, m_ascii);
+    if (scan != Scan::NeedsFolding) return scan == Scan::Found;
+  } else if (std::none_of(text.begin(), text.end(),
+                          [](char c) { return kBytes.special[static_cast<unsigned char>(c)]; })) {
+    return false;  // printable ASCII folds to itself: it cannot hold what folds to more
   }
-  return Folded(QString::fromLocal8Bit(text.data(), qsizetype(text.size()))).contains(m_folded);
+  const std::string shown = PlainLine(text);
+  return Folded(QString::fromLocal8Bit(shown.data(), qsizetype(shown.size()))).contains(m_folded);
 }
 
 std::string RepetitionWords(long long count, std::string_view unit) {
@@ -116,7 +149,6 @@ std::string RepetitionWords(long long count, std::string_view unit) {
 std::vector<FoundNote> FindNotes(const EventStore& store, std::string_view piece, int* unreadable) {
   const TextMatcher matcher(piece);
   std::vector<FoundNote> found;
-  std::string mended;
   int bad = 0;
   const size_t records = store.RecordCount();
   for (size_t i = 0; i < records; ++i) {
@@ -125,7 +157,7 @@ std::vector<FoundNote> FindNotes(const EventStore& store, std::string_view piece
       ++bad;
       continue;
     }
-    if (matcher.Matches(NoteView(store.MessageOf(i), &mended))) found.push_back({facts.day, i, {}});
+    if (matcher.Matches(NoteOf(store.MessageOf(i)))) found.push_back({facts.day, i, {}});
   }
   if (unreadable != nullptr) *unreadable = bad;
   std::stable_sort(found.begin(), found.end(),

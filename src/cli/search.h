@@ -14,10 +14,10 @@
 
 namespace morvisto::cli {
 
-// Whether a text holds a piece of text, letter case and accents aside: both are compared as
-// their Unicode compatibility decomposition without its combining marks, case folded, with the
-// letters that carry their mark within them (ß, æ, œ, ø, ł, đ, ı) written as their base
-// letters. An ASCII text is compared byte by byte, without a conversion.
+// Whether a text, as PlainLine shows it, holds a piece of text, letter case and accents aside:
+// both are compared as their Unicode compatibility decomposition without its combining marks,
+// case folded, with the letters that carry their mark within them (ß, æ, œ, ø, ł, đ, ı) written
+// as their base letters. A printable ASCII text is compared byte by byte, without a conversion.
 class TextMatcher {
  public:
   // `piece` in the local 8-bit encoding, as the data file's notes are.

@@ -33,14 +33,15 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 
 const char* const kNotes =
-    "[Records]\nQuantity=7\nDateFormat=dd/MM/yyyy\n"
+    "[Records]\nQuantity=8\nDateFormat=dd/MM/yyyy\n"
     "[Events0]\nDate=15/12/2026\nMessage= Zahnarzt Dr. Müller\nType=0\n"
     "[Events1]\nDate=01/12/2026\nMessage= Gym with MULLER\nType=11.week\n"
     "[Events2]\nDate=03/12/2026\nMessage= Café crème\nType=13.day\n"
     "[Events3]\nDate=31/12/2025\nMessage= Große Straße fegen\nType=11.year\n"
     "[Events4]\nDate=31/02/2026\nMessage= Muller unreadable\nType=0\n"
     "[Events5]\nDate=02/01/2026\nMessage= cafe noir\nType=12.month\n"
-    "[Events6]\nDate=02/01/2026\nMessage= second cafe of the day\nType=0\n";
+    "[Events6]\nDate=02/01/2026\nMessage= second cafe of the day\nType=0\n"
+    "[Events7]\nDate=04/04/2026\nMessage= Call\tBob\nType=0\n";
 
 TEST(SearchTest, FindsEachNoteOnceAtItsOwnDay) {
   struct Case {
@@ -63,6 +64,7 @@ TEST(SearchTest, FindsEachNoteOnceAtItsOwnDay) {
        "03/12/2026  Café crème [every 3 days]\n"},
       {"a letter written as two", "STRASSE", 0,
        "31/12/2025  Große Straße fegen [every year (365 days)]\n"},
+      {"a control character, shown as a blank", "call bob", 0, "04/04/2026  Call Bob\n"},
       {"none", "dentist", 1, ""},
   };
   for (const Case& c : cases) {
