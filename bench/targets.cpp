@@ -263,7 +263,10 @@ void ProcessRound(int records, const std::string& icsToImport) {
   AddCost("Agenda/" + n, Spawn(agenda, file.path));
   // A piece of a few hundred of the notes, asked in capitals and with an accent so that it is
   // folded; the notes are ASCII and compared without a conversion.
-  AddCost("Search/" + n, Spawn({exe, "--search", "\xc3\x81BC"}, file.path));
+  AddCost("Search/" + n, Spawn({exe, "--search",
+                                "\xc3\x81"
+                                "BC"},
+                               file.path));
   const std::string ics = file.dir + "export.ics";
   AddCost("Export/" + n, Spawn({exe, "--export-ics", ics}, file.path));
   AddCost("CatData+WriteIcs/" + n, Spawn({"cat", file.path}));

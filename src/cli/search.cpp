@@ -157,24 +157,27 @@ std::vector<FoundNote> FindNotes(const EventStore& store, std::string_view piece
       ++bad;
       continue;
     }
-    if (matcher.Matches(NoteOf(store.MessageOf(i)))) found.push_back({facts.day, i, {}});
+    if (matcher.Matches(NoteOf(store.MessageOf(i)))) found.push_back({facts.day, i});
   }
   if (unreadable != nullptr) *unreadable = bad;
   std::stable_sort(found.begin(), found.end(),
                    [](const FoundNote& a, const FoundNote& b) { return a.day < b.day; });
-  for (FoundNote& f : found) {
-    const Date d = DecodeDate(f.day);
-    f.line = store.DateText(d.year, d.month, d.day) + "  " + NoteText(store.MessageOf(f.record));
-    const int period = store.Facts(f.record).period;
-    if (period > 0) {
-      const Repetition repetition = SplitType(store.TextOf(f.record).type);
-      const int unitDays = UnitDays(repetition.unit);
-      if (unitDays > 0) {
-        f.line += " [" + RepetitionWords(period / unitDays, repetition.unit) + "]";
-      }
+  return found;
+}
+
+std::string FoundLine(const EventStore& store, const FoundNote& found) {
+  const Date d = DecodeDate(found.day);
+  std::string line =
+      store.DateText(d.year, d.month, d.day) + "  " + NoteText(store.MessageOf(found.record));
+  if (store.Facts(found.record).period > 0) {
+    const Repetition repetition = SplitType(store.TextOf(found.record).type);
+    const int unitDays = UnitDays(repetition.unit);
+    if (unitDays > 0) {
+      line += " [" + RepetitionWords(store.Facts(found.record).period / unitDays, repetition.unit) +
+              "]";
     }
   }
-  return found;
+  return line;
 }
 
 std::string ReadOnlyDataFilePath(const std::optional<std::string>& given) {
@@ -200,7 +203,7 @@ int RunSearch(const Request& request, std::ostream& out, std::ostream& err) {
   }
   int unreadable = 0;
   const std::vector<FoundNote> found = FindNotes(store, request.text, &unreadable);
-  for (const FoundNote& f : found) out << f.line << "\n";
+  for (const FoundNote& f : found) out << FoundLine(store, f) << "\n";
   if (unreadable > 0) {
     err << "morvisto: "
         << Say(unreadable == 1

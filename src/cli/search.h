@@ -36,15 +36,17 @@ class TextMatcher {
 struct FoundNote {
   int day = 0;        // its record's own day (serial)
   size_t record = 0;  // its place among the store's records (EventStore::Facts)
-  std::string line;   // as the agenda writes it, a repetition said in brackets
 };
 
 // Every record whose note holds `piece` (TextMatcher), each once at its own day, by day and on
-// a day in record number order. A line is the day as the status line writes it, two blanks,
-// the note (NoteText) and, for a repeating note, " [every 2 weeks]" in the user's language.
-// Records that cannot be read (a Date that reads as no day, a count that cannot be read) are
-// left out and counted in *unreadable.
+// a day in record number order. Records that cannot be read (a Date that reads as no day, a
+// count that cannot be read) are left out and counted in *unreadable.
 std::vector<FoundNote> FindNotes(const EventStore& store, std::string_view piece, int* unreadable);
+
+// A found note's line, as the agenda writes one: the day as the status line writes it, two
+// blanks, the note (NoteText) and, for a repeating note, " [every 2 weeks]" in the user's
+// language. `store` is the one FindNotes was asked.
+std::string FoundLine(const EventStore& store, const FoundNote& found);
 
 // How a repetition of `count` units is said: "every day", "every 3 weeks" ...; empty for a
 // unit that is none of the four.

@@ -77,7 +77,9 @@ void FindBox::Find() {
       cli::FindNotes(store, std::string_view(text.constData(), size_t(text.size())), &unreadable);
   QStringList lines;
   lines.reserve(qsizetype(m_found.size()));
-  for (const cli::FoundNote& f : m_found) lines << QString::fromLocal8Bit(f.line);
+  for (const cli::FoundNote& f : m_found) {
+    lines << QString::fromLocal8Bit(cli::FoundLine(store, f));
+  }
   m_list->addItems(lines);
   m_count->setText(m_found.empty() ? tr("No note holds this text.")
                                    : tr("Days found: %1").arg(m_found.size()));
