@@ -577,7 +577,7 @@ Importieren gedrückt wird).</translation>
         </message>
         <message>
             <source>&amp;Redo</source>
-            <translation>&amp;Wiederholen</translation>
+            <translation>Wieder&amp;herstellen</translation>
         </message>
         <message>
             <source>&amp;Find...</source>
@@ -589,7 +589,7 @@ Importieren gedrückt wird).</translation>
         </message>
         <message>
             <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
-            <translation>Die Notiz vom %1 wurde seitdem außerhalb dieses Fensters geändert (von einer anderen Kopie des Programms oder in der Datendatei selbst). Sie bleibt, wie sie ist: Diese Änderung lässt sich nicht wiederholen.</translation>
+            <translation>Die Notiz vom %1 wurde seitdem außerhalb dieses Fensters geändert (von einer anderen Kopie des Programms oder in der Datendatei selbst). Sie bleibt, wie sie ist: Diese Änderung lässt sich nicht wiederherstellen.</translation>
         </message>
     </context>
     <context>
