@@ -912,6 +912,10 @@ Importieren gedrückt wird).</translation>
             <source>Days found: %1</source>
             <translation>Gefundene Tage: %1</translation>
         </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>Gefundene Tage: %1; die ersten %2 sind aufgeführt.</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::ImportPreview</name>

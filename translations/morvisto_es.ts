@@ -908,6 +908,10 @@ FILE (no se añade nada antes de pulsar Importar).</translation>
             <source>Days found: %1</source>
             <translation>Días encontrados: %1</translation>
         </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>Días encontrados: %1; se muestran los %2 primeros.</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::ImportPreview</name>

@@ -911,6 +911,10 @@ d’appuyer sur Importer).</translation>
             <source>Days found: %1</source>
             <translation>Jours trouvés : %1</translation>
         </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>Jours trouvés : %1 ; les %2 premiers sont listés.</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::ImportPreview</name>

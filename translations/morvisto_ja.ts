@@ -909,6 +909,10 @@ no note holds it.</source>
             <source>Days found: %1</source>
             <translation>見つかった日：%1</translation>
         </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>見つかった日：%1（最初の %2 件を表示）</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::ImportPreview</name>

@@ -23,6 +23,9 @@ class FindBox : public QDialog {
 
   // Shows the box with its text selected and the focus in it, the list made afresh.
   void Open();
+  // The most days the list shows.
+  static constexpr size_t kMaxListed = 1000;
+
   // Whether the list holds a day.
   bool HasMatches() const { return !m_found.empty(); }
   // Selects the match after the selected one (the first after the last) and shows its day.

@@ -108,6 +108,26 @@ class FindBoxTest : public QObject {
     QCOMPARE(Selected(), QString("31/12/1999"));
     QCOMPARE(Month(), QString("December"));
   }
+
+  void aLargeFileListsTheFirstDays() {
+    // 1,500 notes that hold the text, one a day from 1 January 1998.
+    std::string data = "[Records]\nQuantity=1500\nDateFormat=yyyy-MM-dd\n";
+    const QDate first(1998, 1, 1);
+    for (int i = 0; i < 1500; ++i) {
+      data += "[Events" + std::to_string(i) +
+              "]\nDate=" + first.addDays(i).toString("yyyy-MM-dd").toStdString() +
+              "\nMessage= walk " + std::to_string(i) + "\nType=0\n";
+    }
+    Forms forms(QDate(2010, 3, 15), data);  // today has no note: no dialog at start
+    Form1->ShowFindBox();
+    auto* box = Child<QDialog>(Form1, "FindBox");
+    QTest::keyClicks(Child<QLineEdit>(box, "FindText"), "WALK");
+    auto* list = Child<QListWidget>(box, "FindList");
+    QCOMPARE(list->count(), 1000);
+    QCOMPARE(list->item(999)->text(), first.addDays(999).toString("yyyy-MM-dd") + "  walk 999");
+    QCOMPARE(Child<QLabel>(box, "FindCount")->text(),
+             QString("Days found: 1500; the first 1000 are listed."));
+  }
 };
 
 QTEST_MAIN(FindBoxTest)
