@@ -99,6 +99,31 @@ class OpenFileTest : public QObject {
     }
   }
 
+  void aDataFileChangedSinceThePreviewKeepsItsNotes() {
+    Forms forms(QDate(1998, 3, 15), kData, false);
+    const std::string ics = forms.Dir().File("x.ics");
+    WriteFile(ics, kIcs);
+    // Another copy of the program writes a note on 20 March while the preview is shown.
+    const std::string other = kData.substr(0, kData.find("Quantity=1")) + "Quantity=2" +
+                              kData.substr(kData.find("Quantity=1") + 10) +
+                              "[Events1]\nDate=20/03/1998\nMessage= Written elsewhere\nType=0\n";
+    QString said;
+    Form1->SetFileToOpen(QString::fromStdString(ics));
+    QVERIFY(WithModal([] { Form1->show(); },
+                      [&](QWidget* preview) {
+                        WriteFile(forms.DataFile(), other);
+                        said = morvisto::test::MessageFrom(
+                            [&] { Click(Child<QPushButton>(preview, "ButtonImport")); });
+                      }));
+    QVERIFY2(
+        said.startsWith("The data file changed since the preview was made:\nAdded 1, skipped 2"),
+        qPrintable(said));
+    const std::string after = ReadFile(forms.DataFile());
+    QVERIFY(after.find("Message= Written elsewhere") != std::string::npos);
+    QVERIFY(after.find("Concert") == std::string::npos);
+    QVERIFY(after.find("Message= Monthly") != std::string::npos);
+  }
+
   void aFileThatCannotBeImportedIsReported() {
     struct Case {
       const char* name;
