@@ -261,6 +261,12 @@ void ProcessRound(int records, const std::string& icsToImport) {
   std::vector<std::string> agenda{exe};
   agenda.insert(agenda.end(), kYearAgenda.begin(), kYearAgenda.end());
   AddCost("Agenda/" + n, Spawn(agenda, file.path));
+  // A piece of a few hundred of the notes, asked in capitals and with an accent so that it is
+  // folded; the notes are ASCII and compared without a conversion.
+  AddCost("Search/" + n, Spawn({exe, "--search",
+                                "\xc3\x81"
+                                "BC"},
+                               file.path));
   const std::string ics = file.dir + "export.ics";
   AddCost("Export/" + n, Spawn({exe, "--export-ics", ics}, file.path));
   AddCost("CatData+WriteIcs/" + n, Spawn({"cat", file.path}));
@@ -321,6 +327,9 @@ void Table() {
     const double agenda = Median("Agenda/" + n + ":cpu");
     Line("--agenda --days 366, " + n + " / (cat file + --version) (x)", agenda / floor,
          n == "100000" ? 2 : 3, "x", Fixed(agenda) + " ms vs " + Fixed(floor) + " ms");
+    const double search = Median("Search/" + n + ":cpu");
+    Line("--search, " + n + " / (cat file + --version) (x)", search / floor, n == "100000" ? 2 : 3,
+         "x", Fixed(search) + " ms vs " + Fixed(floor) + " ms");
     const double memory = Median("Agenda/" + n + ":peak") - Median("Version:peak");
     Line("--agenda memory above --version's, " + n + " / data file (x)",
          memory / (Median("DataFile/" + n + ":KiB")), 2, "x",

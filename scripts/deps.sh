@@ -30,7 +30,9 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 # asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
 # test runs on a real X display with the accessibility bus; the reminder's test runs its own
 # session bus (dbus-daemon); the print's tests read the PDF back (poppler-utils); the shell
-# completion's test completes in bash, with and without bash-completion, and in zsh.
+# completion's test completes in bash, with and without bash-completion, and in zsh; the desktop
+# entry's test asks xdg-mime (xdg-utils) what opens a calendar, and the test of a calendar file
+# opened with the program presses its keys with xdotool.
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
-                appstream dpkg-dev debhelper lintian clang-format
-                xvfb openbox dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion)
+                xdg-utils appstream dpkg-dev debhelper lintian clang-format
+                xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion)

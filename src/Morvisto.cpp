@@ -36,6 +36,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon::fromTheme("morvisto", QIcon(":/morvisto.svg")));
   morvisto::ui::Env() = morvisto::ui::DefaultEnvironment(request.dataFile);
   morvisto::ui::CreateForms();
+  // A file opened with the program (an iCalendar file from the file manager) is offered for
+  // import once the window is up.
+  if (request.open) morvisto::ui::Form1->SetFileToOpen(QString::fromLocal8Bit(*request.open));
   morvisto::ui::Form1->show();
 #ifdef MORVISTO_QUIT_WHEN_SHOWN
   // Benchmark build: ends as soon as the window with its filled month is on screen.

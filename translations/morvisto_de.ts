@@ -127,6 +127,10 @@
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>&amp;Remind me of today's notes at login</source>
+            <translation>Beim Anmelden an die heutigen Notizen &amp;erinnern</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::cli</name>
@@ -423,6 +427,69 @@ Tages, wiederholte eingeschlossen.</translation>
             <comment>print title: month, year</comment>
             <translation>%1 %2</translation>
         </message>
+        <message>
+            <source>print each note that holds TEXT (letter case and accents
+aside) as --agenda does, at its own date, a repeating note
+once with its repetition in brackets; exit status 1 when
+no note holds it.</source>
+            <translation>gibt jede Notiz, die TEXT enthält (Groß- und
+Kleinschreibung und Akzente beiseite), wie
+--agenda aus, an ihrem eigenen Datum, eine
+wiederholte Notiz einmal mit ihrer Wiederholung
+in Klammern; Rückgabewert 1, wenn keine Notiz
+ihn enthält.</translation>
+        </message>
+        <message>
+            <source>open the window and offer the events of FILE for import
+(nothing is added before Import is pressed).</source>
+            <translation>öffnet das Fenster und bietet die Termine von FILE
+zum Import an (nichts wird hinzugefügt, bevor
+Importieren gedrückt wird).</translation>
+        </message>
+        <message>
+            <source>--search goes without another command</source>
+            <translation>--search steht ohne einen anderen Befehl</translation>
+        </message>
+        <message>
+            <source>--search wants a text to look for</source>
+            <translation>--search braucht einen Text, nach dem gesucht wird</translation>
+        </message>
+        <message>
+            <source>every day</source>
+            <translation>jeden Tag</translation>
+        </message>
+        <message>
+            <source>every %1 days</source>
+            <translation>alle %1 Tage</translation>
+        </message>
+        <message>
+            <source>every week</source>
+            <translation>jede Woche</translation>
+        </message>
+        <message>
+            <source>every %1 weeks</source>
+            <translation>alle %1 Wochen</translation>
+        </message>
+        <message>
+            <source>every month (30 days)</source>
+            <translation>jeden Monat (30 Tage)</translation>
+        </message>
+        <message>
+            <source>every %1 months (of 30 days)</source>
+            <translation>alle %1 Monate (zu 30 Tagen)</translation>
+        </message>
+        <message>
+            <source>every year (365 days)</source>
+            <translation>jedes Jahr (365 Tage)</translation>
+        </message>
+        <message>
+            <source>every %1 years (of 365 days)</source>
+            <translation>alle %1 Jahre (zu 365 Tagen)</translation>
+        </message>
+        <message>
+            <source>no note holds '%1'</source>
+            <translation>keine Notiz enthält '%1'</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -534,6 +601,14 @@ Tages, wiederholte eingeschlossen.</translation>
             <comment>full stop added to an error message</comment>
             <translation>.</translation>
         </message>
+        <message>
+            <source>Unable to remove %1</source>
+            <translation>%1 lässt sich nicht entfernen</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>%1 lässt sich nicht schreiben</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>
@@ -556,6 +631,26 @@ Tages, wiederholte eingeschlossen.</translation>
         <message>
             <source>Unable to write to %1</source>
             <translation>%1 lässt sich nicht schreiben</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>Wieder&amp;herstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>&amp;Suchen...</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be undone.</source>
+            <translation>Die Notiz vom %1 wurde seitdem außerhalb dieses Fensters geändert (von einer anderen Kopie des Programms oder in der Datendatei selbst). Sie bleibt, wie sie ist: Diese Änderung lässt sich nicht rückgängig machen.</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
+            <translation>Die Notiz vom %1 wurde seitdem außerhalb dieses Fensters geändert (von einer anderen Kopie des Programms oder in der Datendatei selbst). Sie bleibt, wie sie ist: Diese Änderung lässt sich nicht wiederherstellen.</translation>
         </message>
     </context>
     <context>
@@ -850,6 +945,80 @@ Tages, wiederholte eingeschlossen.</translation>
         <message>
             <source>Open the data file</source>
             <translation>Datendatei öffnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::FindBox</name>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>&amp;Notes that hold:</source>
+            <translation>&amp;Notizen mit dem Text:</translation>
+        </message>
+        <message>
+            <source>Notes that hold</source>
+            <translation>Notizen mit dem Text</translation>
+        </message>
+        <message>
+            <source>Days found</source>
+            <translation>Gefundene Tage</translation>
+        </message>
+        <message>
+            <source>No note holds this text.</source>
+            <translation>Keine Notiz enthält diesen Text.</translation>
+        </message>
+        <message>
+            <source>Days found: %1</source>
+            <translation>Gefundene Tage: %1</translation>
+        </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>Gefundene Tage: %1; die ersten %2 sind aufgeführt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::ImportPreview</name>
+        <message>
+            <source>Import %1</source>
+            <translation>%1 importieren</translation>
+        </message>
+        <message>
+            <source>Notes to be added: %1</source>
+            <translation>Hinzuzufügende Notizen: %1</translation>
+        </message>
+        <message>
+            <source>Skipped, as their day has a note already: %1</source>
+            <translation>Übersprungen, da ihr Tag schon eine Notiz hat: %1</translation>
+        </message>
+        <message>
+            <source>Added once, as their repetition cannot be kept: %1</source>
+            <translation>Einmalig hinzugefügt, da sich die Wiederholung nicht übernehmen lässt: %1</translation>
+        </message>
+        <message>
+            <source>Cut to what a note holds: %1</source>
+            <translation>Auf das gekürzt, was eine Notiz fasst: %1</translation>
+        </message>
+        <message>
+            <source>Left out, as they cannot be made notes: %1</source>
+            <translation>Ausgelassen, da sich keine Notiz daraus machen lässt: %1</translation>
+        </message>
+        <message>
+            <source>What the import would do</source>
+            <translation>Was der Import tun würde</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importieren</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>Abbre&amp;chen</translation>
+        </message>
+        <message>
+            <source>The data file changed since the preview was made:</source>
+            <translation>Die Datendatei hat sich seit der Vorschau geändert:</translation>
         </message>
     </context>
 </TS>

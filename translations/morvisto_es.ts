@@ -127,6 +127,10 @@
             <source>OK</source>
             <translation>Aceptar</translation>
         </message>
+        <message>
+            <source>&amp;Remind me of today's notes at login</source>
+            <translation>&amp;Recordarme las notas de hoy al iniciar sesión</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::cli</name>
@@ -421,6 +425,67 @@ incluidas las que se repiten.</translation>
             <comment>print title: month, year</comment>
             <translation>%1 de %2</translation>
         </message>
+        <message>
+            <source>print each note that holds TEXT (letter case and accents
+aside) as --agenda does, at its own date, a repeating note
+once with its repetition in brackets; exit status 1 when
+no note holds it.</source>
+            <translation>muestra cada nota que contiene TEXT (sin
+distinguir mayúsculas ni acentos) como --agenda,
+en su propia fecha, una nota que se repite una
+sola vez con su repetición entre corchetes; estado
+de salida 1 cuando ninguna nota lo contiene.</translation>
+        </message>
+        <message>
+            <source>open the window and offer the events of FILE for import
+(nothing is added before Import is pressed).</source>
+            <translation>abre la ventana y ofrece importar los eventos de
+FILE (no se añade nada antes de pulsar Importar).</translation>
+        </message>
+        <message>
+            <source>--search goes without another command</source>
+            <translation>--search va sin otro comando</translation>
+        </message>
+        <message>
+            <source>--search wants a text to look for</source>
+            <translation>--search necesita un texto que buscar</translation>
+        </message>
+        <message>
+            <source>every day</source>
+            <translation>cada día</translation>
+        </message>
+        <message>
+            <source>every %1 days</source>
+            <translation>cada %1 días</translation>
+        </message>
+        <message>
+            <source>every week</source>
+            <translation>cada semana</translation>
+        </message>
+        <message>
+            <source>every %1 weeks</source>
+            <translation>cada %1 semanas</translation>
+        </message>
+        <message>
+            <source>every month (30 days)</source>
+            <translation>cada mes (30 días)</translation>
+        </message>
+        <message>
+            <source>every %1 months (of 30 days)</source>
+            <translation>cada %1 meses (de 30 días)</translation>
+        </message>
+        <message>
+            <source>every year (365 days)</source>
+            <translation>cada año (365 días)</translation>
+        </message>
+        <message>
+            <source>every %1 years (of 365 days)</source>
+            <translation>cada %1 años (de 365 días)</translation>
+        </message>
+        <message>
+            <source>no note holds '%1'</source>
+            <translation>ninguna nota contiene '%1'</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -532,6 +597,14 @@ incluidas las que se repiten.</translation>
             <comment>full stop added to an error message</comment>
             <translation>.</translation>
         </message>
+        <message>
+            <source>Unable to remove %1</source>
+            <translation>No se puede eliminar %1</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>No se puede escribir en %1</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>
@@ -554,6 +627,26 @@ incluidas las que se repiten.</translation>
         <message>
             <source>Unable to write to %1</source>
             <translation>No se puede escribir en %1</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rehacer</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>&amp;Buscar...</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be undone.</source>
+            <translation>La nota del %1 se ha cambiado desde entonces fuera de esta ventana (por otra copia del programa o en el propio archivo de datos). Se deja como está: este cambio no se puede deshacer.</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
+            <translation>La nota del %1 se ha cambiado desde entonces fuera de esta ventana (por otra copia del programa o en el propio archivo de datos). Se deja como está: este cambio no se puede rehacer.</translation>
         </message>
     </context>
     <context>
@@ -848,6 +941,80 @@ incluidas las que se repiten.</translation>
         <message>
             <source>Open the data file</source>
             <translation>Abrir el archivo de datos</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::FindBox</name>
+        <message>
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>&amp;Notes that hold:</source>
+            <translation>&amp;Notas que contienen:</translation>
+        </message>
+        <message>
+            <source>Notes that hold</source>
+            <translation>Notas que contienen</translation>
+        </message>
+        <message>
+            <source>Days found</source>
+            <translation>Días encontrados</translation>
+        </message>
+        <message>
+            <source>No note holds this text.</source>
+            <translation>Ninguna nota contiene este texto.</translation>
+        </message>
+        <message>
+            <source>Days found: %1</source>
+            <translation>Días encontrados: %1</translation>
+        </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>Días encontrados: %1; se muestran los %2 primeros.</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::ImportPreview</name>
+        <message>
+            <source>Import %1</source>
+            <translation>Importar %1</translation>
+        </message>
+        <message>
+            <source>Notes to be added: %1</source>
+            <translation>Notas que se añadirán: %1</translation>
+        </message>
+        <message>
+            <source>Skipped, as their day has a note already: %1</source>
+            <translation>Omitidos, porque su día ya tiene una nota: %1</translation>
+        </message>
+        <message>
+            <source>Added once, as their repetition cannot be kept: %1</source>
+            <translation>Añadidos una sola vez, porque su repetición no se puede conservar: %1</translation>
+        </message>
+        <message>
+            <source>Cut to what a note holds: %1</source>
+            <translation>Recortados a lo que admite una nota: %1</translation>
+        </message>
+        <message>
+            <source>Left out, as they cannot be made notes: %1</source>
+            <translation>Descartados, porque no se pueden convertir en notas: %1</translation>
+        </message>
+        <message>
+            <source>What the import would do</source>
+            <translation>Lo que haría la importación</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>Cancela&amp;r</translation>
+        </message>
+        <message>
+            <source>The data file changed since the preview was made:</source>
+            <translation>El archivo de datos ha cambiado desde la vista previa:</translation>
         </message>
     </context>
 </TS>

@@ -127,6 +127,10 @@
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>&amp;Remind me of today's notes at login</source>
+            <translation>Me &amp;rappeler les notes du jour à l’ouverture de session</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::cli</name>
@@ -422,6 +426,68 @@ y compris celles qui se répètent.</translation>
             <comment>print title: month, year</comment>
             <translation>%1 %2</translation>
         </message>
+        <message>
+            <source>print each note that holds TEXT (letter case and accents
+aside) as --agenda does, at its own date, a repeating note
+once with its repetition in brackets; exit status 1 when
+no note holds it.</source>
+            <translation>affiche chaque note qui contient TEXT (sans tenir
+compte de la casse ni des accents) comme --agenda,
+à sa propre date, une note répétée une seule fois
+avec sa répétition entre crochets ; code de retour
+1 quand aucune note ne le contient.</translation>
+        </message>
+        <message>
+            <source>open the window and offer the events of FILE for import
+(nothing is added before Import is pressed).</source>
+            <translation>ouvre la fenêtre et propose d’importer les
+événements de FILE (rien n’est ajouté avant
+d’appuyer sur Importer).</translation>
+        </message>
+        <message>
+            <source>--search goes without another command</source>
+            <translation>--search s’emploie sans autre commande</translation>
+        </message>
+        <message>
+            <source>--search wants a text to look for</source>
+            <translation>--search attend un texte à chercher</translation>
+        </message>
+        <message>
+            <source>every day</source>
+            <translation>tous les jours</translation>
+        </message>
+        <message>
+            <source>every %1 days</source>
+            <translation>tous les %1 jours</translation>
+        </message>
+        <message>
+            <source>every week</source>
+            <translation>toutes les semaines</translation>
+        </message>
+        <message>
+            <source>every %1 weeks</source>
+            <translation>toutes les %1 semaines</translation>
+        </message>
+        <message>
+            <source>every month (30 days)</source>
+            <translation>tous les mois (30 jours)</translation>
+        </message>
+        <message>
+            <source>every %1 months (of 30 days)</source>
+            <translation>tous les %1 mois (de 30 jours)</translation>
+        </message>
+        <message>
+            <source>every year (365 days)</source>
+            <translation>tous les ans (365 jours)</translation>
+        </message>
+        <message>
+            <source>every %1 years (of 365 days)</source>
+            <translation>tous les %1 ans (de 365 jours)</translation>
+        </message>
+        <message>
+            <source>no note holds '%1'</source>
+            <translation>aucune note ne contient '%1'</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -533,6 +599,14 @@ y compris celles qui se répètent.</translation>
             <comment>full stop added to an error message</comment>
             <translation>.</translation>
         </message>
+        <message>
+            <source>Unable to remove %1</source>
+            <translation>Impossible de supprimer %1</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>Impossible d’écrire dans %1</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>
@@ -555,6 +629,26 @@ y compris celles qui se répètent.</translation>
         <message>
             <source>Unable to write to %1</source>
             <translation>Impossible d’écrire dans %1</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>Rec&amp;hercher...</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be undone.</source>
+            <translation>La note du %1 a été modifiée hors de cette fenêtre depuis (par une autre copie du programme ou dans le fichier de données lui-même). Elle reste telle quelle : cette modification ne peut pas être annulée.</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
+            <translation>La note du %1 a été modifiée hors de cette fenêtre depuis (par une autre copie du programme ou dans le fichier de données lui-même). Elle reste telle quelle : cette modification ne peut pas être rétablie.</translation>
         </message>
     </context>
     <context>
@@ -849,6 +943,80 @@ y compris celles qui se répètent.</translation>
         <message>
             <source>Open the data file</source>
             <translation>Ouvrir le fichier de données</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::FindBox</name>
+        <message>
+            <source>Find</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>&amp;Notes that hold:</source>
+            <translation>&amp;Notes contenant :</translation>
+        </message>
+        <message>
+            <source>Notes that hold</source>
+            <translation>Notes contenant</translation>
+        </message>
+        <message>
+            <source>Days found</source>
+            <translation>Jours trouvés</translation>
+        </message>
+        <message>
+            <source>No note holds this text.</source>
+            <translation>Aucune note ne contient ce texte.</translation>
+        </message>
+        <message>
+            <source>Days found: %1</source>
+            <translation>Jours trouvés : %1</translation>
+        </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>Jours trouvés : %1 ; les %2 premiers sont listés.</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::ImportPreview</name>
+        <message>
+            <source>Import %1</source>
+            <translation>Importer %1</translation>
+        </message>
+        <message>
+            <source>Notes to be added: %1</source>
+            <translation>Notes à ajouter : %1</translation>
+        </message>
+        <message>
+            <source>Skipped, as their day has a note already: %1</source>
+            <translation>Ignorés, car leur jour a déjà une note : %1</translation>
+        </message>
+        <message>
+            <source>Added once, as their repetition cannot be kept: %1</source>
+            <translation>Ajoutés une seule fois, car leur répétition ne peut pas être conservée : %1</translation>
+        </message>
+        <message>
+            <source>Cut to what a note holds: %1</source>
+            <translation>Tronqués à ce que peut contenir une note : %1</translation>
+        </message>
+        <message>
+            <source>Left out, as they cannot be made notes: %1</source>
+            <translation>Laissés de côté, car ils ne peuvent pas devenir des notes : %1</translation>
+        </message>
+        <message>
+            <source>What the import would do</source>
+            <translation>Ce que ferait l’importation</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importer</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>The data file changed since the preview was made:</source>
+            <translation>Le fichier de données a changé depuis l’aperçu :</translation>
         </message>
     </context>
 </TS>

@@ -127,6 +127,10 @@
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>&amp;Remind me of today's notes at login</source>
+            <translation>ログイン時に今日のメモを知らせる(&amp;R)</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::cli</name>
@@ -420,6 +424,68 @@ its days with each day's notes, repeating ones included.</source>
             <comment>print title: month, year</comment>
             <translation>%2年%1</translation>
         </message>
+        <message>
+            <source>print each note that holds TEXT (letter case and accents
+aside) as --agenda does, at its own date, a repeating note
+once with its repetition in brackets; exit status 1 when
+no note holds it.</source>
+            <translation>TEXT を含むメモを（大文字と小文字、アクセントの
+違いは問わず）--agenda と同じ形で、そのメモ自身の
+日付に表示します。繰り返しのメモは 1 回だけ、
+繰り返しを角かっこで添えて示します。含むメモが
+なければ終了ステータスは 1 です。</translation>
+        </message>
+        <message>
+            <source>open the window and offer the events of FILE for import
+(nothing is added before Import is pressed).</source>
+            <translation>ウィンドウを開き、FILE のイベントのインポートを
+提案します（「インポート」を押すまで何も追加
+しません）。</translation>
+        </message>
+        <message>
+            <source>--search goes without another command</source>
+            <translation>--search はほかのコマンドと一緒には使えません</translation>
+        </message>
+        <message>
+            <source>--search wants a text to look for</source>
+            <translation>--search には探す文字列が必要です</translation>
+        </message>
+        <message>
+            <source>every day</source>
+            <translation>毎日</translation>
+        </message>
+        <message>
+            <source>every %1 days</source>
+            <translation>%1 日ごと</translation>
+        </message>
+        <message>
+            <source>every week</source>
+            <translation>毎週</translation>
+        </message>
+        <message>
+            <source>every %1 weeks</source>
+            <translation>%1 週ごと</translation>
+        </message>
+        <message>
+            <source>every month (30 days)</source>
+            <translation>毎月（30 日）</translation>
+        </message>
+        <message>
+            <source>every %1 months (of 30 days)</source>
+            <translation>%1 か月ごと（1 か月 30 日）</translation>
+        </message>
+        <message>
+            <source>every year (365 days)</source>
+            <translation>毎年（365 日）</translation>
+        </message>
+        <message>
+            <source>every %1 years (of 365 days)</source>
+            <translation>%1 年ごと（1 年 365 日）</translation>
+        </message>
+        <message>
+            <source>no note holds '%1'</source>
+            <translation>'%1' を含むメモはありません</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::store</name>
@@ -531,6 +597,14 @@ its days with each day's notes, repeating ones included.</source>
             <comment>full stop added to an error message</comment>
             <translation>。</translation>
         </message>
+        <message>
+            <source>Unable to remove %1</source>
+            <translation>%1 を削除できません</translation>
+        </message>
+        <message>
+            <source>Unable to write to %1</source>
+            <translation>%1 に書き込めません</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>
@@ -553,6 +627,26 @@ its days with each day's notes, repeating ones included.</source>
         <message>
             <source>Unable to write to %1</source>
             <translation>%1 に書き込めません</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>元に戻す(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>やり直し(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>検索(&amp;F)...</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be undone.</source>
+            <translation>%1 のメモは、その後このウィンドウの外で（プログラムの別のコピーか、データファイルそのもので）変更されました。そのままにします。この変更は元に戻せません。</translation>
+        </message>
+        <message>
+            <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
+            <translation>%1 のメモは、その後このウィンドウの外で（プログラムの別のコピーか、データファイルそのもので）変更されました。そのままにします。この変更はやり直せません。</translation>
         </message>
     </context>
     <context>
@@ -847,6 +941,80 @@ its days with each day's notes, repeating ones included.</source>
         <message>
             <source>Open the data file</source>
             <translation>データファイルを開く</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::FindBox</name>
+        <message>
+            <source>Find</source>
+            <translation>検索</translation>
+        </message>
+        <message>
+            <source>&amp;Notes that hold:</source>
+            <translation>次を含むメモ(&amp;N)：</translation>
+        </message>
+        <message>
+            <source>Notes that hold</source>
+            <translation>次を含むメモ</translation>
+        </message>
+        <message>
+            <source>Days found</source>
+            <translation>見つかった日</translation>
+        </message>
+        <message>
+            <source>No note holds this text.</source>
+            <translation>この文字列を含むメモはありません。</translation>
+        </message>
+        <message>
+            <source>Days found: %1</source>
+            <translation>見つかった日：%1</translation>
+        </message>
+        <message>
+            <source>Days found: %1; the first %2 are listed.</source>
+            <translation>見つかった日：%1（最初の %2 件を表示）</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::ImportPreview</name>
+        <message>
+            <source>Import %1</source>
+            <translation>%1 のインポート</translation>
+        </message>
+        <message>
+            <source>Notes to be added: %1</source>
+            <translation>追加するメモ：%1</translation>
+        </message>
+        <message>
+            <source>Skipped, as their day has a note already: %1</source>
+            <translation>その日にすでにメモがあるためスキップ：%1</translation>
+        </message>
+        <message>
+            <source>Added once, as their repetition cannot be kept: %1</source>
+            <translation>繰り返しを引き継げないため 1 回だけ追加：%1</translation>
+        </message>
+        <message>
+            <source>Cut to what a note holds: %1</source>
+            <translation>メモに入る長さに切り詰め：%1</translation>
+        </message>
+        <message>
+            <source>Left out, as they cannot be made notes: %1</source>
+            <translation>メモにできないため除外：%1</translation>
+        </message>
+        <message>
+            <source>What the import would do</source>
+            <translation>インポートで行われること</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>インポート(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>キャンセル(&amp;C)</translation>
+        </message>
+        <message>
+            <source>The data file changed since the preview was made:</source>
+            <translation>プレビューの後にデータファイルが変更されました：</translation>
         </message>
     </context>
 </TS>

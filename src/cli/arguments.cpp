@@ -99,6 +99,15 @@ constexpr UsageLine kUsageLines[] = {
                        "a day that already has a note keeps it (the event is\n"
                        "skipped and listed); repetitions other than every N days\n"
                        "or weeks are taken once, on their first date.")},
+    {"--search TEXT",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "print each note that holds TEXT (letter case and accents\n"
+                       "aside) as --agenda does, at its own date, a repeating note\n"
+                       "once with its repetition in brackets; exit status 1 when\n"
+                       "no note holds it.")},
+    {"FILE.ics", QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "open the window and offer the events of FILE for import\n"
+                                   "(nothing is added before Import is pressed).")},
     {"--notify", QT_TRANSLATE_NOOP("morvisto::cli",
                                    "show today's notes (those --agenda lists) as one desktop\n"
                                    "notification; nothing when there is none. Clicking it\n"
@@ -173,6 +182,8 @@ Request ParseArguments(const std::vector<std::string>& args) {
        {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify, &printPdf}) {
     parser.addOption(*o);
   }
+  const QCommandLineOption search("search", "", "TEXT");
+  parser.addOption(search);
   for (const QtOption& q : kQtOptions) {
     parser.addOption(q.takesValue ? QCommandLineOption(q.name, "", "value")
                                   : QCommandLineOption(q.name, ""));
@@ -201,6 +212,17 @@ Request ParseArguments(const std::vector<std::string>& args) {
           "morvisto::cli",
           "only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time"))};
     }
+    if (parser.isSet(search)) {
+      if (commands > 0) {
+        throw Usage{
+            Say(QT_TRANSLATE_NOOP("morvisto::cli", "--search goes without another command"))};
+      }
+      r.action = Request::Action::Search, ++commands;
+      r.text = parser.value(search).toLocal8Bit().toStdString();
+      if (r.text.empty()) {
+        throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli", "--search wants a text to look for"))};
+      }
+    }
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
       if (r.action != Request::Action::Agenda) {
@@ -221,8 +243,13 @@ Request ParseArguments(const std::vector<std::string>& args) {
     const bool dated = r.action == Request::Action::Agenda;
     if (dated && positional.size() == 1) {
       r.date = positional.first().toLocal8Bit().toStdString();
+    } else if (r.action == Request::Action::Window && positional.size() == 1) {
+      r.open = positional.first().toLocal8Bit().toStdString();
     } else if (!positional.isEmpty()) {
-      const QString stray = positional.value(dated ? 1 : 0);
+      // The first one is the agenda's date or the window's file.
+      const bool takesOne =
+          r.action == Request::Action::Agenda || r.action == Request::Action::Window;
+      const QString stray = positional.value(takesOne ? 1 : 0);
       return exit(2, {},
                   "morvisto: " +
                       Say(QT_TRANSLATE_NOOP("morvisto::cli", "unexpected argument '%1'"),

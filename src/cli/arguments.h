@@ -17,8 +17,10 @@ struct Request {
     Agenda,
     Export,
     Import,
-    Notify,   // today's notes as a desktop notification
-    PrintPdf  // one month as a PDF page
+    Notify,    // today's notes as a desktop notification
+    PrintPdf,  // one month as a PDF page
+    Notify,    // today's notes as a desktop notification
+    Search     // the notes that hold `text`
   } action = Action::Window;
   int exitCode = 0;
   std::string output;       // for standard output
@@ -28,6 +30,10 @@ struct Request {
   std::optional<std::string> date;
   std::optional<int> days;
   std::optional<std::string> dataFile;  // --data-file
+  std::string text;                     // of --search
+  // A file given to the window (FILE.ics, as a file manager opens it): its notes are offered
+  // for import.
+  std::optional<std::string> open;
 };
 
 // Reads the arguments (without the program's name). Needs no QCoreApplication and no display.

@@ -27,6 +27,7 @@
 #include "cli/locale_format.h"
 #include "cli/notify.h"
 #include "cli/print_pdf.h"
+#include "cli/search.h"
 #include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
@@ -226,82 +227,10 @@ std::string ReadImport(const std::string& name, std::ostream& err) {
 }
 
 int RunImport(const Options& o, EventStore& store, std::ostream& out, std::ostream& err) {
-  std::string text = ReadImport(o.file, err);
-  if (text.find("BEGIN:V") == std::string::npos) {
-    throw std::runtime_error(
-        Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 is not an iCalendar file"), {o.file}));
-  }
-  // A count of the events read, once a second after the first, so that a long import is not
-  // taken for a hung one.
-  const auto began = std::chrono::steady_clock::now();
-  auto told = began;
-  IcsRead read = ReadIcs(text, [&](size_t events) {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - began < std::chrono::seconds(1) || now - told < std::chrono::seconds(1)) return;
-    told = now;
-    err << "morvisto: "
-        << Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 events read"), {std::to_string(events)})
-        << "\n"
-        << std::flush;
-  });
-  if (!read.parsed) {
-    throw std::runtime_error(Say(
-        QT_TRANSLATE_NOOP("morvisto::cli", "%1 cannot be read as an iCalendar file"), {o.file}));
-  }
-  if (read.noCalendar) {
-    throw std::runtime_error(Say(QT_TRANSLATE_NOOP("morvisto::cli",
-                                                   "%1 holds no calendar: neither a VCALENDAR nor "
-                                                   "a VEVENT stands at its top level"),
-                                 {o.file}));
-  }
-  std::string().swap(text);  // read: its memory goes before the save needs its own
-  // The notes move to the records: each is held once.
-  std::vector<EventStore::NewRecord> records;
-  records.reserve(read.events.size());
-  for (IcsEvent& e : read.events) records.push_back({e.date, std::move(e.note), e.type});
-  const std::vector<bool> added = store.AddRecords(records);
-  auto show = [&](size_t i) {
-    const Date& d = records[i].date;
-    return store.DateText(d.year, d.month, d.day) + "  " + PlainLine(records[i].note);
-  };
-  int addedCount = 0, skipped = 0, oneTime = 0, cut = 0;
-  for (size_t i = 0; i < read.events.size(); ++i) {
-    const IcsEvent& e = read.events[i];
-    if (!added[i]) {
-      ++skipped;
-      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Skipped (the day has a note): %1"), {show(i)})
-          << "\n";
-      continue;
-    }
-    ++addedCount;
-    if (e.noteCut) {
-      ++cut;
-      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Cut to the %1 bytes a note holds: %2"),
-                 {std::to_string(Snapshot::kMaxValue), show(i)})
-          << "\n";
-    }
-    if (e.ruleDropped) {
-      ++oneTime;
-      out << Say(QT_TRANSLATE_NOOP("morvisto::cli",
-                                   "Added once (its repetition cannot be kept): %1"),
-                 {show(i)})
-          << "\n";
-    }
-  }
-  for (const std::string& why : read.unusable) {
-    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Left out: %1"), {PlainLine(why)}) << "\n";
-  }
-  out << Say(QT_TRANSLATE_NOOP("morvisto::cli",
-                               "Added %1, skipped %2 (the day has a note), %3 not repeating "
-                               "(their repetition cannot be kept)"),
-             {std::to_string(addedCount), std::to_string(skipped), std::to_string(oneTime)});
-  if (cut > 0)
-    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", ", %1 cut short"), {std::to_string(cut)});
-  if (!read.unusable.empty()) {
-    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", ", %1 left out"),
-               {std::to_string(read.unusable.size())});
-  }
-  out << "\n";
+  ImportPlan plan = ReadImportPlan(o.file, err);
+  plan.added = store.AddRecords(plan.records);
+  const ImportCounts counts = WriteImportLines(plan, store, out);
+  out << ImportSummary(counts) << "\n";
   return 0;
 }
 
@@ -317,6 +246,7 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
       err << o.errors;
       return o.exitCode;
     }
+    if (o.action == Request::Action::Search) return RunSearch(o, out, err);
     const std::tm now = LocalNow();
     const bool writes = WritesData(o.action);
     EventStore store(
@@ -370,6 +300,105 @@ void TellOutputFailed(std::ostream& err, int error) {
 }
 
 }  // namespace
+
+ImportPlan ReadImportPlan(const std::string& file, std::ostream& err) {
+  std::string text = ReadImport(file, err);
+  if (text.find("BEGIN:V") == std::string::npos) {
+    throw std::runtime_error(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 is not an iCalendar file"), {file}));
+  }
+  // A count of the events read, once a second after the first, so that a long import is not
+  // taken for a hung one.
+  const auto began = std::chrono::steady_clock::now();
+  auto told = began;
+  IcsRead read = ReadIcs(text, [&](size_t events) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - began < std::chrono::seconds(1) || now - told < std::chrono::seconds(1)) return;
+    told = now;
+    err << "morvisto: "
+        << Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 events read"), {std::to_string(events)})
+        << "\n"
+        << std::flush;
+  });
+  if (!read.parsed) {
+    throw std::runtime_error(
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 cannot be read as an iCalendar file"), {file}));
+  }
+  if (read.noCalendar) {
+    throw std::runtime_error(Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                                   "%1 holds no calendar: neither a VCALENDAR nor "
+                                                   "a VEVENT stands at its top level"),
+                                 {file}));
+  }
+  std::string().swap(text);  // read: its memory goes before the save needs its own
+  // The notes move to the records: each is held once.
+  ImportPlan plan;
+  plan.records.reserve(read.events.size());
+  for (IcsEvent& e : read.events) {
+    plan.records.push_back({e.date, std::move(e.note), e.type});
+    plan.cut.push_back(e.noteCut);
+    plan.ruleDropped.push_back(e.ruleDropped);
+  }
+  plan.unusable = std::move(read.unusable);
+  return plan;
+}
+
+ImportPlan PlanImport(const std::string& file, const EventStore& store, std::ostream& err) {
+  ImportPlan plan = ReadImportPlan(file, err);
+  plan.added = store.WouldAdd(plan.records);
+  return plan;
+}
+
+ImportCounts WriteImportLines(const ImportPlan& plan, const EventStore& store, std::ostream& out) {
+  auto show = [&](size_t i) {
+    const Date& d = plan.records[i].date;
+    return store.DateText(d.year, d.month, d.day) + "  " + PlainLine(plan.records[i].note);
+  };
+  ImportCounts counts;
+  for (size_t i = 0; i < plan.records.size(); ++i) {
+    if (!plan.added[i]) {
+      ++counts.skipped;
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Skipped (the day has a note): %1"), {show(i)})
+          << "\n";
+      continue;
+    }
+    ++counts.added;
+    if (plan.cut[i]) {
+      ++counts.cut;
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Cut to the %1 bytes a note holds: %2"),
+                 {std::to_string(Snapshot::kMaxValue), show(i)})
+          << "\n";
+    }
+    if (plan.ruleDropped[i]) {
+      ++counts.oneTime;
+      out << Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "Added once (its repetition cannot be kept): %1"),
+                 {show(i)})
+          << "\n";
+    }
+  }
+  for (const std::string& why : plan.unusable) {
+    out << Say(QT_TRANSLATE_NOOP("morvisto::cli", "Left out: %1"), {PlainLine(why)}) << "\n";
+  }
+  counts.leftOut = static_cast<int>(plan.unusable.size());
+  return counts;
+}
+
+std::string ImportSummary(const ImportCounts& counts) {
+  std::string text = Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                           "Added %1, skipped %2 (the day has a note), %3 not "
+                                           "repeating (their repetition cannot be kept)"),
+                         {std::to_string(counts.added), std::to_string(counts.skipped),
+                          std::to_string(counts.oneTime)});
+  if (counts.cut > 0) {
+    text += Say(QT_TRANSLATE_NOOP("morvisto::cli", ", %1 cut short"), {std::to_string(counts.cut)});
+  }
+  if (counts.leftOut > 0) {
+    text +=
+        Say(QT_TRANSLATE_NOOP("morvisto::cli", ", %1 left out"), {std::to_string(counts.leftOut)});
+  }
+  return text;
+}
 
 int RunRequest(const Request& o, std::ostream& out, std::ostream& err) {
   const int status = RunCommandOf(o, out, err);

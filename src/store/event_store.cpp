@@ -252,53 +252,88 @@ void EventStore::SaveRecord(int year, int month, int day, const std::vector<std:
   const std::string message = StoredMessage(BuildMessage(lines));
   const std::string type = BuildType(repeatFlag, count, unit);
   Change([&](DataFile& file, const Index& index) {
-    int record = -1;
-    for (const Index::Entry& e : index.entries) {
-      if (e.day == target) record = e.number;
-    }
-    if (record < 0) {
-      const int quantity = file.Base().ReadInteger(kRecords, kQuantity, 0);
-      record = NewRecordNumber(file.Base(), quantity, Path());
-      file.WriteInteger(kRecords, kQuantity, quantity + 1);
-      file.WriteString(SectionName(record), "Date", index.format.Format(year, month, day));
-    }
-    const std::string section = SectionName(record);
-    file.WriteString(section, "Message", message);
-    file.WriteString(section, "Type", type);
+    StageSave(file, index, target, message, type, Path());
   });
 }
 
 void EventStore::DeleteRecord(int year, int month, int day) {
   const int target = EncodeDate(year, month, day);
-  Change([&](DataFile& file, const Index& index) {
-    int removed = 0;
-    for (const Index::Entry& e : index.entries) removed += e.day == target ? 1 : 0;
-    if (removed == 0) return;
-    const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
-    // Each record moves down by the number of removed records before it; its lines move with
-    // it unchanged, so no value is trimmed or cut on the way.
-    // The index knows every section involved, so nothing is looked up by name: each new name
-    // is that of a record erased or moved down before (records are taken in number order).
-    // Numbers only go up along the entries: the entry of each new number is found by a
-    // second walk that follows the first.
-    int before = 0;
-    const auto& entries = index.entries;
-    auto holder = entries.begin();  // the first entry whose number is not below `to`
-    for (const Index::Entry& e : entries) {
-      if (e.day == target) {
-        file.EraseSection(SectionName(e.number));
-        ++before;
-      } else if (before > 0) {
-        const int to = e.number - before;
-        while (holder != entries.end() && holder->number < to) ++holder;
-        const int toBase = holder != entries.end() && holder->number == to
-                               ? static_cast<int>(holder->section)
-                               : -1;
-        file.RenameFound(SectionRef{e.section}, kEventsPrefix, static_cast<uint32_t>(to), toBase);
-      }
+  Change([&](DataFile& file, const Index& index) { StageDelete(file, index, target); });
+}
+
+void EventStore::StageDelete(DataFile& file, const Index& index, int target) {
+  int removed = 0;
+  for (const Index::Entry& e : index.entries) removed += e.day == target ? 1 : 0;
+  if (removed == 0) return;
+  const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
+  // Each record moves down by the number of removed records before it; its lines move with
+  // it unchanged, so no value is trimmed or cut on the way.
+  // The index knows every section involved, so nothing is looked up by name: each new name
+  // is that of a record erased or moved down before (records are taken in number order).
+  // Numbers only go up along the entries: the entry of each new number is found by a
+  // second walk that follows the first.
+  int before = 0;
+  const auto& entries = index.entries;
+  auto holder = entries.begin();  // the first entry whose number is not below `to`
+  for (const Index::Entry& e : entries) {
+    if (e.day == target) {
+      file.EraseSection(SectionName(e.number));
+      ++before;
+    } else if (before > 0) {
+      const int to = e.number - before;
+      while (holder != entries.end() && holder->number < to) ++holder;
+      const int toBase =
+          holder != entries.end() && holder->number == to ? static_cast<int>(holder->section) : -1;
+      file.RenameFound(SectionRef{e.section}, kEventsPrefix, static_cast<uint32_t>(to), toBase);
     }
-    file.WriteInteger(kRecords, kQuantity, quantity - removed);
+  }
+  file.WriteInteger(kRecords, kQuantity, quantity - removed);
+}
+
+void EventStore::StageSave(DataFile& file, const Index& index, int target,
+                           const std::string& message, const std::string& type,
+                           const std::string& path) {
+  int record = -1;
+  for (const Index::Entry& e : index.entries) {
+    if (e.day == target) record = e.number;
+  }
+  if (record < 0) {
+    const int quantity = file.Base().ReadInteger(kRecords, kQuantity, 0);
+    record = NewRecordNumber(file.Base(), quantity, path);
+    file.WriteInteger(kRecords, kQuantity, quantity + 1);
+    const Date d = DecodeDate(target);
+    file.WriteString(SectionName(record), "Date", index.format.Format(d.year, d.month, d.day));
+  }
+  const std::string section = SectionName(record);
+  file.WriteString(section, "Message", message);
+  file.WriteString(section, "Type", type);
+}
+
+bool EventStore::ReplaceRecordIf(int year, int month, int day,
+                                 const std::optional<EventRecord>& expected,
+                                 const std::optional<EventRecord>& wanted) {
+  const int target = EncodeDate(year, month, day);
+  bool same = false;
+  Change([&](DataFile& file, const Index& index) {
+    // Decided on the file as it is under the lock: a copy or an editor that changed the record
+    // since is never overwritten.
+    std::optional<EventRecord> now;
+    for (auto it = index.entries.rbegin(); it != index.entries.rend(); ++it) {
+      if (it->day != target) continue;
+      const SectionRef ref{it->section};
+      now = EventRecord{std::string(file.Base().Value(ref, "Message").value_or("")),
+                        std::string(file.Base().Value(ref, "Type").value_or("0"))};
+      break;
+    }
+    same = now == expected;
+    if (!same || now == wanted) return;
+    if (wanted) {
+      StageSave(file, index, target, StoredNote(NoteOf(wanted->message)), wanted->type, Path());
+    } else {
+      StageDelete(file, index, target);
+    }
   });
+  return same;
 }
 
 bool EventStore::ReadSundayFirst() const { return m_snapshot->ReadBool(kGeneral, kSunday, false); }
@@ -316,16 +351,11 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
   std::vector<bool> added;
   Change([&](DataFile& file, const Index& index) {
     // Runs again when the file was replaced meanwhile: everything is decided afresh.
-    added.assign(records.size(), false);
-    std::unordered_set<int32_t> used;
-    for (const Index::Entry& e : index.entries) {
-      if (e.day != Index::kNoDay) used.insert(e.day);
-    }
+    added = NewDays(index, days);
     int quantity = file.Base().ReadInteger(kRecords, kQuantity, 0);
     for (size_t i = 0; i < records.size(); ++i) {
-      if (used.contains(days[i])) continue;
+      if (!added[i]) continue;
       quantity = NewRecordNumber(file.Base(), quantity, Path());
-      used.insert(days[i]);
       const std::string section = SectionName(quantity++);
       file.WriteInteger(kRecords, kQuantity, quantity);  // first, as SaveRecord writes it
       const NewRecord& r = records[i];
@@ -333,10 +363,27 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
                          {{"Date", index.format.Format(r.date.year, r.date.month, r.date.day)},
                           {"Message", StoredNote(r.note)},
                           {"Type", r.type}});
-      added[i] = true;
     }
   });
   return added;
+}
+
+std::vector<bool> EventStore::NewDays(const Index& index, const std::vector<int>& days) {
+  std::vector<bool> added(days.size(), false);
+  std::unordered_set<int32_t> used;
+  for (const Index::Entry& e : index.entries) {
+    if (e.day != Index::kNoDay) used.insert(e.day);
+  }
+  for (size_t i = 0; i < days.size(); ++i) added[i] = used.insert(days[i]).second;
+  return added;
+}
+
+std::vector<bool> EventStore::WouldAdd(const std::vector<NewRecord>& records) const {
+  std::vector<int> days;
+  days.reserve(records.size());
+  for (const NewRecord& r : records)
+    days.push_back(EncodeDate(r.date.year, r.date.month, r.date.day));
+  return NewDays(TheIndex(), days);
 }
 
 }  // namespace morvisto

@@ -24,6 +24,7 @@ namespace morvisto {
 struct EventRecord {
   std::string message;
   std::string type;
+  bool operator==(const EventRecord&) const = default;
 };
 
 // One record as read from the file, in record number order.
@@ -119,6 +120,18 @@ class EventStore {
   // whether it was added. Throws as SaveRecord; nothing is written then.
   std::vector<bool> AddRecords(const std::vector<NewRecord>& records);
 
+  // Which of `records` AddRecords would add to the file as this object sees it, by the same
+  // rule, writing nothing: a dry run of the import.
+  std::vector<bool> WouldAdd(const std::vector<NewRecord>& records) const;
+
+  // Puts the record of the date back to `wanted` (its Message as FindRecord reads it, stored
+  // again as the event dialog stores a note; nothing: the date's records removed, as
+  // DeleteRecord does), in one write, only when the record of the date is `expected` now, as
+  // FindRecord would answer it from the file at the moment of the write (nothing: the date has
+  // no record). Answers false, having written nothing, when it is not. Throws as SaveRecord.
+  bool ReplaceRecordIf(int year, int month, int day, const std::optional<EventRecord>& expected,
+                       const std::optional<EventRecord>& wanted);
+
   // "Sunday" of section "General": true when weeks start on Sunday (any number but 0).
   bool ReadSundayFirst() const;
   // Stores the setting as "1" or "0". Throws WriteError when the file cannot be written.
@@ -141,6 +154,14 @@ class EventStore {
   // Runs a write: `change` gets the file and its record index. A write of records also records
   // the file's date format when the file does not say it yet.
   void Change(const std::function<void(DataFile&, const Index&)>& change, bool recordsDates = true);
+  // The steps of the writes, on the file of a Change: the record of day `target` given its
+  // Message and Type (added when there is none), and the day's records removed.
+  static void StageSave(DataFile& file, const Index& index, int target, const std::string& message,
+                        const std::string& type, const std::string& path);
+  static void StageDelete(DataFile& file, const Index& index, int target);
+  // Per day (serial), whether a record of it would be added: its day carries no record, in the
+  // index or before it in `days`.
+  static std::vector<bool> NewDays(const Index& index, const std::vector<int>& days);
 
   std::shared_ptr<DataStore> m_data;
   DateFormat m_localeFormat;

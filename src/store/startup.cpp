@@ -19,6 +19,17 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
+// Whether the data lives beside the executable (ChooseDataDir).
+bool DataBesideExecutable(const std::string& executableDir) {
+  const std::string dir = executableDir.empty() ? "./" : executableDir;
+  if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName))) {
+    return true;
+  }
+  const bool installed = Exists(InstalledHelpText(dir));
+  const bool buildFolder = Exists(dir + "CMakeCache.txt") || Exists(dir + "../CMakeCache.txt");
+  return !installed && !buildFolder && access(dir.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 std::string InstalledHelpText(const std::string& executableDir) {
@@ -27,13 +38,7 @@ std::string InstalledHelpText(const std::string& executableDir) {
 
 std::string ChooseDataDir(const std::string& executableDir, const std::string& userDataDir,
                           bool create) {
-  const std::string dir = executableDir.empty() ? "./" : executableDir;
-  if (Exists(dir + std::string(kDataFileName)) || Exists(dir + std::string(kLegacyFileName))) {
-    return executableDir;
-  }
-  const bool installed = Exists(InstalledHelpText(dir));
-  const bool buildFolder = Exists(dir + "CMakeCache.txt") || Exists(dir + "../CMakeCache.txt");
-  if (!installed && !buildFolder && access(dir.c_str(), W_OK) == 0) return executableDir;
+  if (DataBesideExecutable(executableDir)) return executableDir;
   if (create) {
     std::error_code ignored;
     std::filesystem::create_directories(userDataDir, ignored);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Morvisto1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
@@ -23,7 +24,9 @@
 #include "ui/Morvisto3.h"
 #include "ui/accessibility.h"
 #include "ui/app.h"
+#include "ui/find_box.h"
 #include "ui/forms.h"
+#include "ui/import_preview.h"
 #include "ui/ui_Morvisto1.h"
 #include "ui/widgets.h"
 #include "ui/words.h"
@@ -74,7 +77,84 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
   m_ui->Panel3->setAccessibleDescription(words::SelectedDate());
   m_ui->Shape1->setAccessibleName(words::EventIndicator());
   move(194, 108);
+  CreateShortcuts();
   Guard([this] { FormCreate(); });
+}
+
+void TForm1::CreateShortcuts() {
+  // The window's own keys, also offered in its context menu.
+  m_undoAction = new QAction(tr("&Undo"), this);
+  m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(m_undoAction, &QAction::triggered, this, Guarded(this, &TForm1::Undo));
+  m_redoAction = new QAction(tr("&Redo"), this);
+  m_redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  connect(m_redoAction, &QAction::triggered, this, Guarded(this, &TForm1::Redo));
+  m_findAction = new QAction(tr("&Find..."), this);
+  m_findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  connect(m_findAction, &QAction::triggered, this, Guarded(this, &TForm1::ShowFindBox));
+  auto* next = new QAction(this);
+  next->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(next, &QAction::triggered, this, Guarded(this, &TForm1::FindNext));
+  for (QAction* a : {m_undoAction, m_redoAction, m_findAction, next}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
+}
+
+void TForm1::RecordChange(const NoteChange& change) {
+  m_undo.push_back(change);
+  m_redo.clear();
+}
+
+void TForm1::Undo() { Revert(m_undo, m_redo, true); }
+
+void TForm1::Redo() { Revert(m_redo, m_undo, false); }
+
+void TForm1::Revert(std::vector<NoteChange>& from, std::vector<NoteChange>& to, bool undo) {
+  if (from.empty()) {
+    QApplication::beep();
+    return;
+  }
+  const NoteChange change = from.back();
+  EventStore store = Store();
+  const bool done = undo ? store.ReplaceRecordIf(change.year, change.month, change.day,
+                                                 change.after, change.before)
+                         : store.ReplaceRecordIf(change.year, change.month, change.day,
+                                                 change.before, change.after);
+  from.pop_back();  // a failed write has thrown and keeps the change
+  if (done) {
+    to.push_back(change);
+  } else {
+    const QString date =
+        QString::fromLocal8Bit(store.DateText(change.year, change.month, change.day));
+    ShowMessage(this, ApplicationTitle(),
+                (undo ? tr("The note of %1 was changed outside this window since (by another "
+                           "copy of the program or in the data file itself). It is left as it "
+                           "is: this change cannot be undone.")
+                      : tr("The note of %1 was changed outside this window since (by another "
+                           "copy of the program or in the data file itself). It is left as it "
+                           "is: this change cannot be redone."))
+                    .arg(date));
+  }
+  ShowDate(QDate(change.year, change.month, change.day));
+}
+
+void TForm1::OpenFile(const QString& path) {
+  ImportPreview preview(path, this);
+  preview.exec();
+}
+
+void TForm1::ShowFindBox() {
+  if (m_findBox == nullptr) m_findBox = new FindBox(this);
+  m_findBox->Open();
+}
+
+void TForm1::FindNext() {
+  if (m_findBox == nullptr || !m_findBox->HasMatches()) {
+    ShowFindBox();
+    return;
+  }
+  m_findBox->Next();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -268,13 +348,17 @@ void TForm1::SpeedButtonMonthClick() {
 void TForm1::SpeedButtonDayClick() {
   QAbstractButton* pressed = m_dayGroup->checkedButton();
   if (pressed == nullptr) return;
+  SelectAndOpen(m_grid.Cells()[m_dayGroup->id(pressed)].day);
+}
+
+void TForm1::SelectAndOpen(int day) {
   // The indicator returns to the button face however the handler ends.
   struct ResetIndicator {
     Shape* shape;
     ~ResetIndicator() { shape->setBrushColor(shape->palette().color(QPalette::Button)); }
   } reset{m_ui->Shape1};
   const EventStore store = Store();
-  m_grid.SelectDay(m_grid.Cells()[m_dayGroup->id(pressed)].day, store);
+  m_grid.SelectDay(day, store);
   m_ui->Panel3->setText(QString::fromLocal8Bit(m_grid.StatusText()));
   ShowGrid(store);  // the focus stop and the note told follow the selection; no cell is recomputed
   if (store.OccursOn(m_grid.SelYear, m_grid.SelMonth, m_grid.SelDay)) {
@@ -285,7 +369,11 @@ void TForm1::SpeedButtonDayClick() {
   }
 }
 
-void TForm1::FormActivate() { SpeedButtonDayClick(); }
+void TForm1::FormActivate() {
+  // The day the start selected (today), as a click on its cell would: when the start's refresh
+  // stopped at an error, the pressed cell is still the grid's first one, whose day nobody chose.
+  SelectAndOpen(m_grid.SelDay);
+}
 
 void TForm1::ShowDate(QDate date) {
   if (!date.isValid() || date.year() < 1 || date.year() > m_ui->UpDownYear->maximum()) return;
@@ -384,6 +472,11 @@ bool TForm1::event(QEvent* event) {
     QTimer::singleShot(0, this, [this] {
       Guard([this] { FormActivate(); });
       m_activationHandled = true;
+      // A file the program was started with, once the day's own dialog is done.
+      if (!m_fileToOpen.isEmpty()) {
+        const QString path = std::exchange(m_fileToOpen, QString());
+        Guard([this, &path] { OpenFile(path); });
+      }
     });
   }
   return QWidget::event(event);
@@ -391,6 +484,9 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
+  m_undoAction->setEnabled(CanUndo());
+  m_redoAction->setEnabled(CanRedo());
+  menu.addActions({m_undoAction, m_redoAction, m_findAction});
   menu.addSeparator();
   QAction* options = menu.addAction(tr("&Options..."));
   QAction* about = menu.addAction(tr("&About..."));

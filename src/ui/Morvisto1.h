@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "month/month_grid.h"
 #include "store/event_store.h"
 
+class QAction;
 class QButtonGroup;
 
 namespace Ui {
@@ -19,6 +22,7 @@ class TForm1;
 
 namespace morvisto::ui {
 
+class FindBox;
 class SpeedButton;
 
 class TForm1 : public QWidget {
@@ -42,6 +46,37 @@ class TForm1 : public QWidget {
   SpeedButton* DayButton(int index) const { return m_days[index]; }
   SpeedButton* MonthButton(int index) const { return m_months[index]; }
   SpeedButton* HeaderButton(int index) const { return m_header[index]; }
+
+  // A change of one day's note made in this window: the day's record as FindRecord answered it
+  // before and after (nothing: no record).
+  struct NoteChange {
+    int year = 0, month = 0, day = 0;
+    std::optional<EventRecord> before, after;
+  };
+  // Keeps a change for Undo; what Redo held is forgotten.
+  void RecordChange(const NoteChange& change);
+  // Ctrl+Z: puts the day of the last change kept back as it was before it, through the store's
+  // save, and shows that day; Ctrl+Shift+Z does the change again. Either is refused with a
+  // message, writing nothing, when the day's record is no longer as the change left it (another
+  // copy or an editor changed it); that change is then forgotten. Nothing kept: a beep.
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return !m_undo.empty(); }
+  bool CanRedo() const { return !m_redo.empty(); }
+
+  // Shows the month of `date` with that day selected, as the spin buttons and a click would;
+  // opens nothing. Dates outside the years the window shows are ignored.
+  void ShowDate(QDate date);
+
+  // A file given on the command line (an iCalendar file): offered for import once the window's
+  // first activation has been handled.
+  void SetFileToOpen(const QString& path) { m_fileToOpen = path; }
+  // Shows the import preview of an iCalendar file (ImportPreview); a file that cannot be read
+  // as one is reported by the default error report.
+  void OpenFile(const QString& path);
+  // Ctrl+F: the find box, shown and given the focus; F3: its next match.
+  void ShowFindBox();
+  void FindNext();
 
   // Handlers.
   void FormCreate();
@@ -82,9 +117,9 @@ class TForm1 : public QWidget {
   int FocusCell() const;
   bool GridHasFocus() const;
   void ShowMonthAndYear();
-  // Shows the month of `date` with that day selected, as the spin buttons and a click would;
-  // opens nothing. Dates outside the years the window shows are ignored.
-  void ShowDate(QDate date);
+  // Undo and Redo: moves a change from one list to the other when the store takes it back.
+  void Revert(std::vector<NoteChange>& from, std::vector<NoteChange>& to, bool undo);
+  void CreateShortcuts();
   // The keyboard's way through the month: arrows move the selected day, Page Up and Page Down
   // the month, with Ctrl the year, and Home goes to today; the focus goes to the selected day.
   // Answers whether the key was one.
@@ -92,6 +127,9 @@ class TForm1 : public QWidget {
   // Prints the shown month as one page (cli::PaintMonthPage) on the printer the print dialog
   // chooses; nothing when the dialog is cancelled.
   void PrintMonth();
+  // Selects `day` of the shown month and, when it carries an event, opens the event dialog in
+  // its viewing form (the work of SpeedButtonDayClick).
+  void SelectAndOpen(int day);
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};
@@ -103,6 +141,12 @@ class TForm1 : public QWidget {
   std::shared_ptr<DataStore> m_data;
   bool m_activated = false;
   bool m_activationHandled = false;
+  std::vector<NoteChange> m_undo, m_redo;
+  QString m_fileToOpen;
+  FindBox* m_findBox = nullptr;
+  QAction* m_undoAction = nullptr;
+  QAction* m_redoAction = nullptr;
+  QAction* m_findAction = nullptr;
 };
 
 }  // namespace morvisto::ui

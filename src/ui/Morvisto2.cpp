@@ -365,6 +365,9 @@ void TForm2::ButtonOkClick() {
     return;
   }
   EventStore store = Form1->Store();
+  // What the day held, for Undo (an impossible date stops here, before anything is written).
+  TForm1::NoteChange change{EditYear, EditMonth, EditDay,
+                            store.FindRecord(EditYear, EditMonth, EditDay), std::nullopt};
   if (m_form == Form::SeeEvents && blank) {
     store.DeleteRecord(EditYear, EditMonth, EditDay);
   } else {
@@ -372,6 +375,8 @@ void TForm2::ButtonOkClick() {
                      m_ui->Panel3->text().toLocal8Bit().toStdString(),
                      m_unit.toLocal8Bit().toStdString());
   }
+  change.after = store.FindRecord(EditYear, EditMonth, EditDay);
+  if (change.after != change.before) Form1->RecordChange(change);
   Form1->UpDownDateChanging();
   accept();
 }

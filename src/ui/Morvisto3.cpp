@@ -7,6 +7,7 @@
 
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
+#include "ui/autostart.h"
 #include "ui/forms.h"
 #include "ui/ui_Morvisto3.h"
 
@@ -42,10 +43,15 @@ void TFormOptions::FormActivate() {
   setFixedWidth(std::max(m_layoutWidth,
                          Form1->frameGeometry().width() - (frameGeometry().width() - width())));
   m_ui->CheckBox1->setChecked(Form1->Store().ReadSundayFirst());
+  m_ui->CheckBoxReminder->setChecked(RemindsAtLogin());
 }
 
 void TFormOptions::BitBtn1Click() {
   Form1->Store().WriteSundayFirst(m_ui->CheckBox1->isChecked());
+  // The user's own autostart entry, touched only when the choice changed.
+  if (m_ui->CheckBoxReminder->isChecked() != RemindsAtLogin()) {
+    SetRemindAtLogin(m_ui->CheckBoxReminder->isChecked());
+  }
   accept();
 }
 

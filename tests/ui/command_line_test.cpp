@@ -41,7 +41,8 @@ class CommandLineTest : public QObject {
   }
 
   void aWrongCommandLineGetsTheUsage() {
-    for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"notes.txt"}}) {
+    // One file is the window's to open; a second one is a stray argument.
+    for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"notes.ics", "more.ics"}}) {
       const Run run = Start(args);
       QCOMPARE(run.exitCode, 2);
       QCOMPARE(run.out, QString());

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -42,6 +44,7 @@ using morvisto::test::Forms;
 using morvisto::test::MessageFrom;
 using morvisto::test::WhenModal;
 using morvisto::test::WithModal;
+using morvisto::test::WriteFile;
 using morvisto::ui::Form1;
 using morvisto::ui::Form2;
 using morvisto::ui::FormAbout;
@@ -157,6 +160,16 @@ QAbstractButton* DayButton(int day) {
 }
 
 // Every window of the program in every form it takes, with its messages, and its texts.
+// A calendar file whose preview says all it can: on 10 March 1998 the day has a note (kData),
+// a monthly repetition, an event without a date.
+const char* const kOpened =
+    "BEGIN:VCALENDAR\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19980310\r\nSUMMARY:x\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19980311\r\nSUMMARY:y\r\nRRULE:FREQ=MONTHLY\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nSUMMARY:z\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
 Texts Walk() {
   Texts out;
   Forms forms(QDate(1998, 3, 15), kData);
@@ -191,6 +204,22 @@ Texts Walk() {
   WithModal([] { FormAbout->exec(); },
             [&](QWidget* dialog) {
               Collect(dialog, "about", out);
+              dialog->close();
+            });
+  // The find box with days found and with none, and the preview of a calendar file opened with
+  // the program (a day taken, a repetition that cannot be kept, an event without a date).
+  Form1->ShowFindBox();
+  if (auto* box = Form1->findChild<QDialog*>("FindBox")) {
+    Child<QLineEdit>(box, "FindText")->setText("Dentist");
+    Collect(box, "find", out);
+    Child<QLineEdit>(box, "FindText")->setText("nothing of the kind");
+    Collect(box, "find-none", out);
+    box->close();
+  }
+  WriteFile(forms.Dir().File("open.ics"), kOpened);
+  WithModal([&] { Form1->OpenFile(QString::fromStdString(forms.Dir().File("open.ics"))); },
+            [&](QWidget* dialog) {
+              Collect(dialog, "import", out);
               dialog->close();
             });
   return out;
@@ -380,7 +409,8 @@ class TranslationTest : public QObject {
     // The walk reaches every window in every form, and its messages.
     for (const char* text :
          {" New Event ...", " See Events ...", "No Message ... try again :)", "&Options...",
-          "&About...", "Sunday as first day of week", "FreeWare by", "&Today", "Repeat E&very"}) {
+          "&About...", "Sunday as first day of week", "FreeWare by", "&Today", "Repeat E&very",
+          "&Undo", "&Find...", "No note holds this text.", "&Import"}) {
       QVERIFY2(m_english.values().contains(text),
                qPrintable(QString("the walk did not see ") + text));
     }
@@ -439,6 +469,15 @@ class TranslationTest : public QObject {
                       [&](QWidget* d) { check(d, "event-dialog"); }));
     QVERIFY(WithModal([] { FormOptions->exec(); }, [&](QWidget* d) { check(d, "options"); }));
     QVERIFY(WithModal([] { FormAbout->exec(); }, [&](QWidget* d) { check(d, "about"); }));
+    Form1->ShowFindBox();
+    auto* find = Child<QDialog>(Form1, "FindBox");
+    Child<QLineEdit>(find, "FindText")->setText("Dentist");
+    QVERIFY(QTest::qWaitForWindowExposed(find));
+    check(find, "find");
+    WriteFile(forms.Dir().File("open.ics"), kOpened);
+    QVERIFY(
+        WithModal([&] { Form1->OpenFile(QString::fromStdString(forms.Dir().File("open.ics"))); },
+                  [&](QWidget* d) { check(d, "import"); }));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
   }
 
