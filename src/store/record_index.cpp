@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "store/fast_path_check.h"
 #include "store/file_io.h"
 #include "store/messages.h"
 #include "store/record_values.h"
@@ -238,10 +239,22 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
             at->day == old.day && at->period == old.period && at->period != EventStore::kUnreadable;
       }
       if (!same || !index->Extend(*before, index->entries.size())) index->Finish(doc);
+      if constexpr (kCheckFastPaths) CheckIndex("index after a hand edit", snapshot, *index);
       snapshot.KeepDerived(index);
       return index;
     }
   }
+  index = FullIndex(snapshot, format);
+  snapshot.KeepDerived(index);
+  return index;
+}
+
+std::shared_ptr<EventStore::Index> EventStore::FullIndex(const Snapshot& snapshot,
+                                                         const DateFormat& format) const {
+  auto index = std::make_shared<Index>();
+  index->format = format;
+  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
+  const IniDoc& doc = snapshot.Doc();
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
   // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
@@ -258,8 +271,87 @@ std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& sna
   }
   for (Index::Entry& e : index->entries) index->Read(doc, e);
   index->Finish(doc);
-  snapshot.KeepDerived(index);
   return index;
+}
+
+void EventStore::CheckIndex(std::string_view way, const Snapshot& snapshot,
+                            const Index& made) const {
+  const std::shared_ptr<const Index> full = FullIndex(snapshot, made.format);
+  auto entry = [](const Index::Entry& e) {
+    return "record " + std::to_string(e.number) + " in section " + std::to_string(e.section) +
+           ", day " + std::to_string(e.day) + ", period " + std::to_string(e.period);
+  };
+  auto format = [](const std::optional<DateFormat>& f) {
+    return f ? f->Pattern() : std::string("none");
+  };
+  if (!(made.format == full->format) || made.chosenFor != full->chosenFor) {
+    FastPathDiffers(way, "the date format (chosen for)",
+                    made.format.Pattern() + " (" + format(made.chosenFor) + ")",
+                    full->format.Pattern() + " (" + format(full->chosenFor) + ")");
+  }
+  const size_t common = std::min(made.entries.size(), full->entries.size());
+  for (size_t k = 0; k < common; ++k) {
+    const Index::Entry &a = made.entries[k], &b = full->entries[k];
+    if (a.number != b.number || a.section != b.section || a.day != b.day || a.period != b.period) {
+      FastPathDiffers(way, "entry " + std::to_string(k), entry(a), entry(b));
+    }
+  }
+  if (made.entries.size() != full->entries.size()) {
+    auto extra = [&](const Index& index) {
+      return std::to_string(index.entries.size()) + " entries" +
+             (index.entries.size() > common ? ", the first more: " + entry(index.entries[common])
+                                            : std::string());
+    };
+    FastPathDiffers(way, "the number of entries", extra(made), extra(*full));
+  }
+  if (made.firstError.Text() != full->firstError.Text()) {
+    FastPathDiffers(way, "the first error", made.firstError.Text(), full->firstError.Text());
+  }
+  auto sorted = [](std::vector<int32_t> periods) {
+    std::sort(periods.begin(), periods.end());
+    std::string text;
+    for (const int32_t p : periods) text += std::to_string(p) + " ";
+    return text;
+  };
+  if (sorted(made.periods) != sorted(full->periods)) {
+    FastPathDiffers(way, "the periods", sorted(made.periods), sorted(full->periods));
+  }
+  // The same classes (as many, each of the full one with its earliest day).
+  if (made.firstDay.Size() != full->firstDay.Size()) {
+    FastPathDiffers(way, "the number of classes of repeating days",
+                    std::to_string(made.firstDay.Size()), std::to_string(full->firstDay.Size()));
+  }
+  for (const Index::Entry& e : full->entries) {
+    if (e.period <= 0) continue;
+    const int64_t key = Key(e.period, Residue(e.day, e.period));
+    const auto a = made.firstDay.Of(key), b = full->firstDay.Of(key);
+    if (a != b) {
+      FastPathDiffers(way, "the earliest day of the class of " + entry(e),
+                      a ? std::to_string(*a) : "none", b ? std::to_string(*b) : "none");
+    }
+  }
+  // The own days as days, wherever each index's bits begin.
+  auto days = [](const Index& index) {
+    std::vector<int32_t> out;
+    for (size_t w = 0; w < index.ownDays.size(); ++w) {
+      for (int bit = 0; bit < 64; ++bit) {
+        if (index.ownDays[w] >> bit & 1) {
+          out.push_back(static_cast<int32_t>(index.firstOwnDay + int64_t(w) * 64 + bit));
+        }
+      }
+    }
+    return out;
+  };
+  const std::vector<int32_t> a = days(made), b = days(*full);
+  if (a != b) {
+    size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    auto at = [k](const std::vector<int32_t>& d) {
+      return std::to_string(d.size()) + " days, from the first difference: " +
+             (k < d.size() ? std::to_string(d[k]) : std::string("none"));
+    };
+    FastPathDiffers(way, "the own days", at(a), at(b));
+  }
 }
 
 void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
@@ -318,6 +410,7 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
       index->entries.push_back(e);
     }
     if (!same || !index->Extend(*old, kept)) index->Finish(doc);
+    if constexpr (kCheckFastPaths) CheckIndex("index carried after a save", written, *index);
     written.KeepDerived(index);
     return;
   }
@@ -356,6 +449,9 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
     }
   }
   index->Finish(doc);
+  if constexpr (kCheckFastPaths) {
+    CheckIndex("index carried after a renumbering save", written, *index);
+  }
   written.KeepDerived(index);
 }
 

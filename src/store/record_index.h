@@ -45,6 +45,8 @@ class FirstDays {
     m_slots.assign(capacity, Slot{});
     m_used = 0;
   }
+  // How many classes it holds.
+  size_t Size() const { return m_used; }
   // Whether `more` classes can be added to the room made.
   bool HasRoomFor(size_t more) const { return 2 * (m_used + more) <= m_slots.size(); }
   // Keeps `day` as the class's earliest when it is earlier than the one kept.
