@@ -188,6 +188,21 @@ void IniDoc::CheckAgainstParse(std::string_view way, const IniDoc& before) const
     FastPathDiffers(way, "the number of hidden sections", std::to_string(HiddenCount()),
                     std::to_string(full.HiddenCount()));
   }
+  // Every slot of the table names a section there is, by the hash of that section's name: a
+  // lookup then never reads outside the sections.
+  for (const Slot& slot : m_table) {
+    if (slot.section == 0 || slot.section == kGone) continue;
+    if (slot.section >= SectionCount()) {
+      FastPathDiffers(
+          way, "a slot of the table of names",
+          "section " + std::to_string(slot.section) + " of " + std::to_string(SectionCount()),
+          "every slot names one of the " + std::to_string(SectionCount()));
+    }
+    if (slot.hash != Hash(SectionName(slot.section))) {
+      FastPathDiffers(way, "the hash kept for " + span(*this, slot.section),
+                      std::to_string(slot.hash), std::to_string(Hash(SectionName(slot.section))));
+    }
+  }
   auto found = [](const IniDoc& doc, std::string_view name) {
     const int n = doc.FindSection(name);
     return n < 0 ? std::string("none") : "section " + std::to_string(n);
