@@ -373,20 +373,25 @@ void ProcessRound(int records, const std::string& icsToImport) {
 int g_missed = 0;
 int g_unstable = 0;
 
+// What a target's time is divided by, checked per round: a floor (the least the work can cost,
+// as reading the same bytes), or the time of another program doing the work (libical's parse),
+// which ours may beat.
+enum class Against { kFloor, kPeer };
+
 // One target: the median of its rounds' values, their least and greatest, the limit, and
-// "holds", "MISSED" or "unstable". A target that is a time against a floor of time (`floors`:
-// the floors it is divided by, each checked per round) is unstable when the floor moved more
-// than twice off its other rounds in some round, or when the median ratio is below 1 (nothing
-// runs faster than its floor: the floor was not measured as it should): such a run proves
-// nothing either way.
+// "holds", "MISSED" or "unstable". A target that is a time against others (`floors`: the times
+// it is divided by) is unstable when one of them moved more than twice off its other rounds in
+// some round, or, against a floor, when the median ratio is below 1 (nothing runs faster than
+// its floor: the floor was not measured as it should): such a run proves nothing either way.
 void Line(const std::string& what, const PerRound& figure, double limit, const char* unit,
-          const std::string& note = {}, const std::vector<PerRound>& floors = {}) {
+          const std::string& note = {}, const std::vector<PerRound>& floors = {},
+          Against against = Against::kFloor) {
   const std::vector<double> rounds = Rounds(figure);
   const double value = MedianOf(rounds);
   const bool known = value >= 0 && limit >= 0;
   bool unstable = false;
   if (known && !floors.empty()) {
-    unstable = value < 1;
+    unstable = against == Against::kFloor && value < 1;
     for (const PerRound& floor : floors) unstable = unstable || Unsteady(floor);
   }
   const char* verdict = !known           ? "NOT MEASURED"
@@ -402,7 +407,7 @@ void Line(const std::string& what, const PerRound& figure, double limit, const c
                                  ? std::pair(-1.0, -1.0)
                                  : std::pair(*std::min_element(rounds.begin(), rounds.end()),
                                              *std::max_element(rounds.begin(), rounds.end()));
-  std::printf("%-62s %9.2f %-2s (%.2f-%.2f, %zu rounds) limit %7.2f  %-8s %s\n", what.c_str(),
+  std::printf("%-72s %9.2f %-2s (%.2f-%.2f, %zu rounds) limit %7.2f  %-8s %s\n", what.c_str(),
               value, unit, least, most, rounds.size(), limit, verdict, note.c_str());
 }
 
@@ -461,7 +466,8 @@ void Table() {
     const PerRound floor = Sum({libical, version});
     const PerRound imported = Of("Import/" + n + ":cpu");
     Line("--import-ics of 100000 events / (libical's parse + --version) (x)",
-         Ratio(imported, floor), 2, "x", Versus(imported, floor), {libical, version});
+         Ratio(imported, floor), 2, "x", Versus(imported, floor), {libical, version},
+         Against::kPeer);
     const PerRound memory = Minus(Of("Import/" + n + ":peak"), Of("Version:peak"));
     Line("--import-ics memory above --version's / .ics file (x)",
          Ratio(memory, Of("Ics/" + n + ":KiB")), 4, "x",
