@@ -92,19 +92,19 @@ void PlainRead(benchmark::State& state) {
   }
 }
 
-// In the process: the year's entries of a store whose records are indexed already.
+// In the process: the year's agenda lines of a store whose records are indexed already.
 void AgendaYearEntries(benchmark::State& state) {
   const BenchFile& file = Fresh(static_cast<int>(state.range(0)));
   EventStore store(WithDateFormat(file), Format());
   const int first = EncodeDate(2010, 3, 1);
-  size_t lines = 0;
+  size_t bytes = 0;
   for (auto _ : state) {
-    int unreadable = 0;
-    const auto entries = cli::Agenda(store.Records(), first, first + 365, &unreadable);
-    lines = entries.size();
-    benchmark::DoNotOptimize(entries.data());
+    bytes = 0;
+    const int unreadable = cli::WriteAgenda(
+        store, first, first + 365, [&bytes](std::string_view piece) { bytes += piece.size(); });
+    benchmark::DoNotOptimize(unreadable);
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 BENCHMARK(AgendaYearProcess)

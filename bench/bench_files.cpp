@@ -17,8 +17,29 @@ namespace morvisto::bench {
 
 DateFormat Format() { return *DateFormat::FromPattern("dd/MM/yyyy", 2026); }
 
+namespace {
+
+// The files of this run, each in a folder of its own in the temporary folder; the folders (and
+// what the benchmarks left in them: copies of the file, exports, the program's copy) are removed
+// when the process ends.
+struct Files {
+  std::map<int, BenchFile> bySize;
+  Files() = default;
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+  ~Files() {
+    for (const auto& [records, file] : bySize) {
+      std::error_code ec;
+      std::filesystem::remove_all(file.dir, ec);
+    }
+  }
+};
+
+}  // namespace
+
 const BenchFile& Fresh(int records) {
-  static std::map<int, BenchFile> files;
+  static Files run;
+  std::map<int, BenchFile>& files = run.bySize;
   auto it = files.find(records);
   if (it == files.end()) {
     BenchFile file;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The speed and memory targets at 100,000 and 1,000,000 records, each beside its floor measured
 // in the same run: rounds that take every figure once in turn (so that a busy machine slows a
-// figure and its floor alike), processor time, medians. Prints one line per target with
-// "holds" or "MISSED".
+// figure and its floor alike), processor time, the median of the rounds' ratios with their
+// least and greatest. Prints one line per target with "holds", "MISSED" or "unstable" (a floor
+// that moved more than twice off its other rounds, or a ratio below 1: the run proves nothing).
+// The files' temporary folders are removed at the end.
 //
-//   morvisto_targets [rounds]      (default 5)
+//   morvisto_targets [rounds]      (default and least 5)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,18 +38,102 @@
 namespace morvisto::bench {
 namespace {
 
-// Figures by name: every round adds one value.
-std::map<std::string, std::vector<double>> g_samples;
+// Figures by name: every round adds one value or more, each kept with its round (-1 for one
+// measured before the rounds, such as a file's size).
+std::map<std::string, std::vector<std::pair<int, double>>> g_samples;
+int g_round = -1;
+int g_rounds = 0;
 
-void Add(const std::string& name, double value) { g_samples[name].push_back(value); }
+void Add(const std::string& name, double value) { g_samples[name].push_back({g_round, value}); }
 
-double Median(const std::string& name) {
-  auto it = g_samples.find(name);
-  if (it == g_samples.end() || it->second.empty()) return -1;
-  std::vector<double> v = it->second;
+double MedianOf(std::vector<double> v) {
+  if (v.empty()) return -1;
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
   return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Median(const std::string& name) {
+  auto it = g_samples.find(name);
+  if (it == g_samples.end()) return -1;
+  std::vector<double> v;
+  for (const auto& [round, value] : it->second) v.push_back(value);
+  return MedianOf(v);
+}
+
+// The figure in round r: the mean of that round's values (one measured before the rounds serves
+// every round); -1 when it was not measured, or failed, there.
+double InRound(const std::string& name, int r) {
+  auto it = g_samples.find(name);
+  if (it == g_samples.end()) return -1;
+  for (const int wanted : {r, -1}) {
+    double sum = 0;
+    int n = 0;
+    for (const auto& [round, value] : it->second) {
+      if (round != wanted) continue;
+      if (value < 0) return -1;
+      sum += value;
+      ++n;
+    }
+    if (n > 0) return sum / n;
+  }
+  return -1;
+}
+
+// A figure made of others, per round (-1 in a round where one of them is missing).
+using PerRound = std::function<double(int)>;
+PerRound Of(const std::string& name) {
+  return [name](int r) { return InRound(name, r); };
+}
+PerRound Sum(std::vector<PerRound> parts) {
+  return [parts](int r) {
+    double sum = 0;
+    for (const PerRound& p : parts) {
+      const double v = p(r);
+      if (v < 0) return -1.0;
+      sum += v;
+    }
+    return sum;
+  };
+}
+PerRound Minus(PerRound a, PerRound b) {
+  return [a, b](int r) {
+    const double x = a(r), y = b(r);
+    return x < 0 || y < 0 ? -1.0 : x - y;
+  };
+}
+PerRound Ratio(PerRound a, PerRound b) {
+  return [a, b](int r) {
+    const double x = a(r), y = b(r);
+    return x < 0 || y <= 0 ? -1.0 : x / y;
+  };
+}
+
+// The rounds' values of a figure, those measured.
+std::vector<double> Rounds(const PerRound& f) {
+  std::vector<double> v;
+  for (int r = 0; r < g_rounds; ++r) {
+    if (const double x = f(r); x >= 0) v.push_back(x);
+  }
+  return v;
+}
+
+// Whether a floor's value in some round is more than twice off (above or below) the median of
+// its other rounds: a round in which the floor was not what it measures (a busy machine, pages
+// short), whose ratios say nothing.
+bool Unsteady(const PerRound& floor) {
+  std::vector<double> all;
+  for (int r = 0; r < g_rounds; ++r) all.push_back(floor(r));
+  for (size_t r = 0; r < all.size(); ++r) {
+    if (all[r] < 0) continue;
+    std::vector<double> others;
+    for (size_t o = 0; o < all.size(); ++o) {
+      if (o != r && all[o] >= 0) others.push_back(all[o]);
+    }
+    const double m = MedianOf(others);
+    if (m > 0 && (all[r] > 2 * m || all[r] < m / 2)) return true;
+  }
+  return false;
 }
 
 // Processor time of this thread, in milliseconds.
@@ -291,16 +377,44 @@ void ProcessRound(int records, const std::string& icsToImport) {
 // ---- the table -------------------------------------------------------------------------------
 
 int g_missed = 0;
+int g_unstable = 0;
 
-void Line(const std::string& what, double value, double limit, const char* unit,
-          const std::string& note = {}) {
+// What a target's time is divided by, checked per round: a floor (the least the work can cost,
+// as reading the same bytes), or the time of another program doing the work (libical's parse),
+// which ours may beat.
+enum class Against { kFloor, kPeer };
+
+// One target: the median of its rounds' values, their least and greatest, the limit, and
+// "holds", "MISSED" or "unstable". A target that is a time against others (`floors`: the times
+// it is divided by) is unstable when one of them moved more than twice off its other rounds in
+// some round, or, against a floor, when the median ratio is below 1 (nothing runs faster than
+// its floor: the floor was not measured as it should): such a run proves nothing either way.
+void Line(const std::string& what, const PerRound& figure, double limit, const char* unit,
+          const std::string& note = {}, const std::vector<PerRound>& floors = {},
+          Against against = Against::kFloor) {
+  const std::vector<double> rounds = Rounds(figure);
+  const double value = MedianOf(rounds);
   const bool known = value >= 0 && limit >= 0;
-  if (known && value > limit) ++g_missed;
-  std::printf("%-62s %10.2f %-4s limit %10.2f  %-6s %s\n", what.c_str(), value, unit, limit,
-              !known           ? "NOT MEASURED"
-              : value <= limit ? "holds"
-                               : "MISSED",
-              note.c_str());
+  bool unstable = false;
+  if (known && !floors.empty()) {
+    unstable = against == Against::kFloor && value < 1;
+    for (const PerRound& floor : floors) unstable = unstable || Unsteady(floor);
+  }
+  const char* verdict = !known           ? "NOT MEASURED"
+                        : unstable       ? "unstable"
+                        : value <= limit ? "holds"
+                                         : "MISSED";
+  if (known && unstable) {
+    ++g_unstable;
+  } else if (known && value > limit) {
+    ++g_missed;
+  }
+  const auto [least, most] = rounds.empty()
+                                 ? std::pair(-1.0, -1.0)
+                                 : std::pair(*std::min_element(rounds.begin(), rounds.end()),
+                                             *std::max_element(rounds.begin(), rounds.end()));
+  std::printf("%-72s %9.2f %-2s (%.2f-%.2f, %zu rounds) limit %7.2f  %-8s %s\n", what.c_str(),
+              value, unit, least, most, rounds.size(), limit, verdict, note.c_str());
 }
 
 std::string Fixed(double v, int digits = 2) {
@@ -309,90 +423,105 @@ std::string Fixed(double v, int digits = 2) {
   return text;
 }
 
+// "a ms vs b ms", the medians of a target's and its floor's rounds.
+std::string Versus(const PerRound& a, const PerRound& b) {
+  return Fixed(MedianOf(Rounds(a))) + " ms vs " + Fixed(MedianOf(Rounds(b))) + " ms";
+}
+
 void Table() {
   std::printf("\nFigures (medians of the rounds; processor time in ms, memory in KiB)\n");
   for (const auto& [name, values] : g_samples) {
     std::printf("  %-40s %12.3f   (%zu values)\n", name.c_str(), Median(name), values.size());
   }
-  std::printf("\nTargets\n");
-  const double version = Median("Version:cpu"), empty = Median("StartupEmpty:cpu");
+  std::printf("\nTargets (median of the rounds' ratios, least-greatest in brackets)\n");
+  const PerRound version = Of("Version:cpu"), empty = Of("StartupEmpty:cpu");
   for (const std::string n : {"100000", "1000000"}) {
-    const double s = Median("Startup/" + n + ":cpu");
+    const PerRound s = Of("Startup/" + n + ":cpu");
     const double factor = n == "100000" ? 1.3 : 3;
-    Line("start-up to the filled month, " + n + " / empty file (x)", s / empty, factor, "x",
-         Fixed(s) + " ms vs " + Fixed(empty) + " ms");
+    Line("start-up to the filled month, " + n + " / empty file (x)", Ratio(s, empty), factor, "x",
+         Versus(s, empty), {empty});
   }
   for (const std::string n : {"100000", "1000000"}) {
-    const double floor = Median("Cat/" + n + ":cpu") + version;
-    const double agenda = Median("Agenda/" + n + ":cpu");
-    Line("--agenda --days 366, " + n + " / (cat file + --version) (x)", agenda / floor,
-         n == "100000" ? 2 : 3, "x", Fixed(agenda) + " ms vs " + Fixed(floor) + " ms");
-    const double search = Median("Search/" + n + ":cpu");
-    Line("--search, " + n + " / (cat file + --version) (x)", search / floor, n == "100000" ? 2 : 3,
-         "x", Fixed(search) + " ms vs " + Fixed(floor) + " ms");
-    const double memory = Median("Agenda/" + n + ":peak") - Median("Version:peak");
+    const PerRound cat = Of("Cat/" + n + ":cpu");
+    const PerRound floor = Sum({cat, version});
+    const PerRound agenda = Of("Agenda/" + n + ":cpu");
+    Line("--agenda --days 366, " + n + " / (cat file + --version) (x)", Ratio(agenda, floor),
+         n == "100000" ? 2 : 3, "x", Versus(agenda, floor), {cat, version});
+    const PerRound search = Of("Search/" + n + ":cpu");
+    Line("--search, " + n + " / (cat file + --version) (x)", Ratio(search, floor),
+         n == "100000" ? 2 : 3, "x", Versus(search, floor), {cat, version});
+    const PerRound memory = Minus(Of("Agenda/" + n + ":peak"), Of("Version:peak"));
     Line("--agenda memory above --version's, " + n + " / data file (x)",
-         memory / (Median("DataFile/" + n + ":KiB")), 2, "x",
-         Fixed(memory / 1024, 1) + " MiB, peak " +
+         Ratio(memory, Of("DataFile/" + n + ":KiB")), 2, "x",
+         Fixed(MedianOf(Rounds(memory)) / 1024, 1) + " MiB, peak " +
              Fixed(Median("Agenda/" + n + ":peak") / 1024, 1) + " MiB");
   }
   {
     const std::string n = "1000000";
-    const double floor =
-        Median("CatData+WriteIcs/" + n + ":cpu") + Median("WriteIcs/" + n + ":cpu") + version;
-    const double exported = Median("Export/" + n + ":cpu");
+    const PerRound catData = Of("CatData+WriteIcs/" + n + ":cpu");
+    const PerRound writeIcs = Of("WriteIcs/" + n + ":cpu");
+    const PerRound floor = Sum({catData, writeIcs, version});
+    const PerRound exported = Of("Export/" + n + ":cpu");
     Line("--export-ics, " + n + " / (cat file + write of the .ics + --version) (x)",
-         exported / floor, 3, "x", Fixed(exported) + " ms vs " + Fixed(floor) + " ms");
-    const double memory = Median("Export/" + n + ":peak") - Median("Version:peak");
+         Ratio(exported, floor), 3, "x", Versus(exported, floor), {catData, writeIcs, version});
+    const PerRound memory = Minus(Of("Export/" + n + ":peak"), Of("Version:peak"));
     Line("--export-ics memory above --version's, " + n + " / data file (x)",
-         memory / Median("DataFile/" + n + ":KiB"), 2, "x",
+         Ratio(memory, Of("DataFile/" + n + ":KiB")), 2, "x",
          "peak " + Fixed(Median("Export/" + n + ":peak") / 1024, 1) + " MiB");
   }
   {
     const std::string n = "100000";
-    const double floor = Median("LibicalParse/" + n + ":cpu") + version;
-    const double imported = Median("Import/" + n + ":cpu");
-    Line("--import-ics of 100000 events / (libical's parse + --version) (x)", imported / floor, 2,
-         "x", Fixed(imported) + " ms vs " + Fixed(floor) + " ms");
-    const double memory = Median("Import/" + n + ":peak") - Median("Version:peak");
+    const PerRound libical = Of("LibicalParse/" + n + ":cpu");
+    const PerRound floor = Sum({libical, version});
+    const PerRound imported = Of("Import/" + n + ":cpu");
+    Line("--import-ics of 100000 events / (libical's parse + --version) (x)",
+         Ratio(imported, floor), 2, "x", Versus(imported, floor), {libical, version},
+         Against::kPeer);
+    const PerRound memory = Minus(Of("Import/" + n + ":peak"), Of("Version:peak"));
     Line("--import-ics memory above --version's / .ics file (x)",
-         memory / Median("Ics/" + n + ":KiB"), 4, "x",
+         Ratio(memory, Of("Ics/" + n + ":KiB")), 4, "x",
          "peak " + Fixed(Median("Import/" + n + ":peak") / 1024, 1) + " MiB, data file made " +
              Fixed(Median("Imported/" + n + ":KiB") / 1024, 1) + " MiB");
   }
   for (const std::string n : {"100000", "1000000"}) {
-    const double read = Median("FloorRead/" + n), refresh = Median("RefreshAfterAnEdit/" + n);
-    Line("refresh after a hand edit, " + n + " / read floor (x)", refresh / read, 6, "x",
-         Fixed(refresh) + " ms vs " + Fixed(read) + " ms");
+    const PerRound read = Of("FloorRead/" + n), refresh = Of("RefreshAfterAnEdit/" + n);
+    Line("refresh after a hand edit, " + n + " / read floor (x)", Ratio(refresh, read), 6, "x",
+         Versus(refresh, read), {read});
   }
   for (const std::string n : {"100000", "1000000"}) {
-    const double write = Median("FloorWrite/" + n);
+    const PerRound write = Of("FloorWrite/" + n);
     for (const std::string op : {"SaveNewDate", "DeleteRecord0"}) {
-      const double ms = Median(op + "/" + n);
+      const PerRound ms = Of(op + "/" + n);
       const std::string what =
           op == "SaveNewDate" ? "save of a new date + refresh, " : "delete of record 0 + refresh, ";
       if (n == "100000") {
-        Line(what + n + " / write floor (x)", ms / write, 2, "x",
-             Fixed(ms) + " ms vs " + Fixed(write) + " ms");
+        Line(what + n + " / write floor (x)", Ratio(ms, write), 2, "x", Versus(ms, write), {write});
       } else {
-        std::printf("  (beside the targets) %s%s: %.2f ms, write floor %.2f ms (%.2f x)\n",
-                    what.c_str(), n.c_str(), ms, write, ms / write);
+        const std::vector<double> ratios = Rounds(Ratio(ms, write));
+        std::printf("  (beside the targets) %s%s: %s (%.2f x, %.2f-%.2f)%s\n", what.c_str(),
+                    n.c_str(), Versus(ms, write).c_str(), MedianOf(ratios),
+                    ratios.empty() ? -1 : *std::min_element(ratios.begin(), ratios.end()),
+                    ratios.empty() ? -1 : *std::max_element(ratios.begin(), ratios.end()),
+                    Unsteady(write) ? " unstable" : "");
       }
     }
   }
-  Line("month change in the window, 1000000 (ms, one frame)", Median("MonthChange/1000000"), 16,
-       "ms", "issue's earlier figure 1.97 ms");
+  Line("month change in the window, 1000000 (ms, one frame)", Of("MonthChange/1000000"), 16, "ms",
+       "issue's earlier figure 1.97 ms");
   for (const std::string n : {"100000", "1000000"}) {
-    Line("refresh of an unchanged file, " + n + " (ms, vs read floor)",
-         Median("RefreshUnchanged/" + n), Median("FloorRead/" + n), "ms",
+    Line("refresh of an unchanged file, " + n + " (ms, vs read floor)", Of("RefreshUnchanged/" + n),
+         Median("FloorRead/" + n), "ms",
          Median("RefreshUnchangedRead/" + n) == 0 ? "no read" : "READ AGAIN");
     if (Median("RefreshUnchangedRead/" + n) != 0) ++g_missed;
   }
-  const double growth = Median("RefreshAfterAnEdit/1000000") / Median("RefreshAfterAnEdit/100000");
-  const double floorGrowth = Median("FloorRead/1000000") / Median("FloorRead/100000");
-  Line("growth 100000 -> 1000000 of a refresh after an edit (x)", growth, floorGrowth, "x",
-       "the read floor grew " + Fixed(floorGrowth) + " x");
-  std::printf("\n%d target(s) missed\n", g_missed);
+  const PerRound growth = Ratio(Of("RefreshAfterAnEdit/1000000"), Of("RefreshAfterAnEdit/100000"));
+  const PerRound floorGrowth = Ratio(Of("FloorRead/1000000"), Of("FloorRead/100000"));
+  const double floorGrowthMedian = MedianOf(Rounds(floorGrowth));
+  Line("growth 100000 -> 1000000 of a refresh after an edit (x)", growth, floorGrowthMedian, "x",
+       "the read floor grew " + Fixed(floorGrowthMedian) + " x",
+       {Of("FloorRead/100000"), Of("FloorRead/1000000")});
+  std::printf("\n%d target(s) missed, %d unstable (run again on a quieter machine)\n", g_missed,
+              g_unstable);
 }
 
 }  // namespace
@@ -403,7 +532,11 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   setenv("LC_ALL", "en_GB.UTF-8", 1);  // dd/MM/yyyy, the format the data is written in
   QApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  // Every round takes each target and its floor once, so a busy moment slows both; the median
+  // and spread need a few rounds.
+  constexpr int kLeastRounds = 5;
+  const int rounds = argc > 1 ? std::max(kLeastRounds, std::atoi(argv[1])) : kLeastRounds;
+  g_rounds = rounds;
   // The events to import: one per day (so that each is added), as the program exports them.
   const BenchFile& perDay = Fresh(100000);
   const std::string importDir = perDay.dir + "import/";
@@ -419,6 +552,7 @@ int main(int argc, char* argv[]) {
   }
   std::printf("Machine: %ld cores; %d rounds\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
   for (int round = 0; round < rounds; ++round) {
+    g_round = round;
     std::fprintf(stderr, "round %d of %d\n", round + 1, rounds);
     for (const int records : {100000, 1000000}) {
       StoreRound(records);

@@ -36,3 +36,6 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 xdg-utils appstream dpkg-dev debhelper lintian clang-format
                 xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion)
+
+# The benchmarks (scripts/bench runs them; scripts/test builds them so that a break shows).
+BENCH_PACKAGES=(libbenchmark-dev libinih-dev)

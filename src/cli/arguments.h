@@ -19,7 +19,6 @@ struct Request {
     Import,
     Notify,    // today's notes as a desktop notification
     PrintPdf,  // one month as a PDF page
-    Notify,    // today's notes as a desktop notification
     Search     // the notes that hold `text`
   } action = Action::Window;
   int exitCode = 0;

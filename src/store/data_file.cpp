@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "store/data_file_staged.h"
@@ -16,6 +17,34 @@ std::string Lowered(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = LowerAscii(c);
   return out;
+}
+
+// A name is written as it is given, so one that would read back as something else (another
+// section, another key, a comment) is refused before anything is staged.
+[[noreturn]] void RefuseName(const char* what, std::string_view name, const char* why) {
+  throw std::invalid_argument(std::string(what) + " name \"" + std::string(name) + "\" " + why);
+}
+
+bool HasLineBreak(std::string_view name) {
+  return name.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// In a header "[name]" the name ends at the first "]" and the line at the first line break.
+void RequireSectionName(std::string_view name) {
+  if (HasLineBreak(name)) RefuseName("Section", name, "holds a line break");
+  if (name.find(']') != std::string_view::npos) RefuseName("Section", name, "holds a \"]\"");
+}
+
+// A key line "key=value": the key ends at the first "=", a line that starts with "[" (after
+// blanks) and holds a "]" is a section header, one that starts with ";" or "#" a comment.
+void RequireKeyName(std::string_view key) {
+  if (HasLineBreak(key)) RefuseName("Key", key, "holds a line break");
+  if (key.find('=') != std::string_view::npos) RefuseName("Key", key, "holds a \"=\"");
+  const std::string_view trimmed = TrimBlanks(key);
+  if (!trimmed.empty() && trimmed[0] == '[') RefuseName("Key", key, "starts with \"[\"");
+  if (!trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#')) {
+    RefuseName("Key", key, "starts a comment");
+  }
 }
 
 std::string OneLine(std::string_view value) {
@@ -198,6 +227,8 @@ void DataFile::WriteString(std::string_view section, std::string_view key, std::
 
 void DataFile::WriteStringAfter(std::string_view section, std::string_view key,
                                 std::string_view value, std::string_view after) {
+  RequireSectionName(section);
+  RequireKeyName(key);
   Staged& st = StageFor(section);
   m_changed = true;
   if (!st.lines.empty()) st.Unfold();
@@ -211,6 +242,8 @@ void DataFile::WriteStringAfter(std::string_view section, std::string_view key,
 }
 
 void DataFile::AppendSection(std::string_view section, std::initializer_list<KeyValue> keys) {
+  RequireSectionName(section);
+  for (const auto& kv : keys) RequireKeyName(kv.first);
   Staged added;
   added.name = section;
   const std::string_view nl = m_doc.Newline();
@@ -258,6 +291,7 @@ void DataFile::ForHidden(int first, const std::function<void(Staged&)>& apply) {
 }
 
 void DataFile::RenameSection(std::string_view from, std::string_view to) {
+  RequireSectionName(to);
   int b;
   int s = Find(from, &b);
   if (s < 0 && b < 0) return;
@@ -279,6 +313,7 @@ void DataFile::RenameSection(std::string_view from, std::string_view to) {
 }
 
 void DataFile::RenameFound(SectionRef from, std::string_view prefix, uint32_t number, int toBase) {
+  RequireSectionName(prefix);
   m_changed = true;
   Leads& leads = *m_leads;
   if (leads.byBase.empty()) leads.byBase.assign(m_doc.SectionCount(), 0);

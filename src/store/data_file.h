@@ -10,7 +10,12 @@
 // the operation does not change is written back byte for byte (comments, blank lines, odd
 // lines, line ends, a byte-order mark).
 //
-// REQUIRES (every name argument): section and key names hold no "]", "=" or line break.
+// Names written (every writer below, section and key): a section name holds no "]" and no line
+// break; a key name holds no "=" and no line break, and its first non-blank character is not
+// "[", ";" or "#". A writer given any other name throws std::invalid_argument and stages
+// nothing, as the line it would write reads back as another section, another key or a comment.
+// Names only read (the reads, EraseSection, RenameSection's `from`, WriteStringAfter's `after`)
+// may be anything: one that no line can hold is simply not found.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "store/data_file_names.h"
 #include "store/errors.h"
 #include "store/messages.h"
 #include "store/record_index.h"
@@ -39,11 +40,11 @@ RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int3
   // The three keys in one pass over the section.
   bool hasDate = false, hasMessage = false;
   snapshot.ForEachKey(ref, [&](std::string_view key, std::string_view value) {
-    if (!hasDate && SameName(key, "Date")) {
+    if (!hasDate && SameName(key, kDate)) {
       r.date = CleanValue(value), hasDate = true;
-    } else if (!hasMessage && SameName(key, "Message")) {
+    } else if (!hasMessage && SameName(key, kMessage)) {
       r.message = CleanValue(value), hasMessage = true;
-    } else if (!r.hasType && SameName(key, "Type")) {
+    } else if (!r.hasType && SameName(key, kType)) {
       r.type = CleanValue(value), r.hasType = true;
     }
     return !(hasDate && hasMessage && r.hasType);
@@ -90,7 +91,7 @@ DateFormat EventStore::ChooseFormat(const Snapshot& snapshot) const {
     snapshot.ForEachSection([&](std::string_view name, SectionRef ref) {
       const int n = RecordNumber(name);
       if (!going || n < 0 || n >= quantity) return;
-      const auto date = snapshot.Value(ref, "Date");
+      const auto date = snapshot.Value(ref, kDate);
       if (date && !date->empty()) going = visit(*date);
     });
   };
@@ -151,7 +152,7 @@ void EventStore::Use(std::shared_ptr<const Snapshot> snapshot) {
 }
 
 const EventStore::Index& EventStore::TheIndex() const {
-  if (!m_index) m_index = IndexOf(*m_snapshot, m_format);
+  if (!m_index) m_index = Index::Of(*m_snapshot, m_format, m_localeFormat);
   return *m_index;
 }
 
@@ -178,7 +179,7 @@ std::string_view EventStore::MessageOf(size_t i) const {
   const uint32_t section = TheIndex().entries[i].section;
   std::string_view message;
   doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
-    if (!line.isKey || !SameName(line.key, "Message")) return true;
+    if (!line.isKey || !SameName(line.key, kMessage)) return true;
     message = CleanValue(line.value);
     return false;
   });
@@ -192,9 +193,9 @@ EventStore::RecordText EventStore::TextOf(size_t i) const {
   bool hasMessage = false;
   doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
     if (!line.isKey) return true;
-    if (!hasMessage && SameName(line.key, "Message")) {
+    if (!hasMessage && SameName(line.key, kMessage)) {
       text.message = CleanValue(line.value), hasMessage = true;
-    } else if (!text.hasType && SameName(line.key, "Type")) {
+    } else if (!text.hasType && SameName(line.key, kType)) {
       text.type = CleanValue(line.value), text.hasType = true;
     }
     return !(hasMessage && text.hasType);
@@ -214,8 +215,8 @@ std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) 
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->day == target) {
       const SectionRef ref{it->section};
-      return EventRecord{std::string(m_snapshot->Value(ref, "Message").value_or("")),
-                         std::string(m_snapshot->Value(ref, "Type").value_or("0"))};
+      return EventRecord{std::string(m_snapshot->Value(ref, kMessage).value_or("")),
+                         std::string(m_snapshot->Value(ref, kType).value_or("0"))};
     }
   }
   return std::nullopt;
@@ -234,14 +235,14 @@ void EventStore::Change(const std::function<void(DataFile&, const Index&)>& chan
       [&](DataFile& file) {
         const Snapshot& base = file.Base();
         const DateFormat format = FormatOf(base);
-        const std::shared_ptr<const Index> index = IndexOf(base, format);
+        const std::shared_ptr<const Index> index = Index::Of(base, format, m_localeFormat);
         change(file, *index);
         if (recordsDates && file.Changed() && !base.Value(kRecords, kDateFormat)) {
           file.WriteStringAfter(kRecords, kDateFormat, format.Pattern(), kQuantity);
         }
       },
       [this](const Snapshot& from, const Snapshot& written, const SerializedLayout& layout) {
-        CarryIndex(from, written, layout);
+        Index::Carry(from, written, layout, m_localeFormat);
       }));
 }
 
@@ -302,11 +303,11 @@ void EventStore::StageSave(DataFile& file, const Index& index, int target,
     record = NewRecordNumber(file.Base(), quantity, path);
     file.WriteInteger(kRecords, kQuantity, quantity + 1);
     const Date d = DecodeDate(target);
-    file.WriteString(SectionName(record), "Date", index.format.Format(d.year, d.month, d.day));
+    file.WriteString(SectionName(record), kDate, index.format.Format(d.year, d.month, d.day));
   }
   const std::string section = SectionName(record);
-  file.WriteString(section, "Message", message);
-  file.WriteString(section, "Type", type);
+  file.WriteString(section, kMessage, message);
+  file.WriteString(section, kType, type);
 }
 
 bool EventStore::ReplaceRecordIf(int year, int month, int day,
@@ -321,8 +322,8 @@ bool EventStore::ReplaceRecordIf(int year, int month, int day,
     for (auto it = index.entries.rbegin(); it != index.entries.rend(); ++it) {
       if (it->day != target) continue;
       const SectionRef ref{it->section};
-      now = EventRecord{std::string(file.Base().Value(ref, "Message").value_or("")),
-                        std::string(file.Base().Value(ref, "Type").value_or("0"))};
+      now = EventRecord{std::string(file.Base().Value(ref, kMessage).value_or("")),
+                        std::string(file.Base().Value(ref, kType).value_or("0"))};
       break;
     }
     same = now == expected;
@@ -360,9 +361,9 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
       file.WriteInteger(kRecords, kQuantity, quantity);  // first, as SaveRecord writes it
       const NewRecord& r = records[i];
       file.AppendSection(section,
-                         {{"Date", index.format.Format(r.date.year, r.date.month, r.date.day)},
-                          {"Message", StoredNote(r.note)},
-                          {"Type", r.type}});
+                         {{kDate, index.format.Format(r.date.year, r.date.month, r.date.day)},
+                          {kMessage, StoredNote(r.note)},
+                          {kType, r.type}});
     }
   });
   return added;

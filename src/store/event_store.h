@@ -21,6 +21,8 @@
 
 namespace morvisto {
 
+class RecordIndex;
+
 struct EventRecord {
   std::string message;
   std::string type;
@@ -141,13 +143,9 @@ class EventStore {
   const Snapshot& Current() const { return *m_snapshot; }
 
  private:
-  struct Index;
+  // The record index (record_index.h).
+  using Index = RecordIndex;
   void Use(std::shared_ptr<const Snapshot> snapshot);
-  std::shared_ptr<const Index> IndexOf(const Snapshot& snapshot, const DateFormat& format) const;
-  // After a write: keeps with the written snapshot the index of the one the write ran on,
-  // carried over (the records whose sections the write left alone keep their entries).
-  void CarryIndex(const Snapshot& from, const Snapshot& written,
-                  const SerializedLayout& layout) const;
   const Index& TheIndex() const;
   DateFormat FormatOf(const Snapshot& snapshot) const;
   DateFormat ChooseFormat(const Snapshot& snapshot) const;

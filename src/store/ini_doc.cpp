@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "store/fast_path_check.h"
 
 namespace morvisto {
 namespace {
@@ -88,6 +92,9 @@ IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr, co
       !TakeTable(*before, *nameOf)) {
     FillTable();
   }
+  if constexpr (kCheckFastPaths) {
+    CheckAgainstParse("parse from a save's layout", before != nullptr ? *before : *this);
+  }
 }
 
 bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf) {
@@ -150,6 +157,72 @@ IniDoc::IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit)
   for (size_t i = edit.section + 1; i < m_sections.size(); ++i) {
     m_sections[i].header += shift;
     m_sections[i].body += shift;
+  }
+  if constexpr (kCheckFastPaths) CheckAgainstParse("parse of a hand edit", before);
+}
+
+void IniDoc::CheckAgainstParse(std::string_view way, const IniDoc& before) const {
+  const IniDoc full{std::string(m_bytes)};
+  auto span = [](const IniDoc& doc, size_t n) {
+    const Section& s = doc.m_sections[n];
+    return "section " + std::to_string(n) + " [" + std::string(doc.SectionName(n)) +
+           "] header at " + std::to_string(s.header) + ", body at " + std::to_string(s.body);
+  };
+  if (full.SectionCount() != SectionCount()) {
+    const size_t n = std::min(full.SectionCount(), SectionCount()) - 1;
+    FastPathDiffers(way, "the number of sections",
+                    std::to_string(SectionCount()) + " (last " + span(*this, SectionCount() - 1) +
+                        "; " + span(*this, n) + ")",
+                    std::to_string(full.SectionCount()) + " (last " +
+                        span(full, full.SectionCount() - 1) + "; " + span(full, n) + ")");
+  }
+  for (size_t n = 0; n < SectionCount(); ++n) {
+    if (m_sections[n].header != full.m_sections[n].header ||
+        m_sections[n].body != full.m_sections[n].body) {
+      FastPathDiffers(way, "where a section is", span(*this, n), span(full, n));
+    }
+  }
+  // A parse that knows of no CR reads lines at LF only: it must not miss one.
+  if (full.m_hasCr && !m_hasCr) FastPathDiffers(way, "whether a line ends with a CR", "no", "yes");
+  if (HiddenCount() != full.HiddenCount()) {
+    FastPathDiffers(way, "the number of hidden sections", std::to_string(HiddenCount()),
+                    std::to_string(full.HiddenCount()));
+  }
+  // Every slot of the table names a section there is, by the hash of that section's name: a
+  // lookup then never reads outside the sections.
+  for (const Slot& slot : m_table) {
+    if (slot.section == 0 || slot.section == kGone) continue;
+    if (slot.section >= SectionCount()) {
+      FastPathDiffers(
+          way, "a slot of the table of names",
+          "section " + std::to_string(slot.section) + " of " + std::to_string(SectionCount()),
+          "every slot names one of the " + std::to_string(SectionCount()));
+    }
+    if (slot.hash != Hash(SectionName(slot.section))) {
+      FastPathDiffers(way, "the hash kept for " + span(*this, slot.section),
+                      std::to_string(slot.hash), std::to_string(Hash(SectionName(slot.section))));
+    }
+  }
+  auto found = [](const IniDoc& doc, std::string_view name) {
+    const int n = doc.FindSection(name);
+    return n < 0 ? std::string("none") : "section " + std::to_string(n);
+  };
+  auto checkName = [&](std::string_view name) {
+    if (FindSection(name) != full.FindSection(name)) {
+      FastPathDiffers(way, "the section the name [" + std::string(name) + "] finds",
+                      found(*this, name), found(full, name));
+    }
+  };
+  for (size_t n = 1; n < SectionCount(); ++n) {
+    checkName(SectionName(n));
+    if (IsHidden(n) != full.IsHidden(n)) {
+      FastPathDiffers(way, "whether " + span(full, n) + " is hidden", IsHidden(n) ? "yes" : "no",
+                      full.IsHidden(n) ? "yes" : "no");
+    }
+  }
+  // The names the file had before, those no section has now included.
+  if (&before != this) {
+    for (size_t n = 1; n < before.SectionCount(); ++n) checkName(before.SectionName(n));
   }
 }
 

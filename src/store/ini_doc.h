@@ -136,6 +136,10 @@ class IniDoc {
   static constexpr uint32_t kGone = UINT32_MAX;
 
   void Parse();
+  // The check mode (fast_path_check.h): this parse, made by the short way `way`, against
+  // IniDoc's parse of the same bytes: the sections, the line ends, and every name's section in
+  // the table of names, those of `before` (the parse it was made from) included.
+  void CheckAgainstParse(std::string_view way, const IniDoc& before) const;
   // The table of names, from m_sections (from section `from` on, the table holding the ones
   // before).
   void FillTable(uint32_t from = 1);

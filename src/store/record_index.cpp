@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "store/fast_path_check.h"
 #include "store/file_io.h"
 #include "store/messages.h"
 #include "store/record_values.h"
@@ -59,6 +60,21 @@ int32_t Residue(int64_t day, int32_t period) {
   return static_cast<int32_t>(((day % period) + period) % period);
 }
 
+// The keys DateAndType looks for, lower-cased for ValueOfKey's comparison: the data file's
+// names (data_file_names.h) in lower case.
+constexpr char kDateLowered[] = "date";
+constexpr char kTypeLowered[] = "type";
+constexpr bool IsLowered(std::string_view name, std::string_view lowered) {
+  if (name.size() != lowered.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c =
+        name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    if (c != lowered[i]) return false;
+  }
+  return true;
+}
+static_assert(IsLowered(kDate, kDateLowered) && IsLowered(kType, kTypeLowered));
+
 // Whether the line (from its first byte) is a key line of that four-letter key: blanks, the
 // key in any letter case, blanks, "=". Answers where its value begins, or null.
 const char* ValueOfKey(const char* p, const char* end, const char (&key)[5]) {
@@ -90,12 +106,12 @@ void DateAndType(const IniDoc& doc, size_t section, std::optional<std::string_vi
       if (eol == nullptr) eol = end;
     }
     if (!*date) {
-      if (const char* v = ValueOfKey(p, eol, "date")) {
+      if (const char* v = ValueOfKey(p, eol, kDateLowered)) {
         *date = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
       }
     }
     if (!*type) {
-      if (const char* v = ValueOfKey(p, eol, "type")) {
+      if (const char* v = ValueOfKey(p, eol, kTypeLowered)) {
         *type = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
       }
     }
@@ -106,7 +122,7 @@ void DateAndType(const IniDoc& doc, size_t section, std::optional<std::string_vi
 
 }  // namespace
 
-void EventStore::Index::Read(const IniDoc& doc, Entry& e) const {
+void RecordIndex::Read(const IniDoc& doc, Entry& e) const {
   std::optional<std::string_view> date, type;
   DateAndType(doc, e.section, &date, &type);
   e.day = kNoDay;
@@ -118,14 +134,14 @@ void EventStore::Index::Read(const IniDoc& doc, Entry& e) const {
   e.period = error.empty() ? period : kUnreadable;
 }
 
-void EventStore::Index::AddRepeating(const Entry& e) {
+void RecordIndex::AddRepeating(const Entry& e) {
   firstDay.Add(Key(e.period, Residue(e.day, e.period)), e.day);
   if (std::find(periods.begin(), periods.end(), e.period) == periods.end()) {
     periods.push_back(e.period);
   }
 }
 
-void EventStore::Index::Finish(const IniDoc& doc) {
+void RecordIndex::Finish(const IniDoc& doc) {
   auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
   if (!std::is_sorted(entries.begin(), entries.end(), byNumber)) {
     std::sort(entries.begin(), entries.end(), byNumber);
@@ -162,7 +178,7 @@ void EventStore::Index::Finish(const IniDoc& doc) {
   }
 }
 
-bool EventStore::Index::Extend(const Index& old, size_t from) {
+bool RecordIndex::Extend(const RecordIndex& old, size_t from) {
   size_t repeating = 0;
   for (size_t k = from; k < entries.size(); ++k) {
     const Entry& e = entries[k];
@@ -197,7 +213,7 @@ bool EventStore::Index::Extend(const Index& old, size_t from) {
   return true;
 }
 
-bool EventStore::Index::RepeatsOn(int32_t day) const {
+bool RecordIndex::RepeatsOn(int32_t day) const {
   for (const int32_t period : periods) {
     const auto first = firstDay.Of(Key(period, Residue(day, period)));
     if (first && *first < day) return true;
@@ -205,74 +221,167 @@ bool EventStore::Index::RepeatsOn(int32_t day) const {
   return false;
 }
 
-std::shared_ptr<const EventStore::Index> EventStore::IndexOf(const Snapshot& snapshot,
-                                                             const DateFormat& format) const {
-  if (auto kept = snapshot.Derived<Index>()) {
+std::shared_ptr<const RecordIndex> RecordIndex::Of(const Snapshot& snapshot,
+                                                   const DateFormat& format,
+                                                   const DateFormat& localeFormat) {
+  if (auto kept = snapshot.Derived<RecordIndex>()) {
     if (kept->format == format) return kept;
   }
-  auto index = std::make_shared<Index>();
+  auto index = std::make_shared<RecordIndex>();
   index->format = format;
-  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = m_localeFormat;
+  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = localeFormat;
   const IniDoc& doc = snapshot.Doc();
   // After a hand edit of one section's body lines, the entries of the index before serve, the
   // changed record's read again: the sections, their names and which are hidden are those of
   // the file before. Unless the section is the one of Quantity and DateFormat, or the format
   // was chosen from all the dates.
   size_t changed = 0;
-  if (const auto before = snapshot.DerivedBefore<Index>(&changed)) {
+  if (const auto before = snapshot.DerivedBefore<RecordIndex>(&changed)) {
     if (before->format == format && !before->chosenFor && !index->chosenFor &&
         static_cast<int>(changed) != doc.FindSection(kRecords)) {
       index->entries = before->entries;
       const int n =
           changed == 0 || doc.IsHidden(changed) ? -1 : RecordNumber(doc.SectionName(changed));
-      const auto at =
-          std::lower_bound(index->entries.begin(), index->entries.end(), n,
-                           [](const Index::Entry& e, int number) { return e.number < number; });
+      const auto at = std::lower_bound(
+          index->entries.begin(), index->entries.end(), n,
+          [](const RecordIndex::Entry& e, int number) { return e.number < number; });
       // A note written over keeps the record's day and period: what is kept beside the
       // entries is the one before's.
       bool same = true;
       if (n >= 0 && at != index->entries.end() && at->number == n && at->section == changed) {
-        const Index::Entry old = *at;
+        const RecordIndex::Entry old = *at;
         index->Read(doc, *at);
-        same =
-            at->day == old.day && at->period == old.period && at->period != EventStore::kUnreadable;
+        same = at->day == old.day && at->period == old.period && at->period != kUnreadable;
       }
       if (!same || !index->Extend(*before, index->entries.size())) index->Finish(doc);
+      if constexpr (kCheckFastPaths)
+        index->CheckAgainstFull("index after a hand edit", snapshot, localeFormat);
       snapshot.KeepDerived(index);
       return index;
     }
   }
+  index = Full(snapshot, format, localeFormat);
+  snapshot.KeepDerived(index);
+  return index;
+}
+
+std::shared_ptr<RecordIndex> RecordIndex::Full(const Snapshot& snapshot, const DateFormat& format,
+                                               const DateFormat& localeFormat) {
+  auto index = std::make_shared<RecordIndex>();
+  index->format = format;
+  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = localeFormat;
+  const IniDoc& doc = snapshot.Doc();
   const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
   // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
   // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
   if (quantity > 0) {
     index->entries.reserve(doc.SectionCount());  // filled without moving
-    PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(Index::Entry));
+    PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(RecordIndex::Entry));
     for (size_t i = 1; i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const int n = RecordNumber(doc.SectionName(i));
       if (n >= 0 && n < quantity) {
-        index->entries.push_back({n, static_cast<uint32_t>(i), Index::kNoDay, 0});
+        index->entries.push_back({n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0});
       }
     }
   }
-  for (Index::Entry& e : index->entries) index->Read(doc, e);
+  for (RecordIndex::Entry& e : index->entries) index->Read(doc, e);
   index->Finish(doc);
-  snapshot.KeepDerived(index);
   return index;
 }
 
-void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
-                            const SerializedLayout& layout) const {
-  const auto old = from.Derived<Index>();
+void RecordIndex::CheckAgainstFull(std::string_view way, const Snapshot& snapshot,
+                                   const DateFormat& localeFormat) const {
+  const RecordIndex& made = *this;
+  const std::shared_ptr<const RecordIndex> full = Full(snapshot, made.format, localeFormat);
+  auto entry = [](const RecordIndex::Entry& e) {
+    return "record " + std::to_string(e.number) + " in section " + std::to_string(e.section) +
+           ", day " + std::to_string(e.day) + ", period " + std::to_string(e.period);
+  };
+  auto format = [](const std::optional<DateFormat>& f) {
+    return f ? f->Pattern() : std::string("none");
+  };
+  if (!(made.format == full->format) || made.chosenFor != full->chosenFor) {
+    FastPathDiffers(way, "the date format (chosen for)",
+                    made.format.Pattern() + " (" + format(made.chosenFor) + ")",
+                    full->format.Pattern() + " (" + format(full->chosenFor) + ")");
+  }
+  const size_t common = std::min(made.entries.size(), full->entries.size());
+  for (size_t k = 0; k < common; ++k) {
+    const RecordIndex::Entry &a = made.entries[k], &b = full->entries[k];
+    if (a.number != b.number || a.section != b.section || a.day != b.day || a.period != b.period) {
+      FastPathDiffers(way, "entry " + std::to_string(k), entry(a), entry(b));
+    }
+  }
+  if (made.entries.size() != full->entries.size()) {
+    auto extra = [&](const RecordIndex& index) {
+      return std::to_string(index.entries.size()) + " entries" +
+             (index.entries.size() > common ? ", the first more: " + entry(index.entries[common])
+                                            : std::string());
+    };
+    FastPathDiffers(way, "the number of entries", extra(made), extra(*full));
+  }
+  if (made.firstError.Text() != full->firstError.Text()) {
+    FastPathDiffers(way, "the first error", made.firstError.Text(), full->firstError.Text());
+  }
+  auto sorted = [](std::vector<int32_t> periods) {
+    std::sort(periods.begin(), periods.end());
+    std::string text;
+    for (const int32_t p : periods) text += std::to_string(p) + " ";
+    return text;
+  };
+  if (sorted(made.periods) != sorted(full->periods)) {
+    FastPathDiffers(way, "the periods", sorted(made.periods), sorted(full->periods));
+  }
+  // The same classes (as many, each of the full one with its earliest day).
+  if (made.firstDay.Size() != full->firstDay.Size()) {
+    FastPathDiffers(way, "the number of classes of repeating days",
+                    std::to_string(made.firstDay.Size()), std::to_string(full->firstDay.Size()));
+  }
+  for (const RecordIndex::Entry& e : full->entries) {
+    if (e.period <= 0) continue;
+    const int64_t key = Key(e.period, Residue(e.day, e.period));
+    const auto a = made.firstDay.Of(key), b = full->firstDay.Of(key);
+    if (a != b) {
+      FastPathDiffers(way, "the earliest day of the class of " + entry(e),
+                      a ? std::to_string(*a) : "none", b ? std::to_string(*b) : "none");
+    }
+  }
+  // The own days as days, wherever each index's bits begin.
+  auto days = [](const RecordIndex& index) {
+    std::vector<int32_t> out;
+    for (size_t w = 0; w < index.ownDays.size(); ++w) {
+      for (int bit = 0; bit < 64; ++bit) {
+        if (index.ownDays[w] >> bit & 1) {
+          out.push_back(static_cast<int32_t>(index.firstOwnDay + int64_t(w) * 64 + bit));
+        }
+      }
+    }
+    return out;
+  };
+  const std::vector<int32_t> a = days(made), b = days(*full);
+  if (a != b) {
+    size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    auto at = [k](const std::vector<int32_t>& d) {
+      return std::to_string(d.size()) + " days, from the first difference: " +
+             (k < d.size() ? std::to_string(d[k]) : std::string("none"));
+    };
+    FastPathDiffers(way, "the own days", at(a), at(b));
+  }
+}
+
+void RecordIndex::Carry(const Snapshot& from, const Snapshot& written,
+                        const SerializedLayout& layout, const DateFormat& localeFormat) {
+  const auto old = from.Derived<RecordIndex>();
   if (!old) return;
   // The format the written file is read in must be the one the entries were read in: the one
   // it records (every write of records records it; a file that records none has its format
   // chosen from all its dates, and is read afresh).
   const std::string pattern = written.ReadString(kRecords, kDateFormat, "");
-  const auto recorded = DateFormat::FromPattern(pattern, m_localeFormat.CurrentYear());
+  const auto recorded = DateFormat::FromPattern(pattern, localeFormat.CurrentYear());
   if (!recorded || !(recorded->WithFullYear() == old->format)) return;
-  auto index = std::make_shared<Index>();
+  auto index = std::make_shared<RecordIndex>();
   index->format = old->format;
   const IniDoc& doc = written.Doc();
   if (layout.origin.size() != doc.SectionCount() || layout.nameOf.size() != doc.SectionCount()) {
@@ -297,27 +406,28 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
   }
   if (inPlace) {
     index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldDoc.SectionCount()));
-    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(RecordIndex::Entry));
     index->entries.assign(old->entries.begin(), old->entries.end());
     // Whether the records read again kept their days and periods (a note written over).
     bool same = true;
-    for (Index::Entry& e : index->entries) {
+    for (RecordIndex::Entry& e : index->entries) {
       if (!layout.origin[e.section].rewritten) continue;
-      const Index::Entry before = e;
+      const RecordIndex::Entry before = e;
       index->Read(doc, e);
-      same = same && e.day == before.day && e.period == before.period &&
-             e.period != EventStore::kUnreadable;
+      same = same && e.day == before.day && e.period == before.period && e.period != kUnreadable;
     }
     const size_t kept = index->entries.size();
     for (size_t i = oldDoc.SectionCount(); i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const int n = RecordNumber(doc.SectionName(i));
       if (n < 0 || n >= quantity) continue;
-      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      RecordIndex::Entry e{n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0};
       index->Read(doc, e);
       index->entries.push_back(e);
     }
     if (!same || !index->Extend(*old, kept)) index->Finish(doc);
+    if constexpr (kCheckFastPaths)
+      index->CheckAgainstFull("index carried after a save", written, localeFormat);
     written.KeepDerived(index);
     return;
   }
@@ -331,7 +441,7 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
       entryOf[old->entries[k].section] = static_cast<int32_t>(k);
     }
     index->entries.reserve(old->entries.size() + 16);
-    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(Index::Entry));
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(RecordIndex::Entry));
     for (size_t i = 1; i < doc.SectionCount(); ++i) {
       if (doc.IsHidden(i)) continue;
       const SerializedLayout::Origin& o = layout.origin[i];
@@ -345,7 +455,7 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
                     : named >= 0         ? old->entries[named].number
                                          : RecordNumber(doc.SectionName(i));
       if (n < 0 || n >= quantity) continue;
-      Index::Entry e{n, static_cast<uint32_t>(i), Index::kNoDay, 0};
+      RecordIndex::Entry e{n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0};
       if (k >= 0) {
         e.day = old->entries[k].day;
         e.period = old->entries[k].period;
@@ -356,6 +466,9 @@ void EventStore::CarryIndex(const Snapshot& from, const Snapshot& written,
     }
   }
   index->Finish(doc);
+  if constexpr (kCheckFastPaths) {
+    index->CheckAgainstFull("index carried after a renumbering save", written, localeFormat);
+  }
   written.KeepDerived(index);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The record index of a snapshot, private to the store: made and carried over from one
-// snapshot to the next in record_index.cpp, asked by the record operations in event_store.cpp.
-// Also the names both read the data file by.
+// The record index of a snapshot, private to the store: made from a snapshot, carried over from
+// one snapshot to the next after a save, and extended after a hand edit; asked by the record
+// operations in event_store.cpp.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "store/data_file_names.h"
 #include "store/event_store.h"
 #include "store/ini_doc.h"
 
 namespace morvisto {
 namespace records {
-
-inline constexpr std::string_view kGeneral = "General";
-inline constexpr std::string_view kSunday = "Sunday";
-inline constexpr std::string_view kDateFormat = "DateFormat";
-inline constexpr std::string_view kRecords = "Records";
-inline constexpr std::string_view kQuantity = "Quantity";
-inline constexpr std::string_view kEventsPrefix = "Events";
 
 // The section of record `record`.
 std::string SectionName(int record);
@@ -45,6 +39,8 @@ class FirstDays {
     m_slots.assign(capacity, Slot{});
     m_used = 0;
   }
+  // How many classes it holds.
+  size_t Size() const { return m_used; }
   // Whether `more` classes can be added to the room made.
   bool HasRoomFor(size_t more) const { return 2 * (m_used + more) <= m_slots.size(); }
   // Keeps `day` as the class's earliest when it is earlier than the one kept.
@@ -84,7 +80,13 @@ class FirstDays {
 // bytes a record): each record's number, section and own day; own days as a bit per day; and the
 // repeating records as the first day of each class of days modulo each period, so that a question
 // about a day costs one lookup per distinct period.
-struct EventStore::Index : Derivation {
+//
+// Three ways make it, all ending where the first does: from nothing (Of, Full), carried over
+// from the snapshot a save ran on to the one it wrote (Carry: the records whose sections the
+// save left alone keep their entries), and from the snapshot before a hand edit of one section
+// (Of). Under MORVISTO_CHECK_FAST_PATHS the last two are compared with Full when they run.
+class RecordIndex : public Derivation {
+ public:
   struct Entry {
     int32_t number;
     uint32_t section;
@@ -92,6 +94,22 @@ struct EventStore::Index : Derivation {
     int32_t period;  // 0 when it does not repeat, kUnreadable when it cannot be read
   };
   static constexpr int32_t kNoDay = EventStore::kNoDay;
+  static constexpr int32_t kUnreadable = EventStore::kUnreadable;
+
+  // The index of the snapshot read in `format`: the one kept with it when that was read in
+  // `format`, else made and kept with it. `localeFormat` is the format of this locale (a file
+  // that records none is read in a format chosen for it; see chosenFor).
+  static std::shared_ptr<const RecordIndex> Of(const Snapshot& snapshot, const DateFormat& format,
+                                               const DateFormat& localeFormat);
+  // The index of the snapshot made from nothing: every record's section found and read.
+  static std::shared_ptr<RecordIndex> Full(const Snapshot& snapshot, const DateFormat& format,
+                                           const DateFormat& localeFormat);
+  // After a save: keeps with the written snapshot the index of the one the save ran on,
+  // carried over (layout: DataFile::Serialize's), when that one had an index kept and the
+  // written file records the format it was read in.
+  static void Carry(const Snapshot& from, const Snapshot& written, const SerializedLayout& layout,
+                    const DateFormat& localeFormat);
+
   DateFormat format;
   // Set when the file records no format and `format` was chosen for it under this locale's.
   std::optional<DateFormat> chosenFor;
@@ -107,6 +125,10 @@ struct EventStore::Index : Derivation {
   std::vector<int32_t> periods;
   records::FirstDays firstDay;  // (period, day mod period) -> earliest day
 
+  // Whether a repeating record falls on `day` after its own date.
+  bool RepeatsOn(int32_t day) const;
+
+ private:
   // Reads the day and period of an entry from its record's lines.
   void Read(const IniDoc& doc, Entry& e) const;
   // Adds a repeating entry to the first days and the periods.
@@ -117,9 +139,11 @@ struct EventStore::Index : Derivation {
   // unreadable) followed by entries from `from` on: what is kept beside them is `old`'s, with
   // the added entries added. False (and nothing made) when they cannot be added that way: they
   // are not in number order after the others, or one cannot be read.
-  bool Extend(const Index& old, size_t from);
-  // Whether a repeating record falls on `day` after its own date.
-  bool RepeatsOn(int32_t day) const;
+  bool Extend(const RecordIndex& old, size_t from);
+  // The check mode (fast_path_check.h): this index of the snapshot, made by the short way
+  // `way`, against Full of it.
+  void CheckAgainstFull(std::string_view way, const Snapshot& snapshot,
+                        const DateFormat& localeFormat) const;
 };
 
 }  // namespace morvisto

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,97 @@ TEST(DataFileWriteTest, WritesIntoANewFile) {
             "[General]\nSunday=1\n");
   // Beside it only the lock file, which stays.
   EXPECT_EQ(test::ListFolder(dir.Path()), ".MORVISTO.INI.lock\nMORVISTO.INI\n");
+}
+
+// A name is written as it is given: one whose line would read back as another section, another
+// key or a comment is refused by every writer, before anything is staged, and the file on disk
+// stays as it was.
+TEST(DataFileWriteTest, NamesThatWouldReadAsSomethingElseAreRefused) {
+  const std::string before = "; mine\n[Records]\nQuantity=1\n[Events0]\nDate=01/01/2020\n";
+  const char* badKeys[] = {"[x", "  [x", "\t[x]", "x=y", "=", "a\nb", "a\rb", "x\n", ";c", " #c"};
+  const char* badSections[] = {"a]b", "]", "x]", "a\nb", "a\r", "\n"};
+  using Writer = std::function<void(DataFile&, const std::string&, const std::string&)>;
+  struct Case {
+    const char* writer;
+    Writer write;
+  } cases[] = {
+      {"WriteString", [](DataFile& f, auto& s, auto& k) { f.WriteString(s, k, "y]"); }},
+      {"WriteStringAfter",
+       [](DataFile& f, auto& s, auto& k) { f.WriteStringAfter(s, k, "y]", "Date"); }},
+      {"WriteInteger", [](DataFile& f, auto& s, auto& k) { f.WriteInteger(s, k, 5); }},
+      {"WriteBool", [](DataFile& f, auto& s, auto& k) { f.WriteBool(s, k, true); }},
+      {"AppendSection",
+       [](DataFile& f, auto& s, auto& k) {
+         f.AppendSection(s, {{"Date", "1"}, {k, "y]"}});
+       }},
+  };
+  TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path, before);
+  DataStore store(path);
+  auto refused = [&](const std::string& what, const std::function<void(DataFile&)>& change) {
+    bool threw = false;
+    try {
+      store.Change([&](DataFile& file) {
+        try {
+          change(file);
+        } catch (const std::invalid_argument&) {
+          threw = true;
+          EXPECT_FALSE(file.Changed()) << what << ": staged before it refused";
+          EXPECT_EQ(file.Serialize().View(), before) << what;
+          throw;
+        }
+      });
+    } catch (const std::invalid_argument&) {
+    }
+    EXPECT_TRUE(threw) << what;
+    EXPECT_EQ(ReadFile(path), before) << what;
+  };
+  for (const Case& c : cases) {
+    // Into a section of the file and into a new one (AppendSection only makes new ones).
+    for (const std::string section : {"Events0", "Events9"}) {
+      if (std::string_view(c.writer) == "AppendSection" && section == "Events0") continue;
+      for (const std::string key : badKeys) {
+        refused(std::string(c.writer) + " key \"" + key + "\" in " + section,
+                [&](DataFile& f) { c.write(f, section, key); });
+      }
+    }
+    for (const std::string section : badSections) {
+      refused(std::string(c.writer) + " section \"" + section + "\"",
+              [&](DataFile& f) { c.write(f, section, "Message"); });
+    }
+  }
+  for (const std::string section : badSections) {
+    refused("RenameSection to \"" + section + "\"",
+            [&](DataFile& f) { f.RenameSection("Events0", section); });
+    const auto base = store.Take();
+    const int from = base->Doc().FindSection("Events0");
+    refused("RenameFound with prefix \"" + section + "\"", [&](DataFile& f) {
+      f.RenameFound(SectionRef{static_cast<size_t>(from)}, section, 3, -1);
+    });
+  }
+}
+
+// Names close to the refused ones that lines hold as they are: each is written, read back by a
+// fresh parse of the bytes, and adds exactly the sections it names.
+TEST(DataFileWriteTest, NamesCloseToTheRefusedOnesReadBack) {
+  struct Case {
+    std::string section;
+    std::string key;
+  } cases[] = {
+      {"S", "x]"}, {"S", "a[b"}, {"S", "x;"},  {"S", "a#"},  {"S", "a b"},
+      {"[x", "k"}, {"a=b", "k"}, {"a[b", "k"}, {"x;y", "k"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = "[" + c.section + "] " + c.key;
+    const auto base = Snapshot::FromBytes("[Records]\nQuantity=0\n");
+    DataFile file(base);
+    file.WriteString(c.section, c.key, "y]");
+    const RawBytes bytes = file.Serialize();
+    const auto fresh = Snapshot::FromBytes(std::string(bytes.View()));
+    EXPECT_EQ(fresh->ReadString(c.section, c.key, "<none>"), "y]") << what;
+    EXPECT_EQ(fresh->Doc().SectionCount(), base->Doc().SectionCount() + 1) << what;
+  }
 }
 
 TEST(DataFileWriteTest, KeepsEveryOtherLineOfAHandEditedFile) {
