@@ -80,7 +80,8 @@ zpty -w z "PS1='> '; fpath=($1 \$fpath); autoload -Uz compinit; compinit -u -D -
 zpty -w z 'compadd() { if [[ ${@[1,(i)(-|--)]} == *-(O|A|D)\ * ]]; then builtin compadd "$@"; return; fi; local -a hits; builtin compadd -A hits "$@"; (( $#hits )) && print -r -- "<MATCHES ${(j: :)hits}>" > /dev/tty; builtin compadd "$@"; }'
 zpty -w -n z "$2"$'\t'
 out=
-for i in {1..100}; do
+# Up to 60 s: a loaded machine (the sanitizer stage runs beside this) starts zsh slowly.
+for i in {1..600}; do
   while zpty -r -t z line; do out+=$line; done
   [[ $out == *"<MATCHES $3"* ]] && break
   sleep 0.1
@@ -90,7 +91,7 @@ print -r -- "$out" | grep -ao '<MATCHES [^>]*>' | grep -v '(j: :)' || true
 ZSH
 got=$(cd "$work/files" && zsh -f "$work/complete.zsh" "$zsh_dir" "morvisto --ag" "--agenda")
 grep -qx '<MATCHES --agenda>' <<< "$got" || fail "zsh completes 'morvisto --ag' to: $got"
-got=$(cd "$work/files" && zsh -f "$work/complete.zsh" "$zsh_dir" "morvisto --import-ics " "")
+got=$(cd "$work/files" && zsh -f "$work/complete.zsh" "$zsh_dir" "morvisto --import-ics " "notes.ics")
 grep -q 'notes.ics' <<< "$got" && ! grep -q 'other.txt' <<< "$got" ||
   fail "zsh completes 'morvisto --import-ics ' to: $got"
 got=$(cd "$work/files" && zsh -f "$work/complete.zsh" "$zsh_dir" "morvisto --print-pdf " "$(date +%Y-%m)")
