@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -337,6 +338,82 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
     }
   });
   return added;
+}
+
+void EventStore::ApplyNotes(const std::vector<NoteChange>& changes) {
+  // The last change of each day, with its value as written.
+  struct Wanted {
+    size_t change;
+    std::string message;
+  };
+  std::unordered_map<int32_t, Wanted> wanted;
+  std::vector<int32_t> order;  // days in the order of their first change
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const NoteChange& c = changes[i];
+    const int32_t day = EncodeDate(c.date.year, c.date.month, c.date.day);
+    auto [it, added] = wanted.try_emplace(day, Wanted{i, {}});
+    if (added) order.push_back(day);
+    it->second = Wanted{i, c.note ? StoredNote(*c.note) : std::string()};
+  }
+  if (wanted.empty()) return;
+  Change([&](DataFile& file, const Index& index) {
+    const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
+    // Removals first, as DeleteRecord makes them: every record moves down by the number of
+    // removed records before it, its lines unchanged. A day that is written keeps its last
+    // record and loses the others (at most one record a day afterwards).
+    std::unordered_map<int32_t, int> lastOf;  // day -> number of its last record before
+    for (const Index::Entry& e : index.entries) {
+      if (e.day != Index::kNoDay && wanted.contains(e.day)) lastOf[e.day] = e.number;
+    }
+    auto removes = [&](const Index::Entry& e) {
+      if (e.day == Index::kNoDay) return false;
+      const auto it = wanted.find(e.day);
+      if (it == wanted.end()) return false;
+      return !changes[it->second.change].note || lastOf[e.day] != e.number;
+    };
+    std::unordered_map<int32_t, int> numberOf;  // day written in place -> its new number
+    int before = 0;
+    const auto& entries = index.entries;
+    auto holder = entries.begin();
+    for (const Index::Entry& e : entries) {
+      if (removes(e)) {
+        file.EraseSection(SectionName(e.number));
+        ++before;
+        continue;
+      }
+      const int to = e.number - before;
+      if (e.day != Index::kNoDay && wanted.contains(e.day)) numberOf[e.day] = to;
+      if (before > 0) {
+        while (holder != entries.end() && holder->number < to) ++holder;
+        const int toBase = holder != entries.end() && holder->number == to
+                               ? static_cast<int>(holder->section)
+                               : -1;
+        file.RenameFound(SectionRef{e.section}, kEventsPrefix, static_cast<uint32_t>(to), toBase);
+      }
+    }
+    int count = quantity - before;
+    // Then the notes: in place where the day keeps a record, else added at the end.
+    for (const int32_t day : order) {
+      const Wanted& w = wanted.at(day);
+      const NoteChange& c = changes[w.change];
+      if (!c.note) continue;
+      if (const auto it = numberOf.find(day); it != numberOf.end()) {
+        const std::string section = SectionName(it->second);
+        file.WriteString(section, "Message", w.message);
+        file.WriteString(section, "Type", c.type);
+        continue;
+      }
+      // Numbers below Quantity that the removals freed were erased or renamed away.
+      const int number = count < quantity ? count : NewRecordNumber(file.Base(), count, Path());
+      ++count;
+      file.WriteInteger(kRecords, kQuantity, count);
+      file.AppendSection(SectionName(number),
+                         {{"Date", index.format.Format(c.date.year, c.date.month, c.date.day)},
+                          {"Message", w.message},
+                          {"Type", c.type}});
+    }
+    if (count != quantity) file.WriteInteger(kRecords, kQuantity, count);
+  });
 }
 
 }  // namespace morvisto

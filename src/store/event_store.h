@@ -119,6 +119,19 @@ class EventStore {
   // whether it was added. Throws as SaveRecord; nothing is written then.
   std::vector<bool> AddRecords(const std::vector<NewRecord>& records);
 
+  // The note of one day as ApplyNotes sets it: `note` (one line, fitted with FitNote) with its
+  // Type, written as SaveRecord writes a record (Message and Type of the day's record replaced,
+  // or a record added), or, without a note, the day's records removed as DeleteRecord removes
+  // them.
+  struct NoteChange {
+    Date date;
+    std::optional<std::string> note;
+    std::string type = "0";
+  };
+  // Applies the changes in one write, in the order given (a later change of the same day wins).
+  // Throws as SaveRecord; nothing is written then.
+  void ApplyNotes(const std::vector<NoteChange>& changes);
+
   // "Sunday" of section "General": true when weeks start on Sunday (any number but 0).
   bool ReadSundayFirst() const;
   // Stores the setting as "1" or "0". Throws WriteError when the file cannot be written.
