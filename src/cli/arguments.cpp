@@ -91,6 +91,16 @@ constexpr UsageLine kUsageLines[] = {
                                    "Clicking it opens the window where the desktop allows.\n"
                                    "It runs at login (morvisto-notify.desktop); see the help\n"
                                    "text to turn that off or to be reminded at a set time.")},
+    {"--caldav-sync [--caldav-url URL] [--caldav-user NAME] [--caldav-password-file FILE]",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "sync the notes both ways with a CalDAV calendar: URL is the\n"
+                       "calendar or the server (then its calendar is found, or one\n"
+                       "named \"Morvisto\" is made). URL and user are kept for the\n"
+                       "next runs. The password is the first line of FILE, else\n"
+                       "the server's entry in ~/.netrc; only you may read either.\n"
+                       "Events a note cannot hold stay on the server untouched and\n"
+                       "are listed by --agenda. A run that would delete more than\n"
+                       "half of one side stops; --caldav-confirm-deletes lets it.")},
     {"--data-file FILE",
      QT_TRANSLATE_NOOP("morvisto::cli",
                        "use FILE as the data file (for the window too); the\n"
@@ -149,7 +159,13 @@ Request ParseArguments(const std::vector<std::string>& args) {
   const QCommandLineOption importIcs("import-ics", "", "FILE");
   const QCommandLineOption dataFile("data-file", "", "FILE");
   const QCommandLineOption notify("notify", "");
-  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify}) {
+  const QCommandLineOption caldavSync("caldav-sync", "");
+  const QCommandLineOption caldavUrl("caldav-url", "", "URL");
+  const QCommandLineOption caldavUser("caldav-user", "", "NAME");
+  const QCommandLineOption caldavPassword("caldav-password-file", "", "FILE");
+  const QCommandLineOption confirmDeletes("caldav-confirm-deletes", "");
+  for (const auto* o : {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify,
+                        &caldavSync, &caldavUrl, &caldavUser, &caldavPassword, &confirmDeletes}) {
     parser.addOption(*o);
   }
   for (const QtOption& q : kQtOptions) {
@@ -174,11 +190,26 @@ Request ParseArguments(const std::vector<std::string>& args) {
       r.file = parser.value(importIcs).toLocal8Bit().toStdString();
     }
     if (parser.isSet(notify)) r.action = Request::Action::Notify, ++commands;
+    if (parser.isSet(caldavSync)) r.action = Request::Action::CaldavSync, ++commands;
     if (commands > 1) {
       throw Usage{Say(QT_TRANSLATE_NOOP(
           "morvisto::cli",
-          "only one of --agenda, --export-ics, --import-ics and --notify at a time"))};
+          "only one of --agenda, --export-ics, --import-ics, --notify and --caldav-sync at a "
+          "time"))};
     }
+    for (const auto* o : {&caldavUrl, &caldavUser, &caldavPassword, &confirmDeletes}) {
+      if (parser.isSet(*o) && r.action != Request::Action::CaldavSync) {
+        throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli", "--%1 belongs to --caldav-sync"),
+                        {o->names().first().toStdString()})};
+      }
+    }
+    auto value = [&parser](const QCommandLineOption& o) {
+      return parser.value(o).toLocal8Bit().toStdString();
+    };
+    if (parser.isSet(caldavUrl)) r.caldavUrl = value(caldavUrl);
+    if (parser.isSet(caldavUser)) r.caldavUser = value(caldavUser);
+    if (parser.isSet(caldavPassword)) r.caldavPasswordFile = value(caldavPassword);
+    r.confirmDeletes = parser.isSet(confirmDeletes);
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
       if (r.action != Request::Action::Agenda) {
@@ -235,6 +266,13 @@ std::string UsageText() {
          Say(QT_TRANSLATE_NOOP("morvisto::cli",
                                "Exit status: 0 done, 1 a file (standard output included) cannot "
                                "be read or written,\n2 a bad argument.")) +
+         "\n" +
+         Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                               "--caldav-sync also: 2 no calendar chosen among several, 3 the "
+                               "server refused the\nuser or password, 4 the server could not be "
+                               "reached or failed part-way (what was\ndone is kept; the next run "
+                               "completes it), 5 stopped before deleting more than\nhalf of one "
+                               "side.")) +
          "\n";
 }
 

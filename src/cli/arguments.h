@@ -17,7 +17,8 @@ struct Request {
     Agenda,
     Export,
     Import,
-    Notify  // today's notes as a desktop notification
+    Notify,     // today's notes as a desktop notification
+    CaldavSync  // two-way sync with a CalDAV calendar
   } action = Action::Window;
   int exitCode = 0;
   std::string output;  // for standard output
@@ -26,6 +27,11 @@ struct Request {
   std::optional<std::string> date;
   std::optional<int> days;
   std::optional<std::string> dataFile;  // --data-file
+  // --caldav-sync's options
+  std::optional<std::string> caldavUrl;
+  std::optional<std::string> caldavUser;
+  std::optional<std::string> caldavPasswordFile;
+  bool confirmDeletes = false;
 };
 
 // Reads the arguments (without the program's name). Needs no QCoreApplication and no display.

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "cli/agenda.h"
+#include "cli/caldav_sync.h"
 #include "cli/ical.h"
 #include "cli/language.h"
 #include "cli/locale_format.h"
@@ -279,6 +280,10 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
       return o.exitCode;
     }
     const std::tm now = LocalNow();
+    if (o.action == Request::Action::CaldavSync) {
+      return RunCaldavSync(o, DataFilePath(o.dataFile), LocaleDateFormat(now.tm_year + 1900), out,
+                           err);
+    }
     EventStore store(DataFilePath(o.dataFile), LocaleDateFormat(now.tm_year + 1900));
     switch (o.action) {
       case Request::Action::Agenda:
