@@ -6,7 +6,8 @@ Runs with /usr/bin/python3 and its standard library only:
 
   /usr/bin/python3 auth_proxy.py --upstream http://127.0.0.1:PORT/ \\
       --user alice --password-file DIR/password \\
-      --port-file F [--pid-file F] [--cut-after N | --stall-after N] [--realm TEXT] [--log F]
+      --port-file F [--pid-file F] [--cut-after N | --stall-after N] [--realm TEXT] [--log F] \\
+      [--exit-with PID]
 
 It listens on 127.0.0.1 at a port the system picks, writes that port (one line) to --port-file
 and its own PID to --pid-file once it is listening (each written to a temporary name and then
@@ -20,8 +21,8 @@ REPORT, MKCOL, MKCALENDAR, GET, PUT, DELETE, MOVE, ...) go to the upstream with 
 and headers (Authorization included, so a server that checks it too, as Radicale does, can
 stand behind the proxy); hop-by-hop headers stay on their own leg.
 A Location (or Content-Location) that names the upstream is rewritten to name the proxy.
-The client's connection is kept alive (HTTP/1.1) and each client connection has its own
-keep-alive connection to the upstream. A chunked request body is accepted and forwarded whole.
+The client's connection is kept alive (HTTP/1.1), also in front of Radicale, which closes its
+own after each answer; each client connection has its own connection to the upstream. A chunked request body is accepted and forwarded whole.
 
 Fault injection, for clients that must survive a server that goes away part-way. Every request
 that reaches the proxy (a refused 401 included) takes the next number, in arrival order:
@@ -30,7 +31,13 @@ that reaches the proxy (a refused 401 included) takes the next number, in arriva
                    closes every new connection straight away.
   --stall-after N  requests 1..N are served; from request N+1 on, the proxy reads the request
                    and never answers (the connection stays open until the client gives up).
-N = 0 cuts or stalls from the first request. The password never appears in the log.
+N = 0 cuts or stalls from the first request.
+
+--log F appends one line per request, "NUMBER METHOD PATH OUTCOME", OUTCOME the status answered
+(401 for refused credentials, 502 when the upstream did not answer), "cut" or "stalled": a test
+can see which requests a client made. The credentials never appear in it.
+--exit-with PID ends the proxy once process PID has ended, so a test that crashes before it
+could end its proxy leaves none behind.
 """
 
 import argparse
@@ -71,6 +78,10 @@ class Counter:
             self._count += 1
             return self._count
 
+    def peek(self):
+        with self._lock:
+            return self._count
+
 
 class ProxyHandler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
@@ -81,31 +92,27 @@ class ProxyHandler(BaseHTTPRequestHandler):
     counter = Counter()
     upstream = None  # urllib.parse.SplitResult
     log_file = None
+    log_lock = threading.Lock()
 
     def setup(self):
         super().setup()
         self._upstream_conn = None
-        if self.fault_reached(peek=True) and self.options.cut_after is not None:
+        if self.options.cut_after is not None and self.counter.peek() >= self.options.cut_after:
             # A new connection once cutting has begun is closed without a word.
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
-
-    def fault_reached(self, peek=False):
-        n = self.options.cut_after if self.options.cut_after is not None else self.options.stall_after
-        if n is None:
-            return False
-        if peek:
-            with self.counter._lock:
-                return self.counter._count >= n
-        return self.counter.next() > n
 
     def version_string(self):
         return self.server_version
 
     def log_message(self, fmt, *args):
+        pass  # each request gets its own line in --log instead
+
+    def log_request_outcome(self, number, outcome):
         if self.log_file is not None:
-            self.log_file.write("%s %s\n" % (self.address_string(), fmt % args))
-            self.log_file.flush()
+            with self.log_lock:
+                self.log_file.write("%d %s %s %s\n" % (number, self.command, self.path, outcome))
+                self.log_file.flush()
 
     # Every method, known or not, comes here: BaseHTTPRequestHandler looks up do_<METHOD>.
     def __getattr__(self, name):
@@ -136,11 +143,15 @@ class ProxyHandler(BaseHTTPRequestHandler):
         return body
 
     def handle_request(self):
-        if self.fault_reached():
+        number = self.counter.next()
+        limit = self.options.cut_after if self.options.cut_after is not None else self.options.stall_after
+        if limit is not None and number > limit:
             if self.options.cut_after is not None:
+                self.log_request_outcome(number, "cut")
                 self.close_connection = True
                 self.connection.shutdown(socket.SHUT_RDWR)
                 return
+            self.log_request_outcome(number, "stalled")
             try:
                 self.read_body()
             except (ConnectionError, ValueError):
@@ -149,14 +160,16 @@ class ProxyHandler(BaseHTTPRequestHandler):
         try:
             body = self.read_body()
         except (ConnectionError, ValueError):
+            self.log_request_outcome(number, "bad-body")
             self.close_connection = True
             return
         given = self.headers.get("Authorization", "")
         if not hmac.compare_digest(given.encode("utf-8", "surrogateescape"), self.expected_auth):
+            self.log_request_outcome(number, "401")
             self.send_plain(401, b"Unauthorized\n",
                             [("WWW-Authenticate", 'Basic realm="%s"' % self.options.realm)])
             return
-        self.forward(body)
+        self.log_request_outcome(number, str(self.forward(body)))
 
     def send_plain(self, status, text, extra=()):
         self.send_response(status)
@@ -210,7 +223,7 @@ class ProxyHandler(BaseHTTPRequestHandler):
                 response = None
         if response is None:
             self.send_plain(502, b"The upstream server did not answer\n")
-            return
+            return 502
         self.send_response(response.status, response.reason)
         for name, value in response.getheaders():
             lower = name.lower()
@@ -228,6 +241,7 @@ class ProxyHandler(BaseHTTPRequestHandler):
         self.end_headers()
         if not no_body:
             self.wfile.write(payload)
+        return response.status
 
     def rewrite_location(self, value):
         parts = urllib.parse.urlsplit(value)
@@ -256,6 +270,19 @@ class Server(ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def watch_process(pid):
+    while True:
+        try:
+            os.kill(pid, 0)
+            with open("/proc/%d/stat" % pid, encoding="utf-8", errors="replace") as f:
+                if f.read().rsplit(")", 1)[-1].split()[0] == "Z":
+                    break
+        except OSError:
+            break
+        threading.Event().wait(0.5)
+    os._exit(0)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Authenticating, fault-injecting HTTP proxy")
     parser.add_argument("--upstream", required=True, help="http://127.0.0.1:PORT/ to forward to")
@@ -265,6 +292,8 @@ def main():
     parser.add_argument("--pid-file", help="gets the proxy's PID")
     parser.add_argument("--realm", default="Morvisto test server")
     parser.add_argument("--log", help="append one line per request to this file")
+    parser.add_argument("--exit-with", type=int, metavar="PID",
+                        help="end when the process PID has ended (a test that crashed)")
     faults = parser.add_mutually_exclusive_group()
     faults.add_argument("--cut-after", type=int, metavar="N")
     faults.add_argument("--stall-after", type=int, metavar="N")
@@ -287,6 +316,8 @@ def main():
     if options.pid_file:
         write_atomically(options.pid_file, "%d\n" % os.getpid())
     write_atomically(options.port_file, "%d\n" % server.server_address[1])
+    if options.exit_with:
+        threading.Thread(target=watch_process, args=(options.exit_with,), daemon=True).start()
     server.serve_forever()
 
 

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -62,6 +63,10 @@ QString CaldavServersSkipReason() {
 std::vector<CaldavServer> CaldavServers() {
   const QString dir = CaldavServersDir();
   if (dir.isEmpty()) Fail(QStringLiteral("no folder of CalDAV servers (MORVISTO_CALDAV_DIR)"));
+  return CaldavServersIn(dir);
+}
+
+std::vector<CaldavServer> CaldavServersIn(const QString& dir) {
   const QString user = ReadFirstLine(dir + QStringLiteral("/user"));
   std::vector<CaldavServer> servers;
   for (const QString& name : {QStringLiteral("radicale"), QStringLiteral("xandikos")}) {
@@ -266,7 +271,7 @@ FaultyProxy::FaultyProxy(const CaldavServer& server, Fault fault, int afterReque
     : server_(server) {
   if (!workDir_.isValid()) Fail(QStringLiteral("no temporary folder for the proxy"));
   const QString portFile = workDir_.filePath(QStringLiteral("port"));
-  const QStringList arguments{
+  QStringList arguments{
       QStringLiteral(MORVISTO_AUTH_PROXY),
       QStringLiteral("--upstream"),
       server.root.toString(),
@@ -276,9 +281,16 @@ FaultyProxy::FaultyProxy(const CaldavServer& server, Fault fault, int afterReque
       server.passwordFile,
       QStringLiteral("--port-file"),
       portFile,
-      fault == Fault::Cut ? QStringLiteral("--cut-after") : QStringLiteral("--stall-after"),
-      QString::number(afterRequests),
+      QStringLiteral("--log"),
+      workDir_.filePath(QStringLiteral("requests")),
+      QStringLiteral("--exit-with"),
+      QString::number(QCoreApplication::applicationPid()),
   };
+  if (fault != Fault::None) {
+    arguments << (fault == Fault::Cut ? QStringLiteral("--cut-after")
+                                      : QStringLiteral("--stall-after"))
+              << QString::number(afterRequests);
+  }
   QProcess process;
   process.setProgram(QStringLiteral("/usr/bin/python3"));
   process.setArguments(arguments);
@@ -304,10 +316,61 @@ FaultyProxy::FaultyProxy(const CaldavServer& server, Fault fault, int afterReque
   server_.root = root_;
 }
 
+QStringList FaultyProxy::requests() const {
+  QFile log(workDir_.filePath(QStringLiteral("requests")));
+  if (!log.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 FaultyProxy::~FaultyProxy() {
   if (!Alive(pid_)) return;
   ::kill(static_cast<pid_t>(pid_), SIGTERM);
   QDeadlineTimer deadline(5000);
   while (Alive(pid_) && !deadline.hasExpired()) QThread::msleep(10);
   if (Alive(pid_)) ::kill(static_cast<pid_t>(pid_), SIGKILL);
+}
+
+namespace {
+
+// Runs caldav_servers.sh with `command` on `dir`; its exit code, its output in `output`.
+int RunServersScript(const QString& command, const QString& dir, QString* output) {
+  QProcess script;
+  script.setProcessChannelMode(QProcess::MergedChannels);
+  script.start(QStringLiteral("bash"), {QStringLiteral(MORVISTO_CALDAV_SERVERS_SH), command, dir});
+  if (!script.waitForStarted(10000) || !script.waitForFinished(120000)) {
+    script.kill();
+    script.waitForFinished(5000);
+    if (output) *output = QStringLiteral("caldav_servers.sh %1 did not finish").arg(command);
+    return -1;
+  }
+  if (output) *output = QString::fromUtf8(script.readAll());
+  return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+}
+
+}  // namespace
+
+PrivateCaldavServers::PrivateCaldavServers() {
+  if (!dir_.isValid()) Fail(QStringLiteral("no temporary folder for the servers"));
+  QString output;
+  const int code = RunServersScript(QStringLiteral("start"), dir_.path(), &output);
+  if (code == 77) {
+    skipped_ = true;
+    return;
+  }
+  if (code != 0) {
+    RunServersScript(QStringLiteral("stop"), dir_.path(), nullptr);
+    Fail(QStringLiteral("caldav_servers.sh start failed (%1): %2").arg(code).arg(output));
+  }
+  servers_ = CaldavServersIn(dir_.path());
+}
+
+PrivateCaldavServers::~PrivateCaldavServers() {
+  if (!skipped_) RunServersScript(QStringLiteral("stop"), dir_.path(), nullptr);
+}
+
+CaldavServer PrivateCaldavServers::named(const QString& name) const {
+  for (const CaldavServer& server : servers_) {
+    if (server.name == name) return server;
+  }
+  Fail(QStringLiteral("no CalDAV server named %1").arg(name));
 }

@@ -88,12 +88,13 @@ QUrl MakeFreshCalendar(const CaldavServer& server, const QString& name);
 // auth_proxy.py in front of one server, with a fault: for a test of a server that goes away
 // or stops answering part-way. It asks for the server's own user and password. The first
 // `afterRequests` requests (401 answers included) are served; then Cut closes each connection
-// without an answer, Stall reads each request and never answers. The destructor ends the
-// proxy by its PID.
+// without an answer, Stall reads each request and never answers; None serves them all (a
+// keep-alive front for Radicale, or a log of what a client asked). The destructor ends the
+// proxy by its PID; should the test process die first, the proxy ends by itself.
 class FaultyProxy {
  public:
-  enum class Fault { Cut, Stall };
-  FaultyProxy(const CaldavServer& server, Fault fault, int afterRequests);
+  enum class Fault { None, Cut, Stall };
+  FaultyProxy(const CaldavServer& server, Fault fault, int afterRequests = 0);
   ~FaultyProxy();
   FaultyProxy(const FaultyProxy&) = delete;
   FaultyProxy& operator=(const FaultyProxy&) = delete;
@@ -103,10 +104,39 @@ class FaultyProxy {
   // The server as seen through the proxy: same name, user and password file, root() as root.
   CaldavServer server() const { return server_; }
   qint64 pid() const { return pid_; }
+  // One line per request so far, in arrival order: "NUMBER METHOD PATH OUTCOME", OUTCOME the
+  // status answered, "cut" or "stalled" (e.g. "3 PUT /alice/cal/x.ics 201").
+  QStringList requests() const;
 
  private:
   CaldavServer server_;
   QUrl root_;
   qint64 pid_ = 0;
-  QTemporaryDir workDir_;  // its port file and log
+  QTemporaryDir workDir_;  // its port file and logs
 };
+
+// A pair of servers of a test's own, started by caldav_servers.sh in a temporary folder and
+// stopped by their PIDs in the destructor (about a second each way). For a test that needs a
+// calendar home no other test adds to, such as discovery finding no calendar, or one.
+// Throws when they cannot be started; skipped() tells when radicale or xandikos is missing.
+class PrivateCaldavServers {
+ public:
+  PrivateCaldavServers();
+  ~PrivateCaldavServers();
+  PrivateCaldavServers(const PrivateCaldavServers&) = delete;
+  PrivateCaldavServers& operator=(const PrivateCaldavServers&) = delete;
+
+  bool skipped() const { return skipped_; }
+  QString dir() const { return dir_.path(); }
+  const std::vector<CaldavServer>& servers() const { return servers_; }
+  CaldavServer named(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+  bool skipped_ = false;
+  std::vector<CaldavServer> servers_;
+};
+
+// The servers a folder written by caldav_servers.sh start names (CaldavServers() reads
+// CaldavServersDir()).
+std::vector<CaldavServer> CaldavServersIn(const QString& dir);

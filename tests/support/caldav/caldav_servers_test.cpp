@@ -226,6 +226,14 @@ TEST_P(CaldavServersTest, FaultyProxyForwardsUntilItCuts) {
   const QUrl direct = server.root.resolved(QUrl(second.path()));
   EXPECT_EQ(DavRequest(server, "GET", direct).status, 404);
   EXPECT_EQ(DavRequest(server, "GET", server.root.resolved(QUrl(first.path()))).status, 200);
+
+  // The proxy's log names each request and what became of it.
+  const QStringList log = proxy.requests();
+  ASSERT_GE(log.size(), 9) << log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(log[0], QStringLiteral("1 PROPFIND / 401"));
+  EXPECT_EQ(log[3], QStringLiteral("4 MKCALENDAR %1 201").arg(calendar.path()));
+  EXPECT_EQ(log[4], QStringLiteral("5 PUT %1 201").arg(first.path()));
+  EXPECT_EQ(log[7], QStringLiteral("8 PUT %1 cut").arg(second.path()));
 }
 
 TEST_P(CaldavServersTest, FaultyProxyStallsAfterItsRequests) {
@@ -240,6 +248,36 @@ TEST_P(CaldavServersTest, FaultyProxyStallsAfterItsRequests) {
   EXPECT_EQ(stalled.error, QNetworkReply::OperationCanceledError)
       << stalled.errorText.toStdString();
   EXPECT_GE(timer.elapsed(), 1400);  // it waited for an answer rather than seeing the door shut
+}
+
+TEST(PrivateCaldavServersTest, StartEmptyOfTheirOwnAndStopByTheirPids) {
+  std::vector<CaldavServer> own;
+  {
+    PrivateCaldavServers servers;
+    if (servers.skipped()) GTEST_SKIP() << "radicale or xandikos is not installed";
+    own = servers.servers();
+    ASSERT_EQ(own.size(), 2u);
+    for (const CaldavServer& server : own) {
+      SCOPED_TRACE(server.name.toStdString());
+      EXPECT_TRUE(server.passwordFile.startsWith(servers.dir()));
+      // Nothing in the calendar home but the home itself.
+      const DavResponse listing =
+          DavRequest(server, "PROPFIND", CalendarHome(server), {}, {{"Depth", "1"}});
+      ASSERT_EQ(listing.status, 207);
+      EXPECT_EQ(HrefsIn(listing.body, kDav, QStringLiteral("response")).size(), 1)
+          << listing.body.toStdString();
+      EXPECT_EQ(server.root.host(), QStringLiteral("127.0.0.1"));
+    }
+    EXPECT_NE(CaldavPassword(own.front()), CaldavPassword(CaldavServers().front()));
+  }
+  // Stopped: every PID is gone, and the addresses answer no more.
+  for (const CaldavServer& server : own) {
+    SCOPED_TRACE(server.name.toStdString());
+    const DavResponse gone =
+        DavRequest(server, "PROPFIND", server.root, {}, {{"Authorization", {}}}, 5000);
+    EXPECT_EQ(gone.status, 0);
+    EXPECT_EQ(gone.error, QNetworkReply::ConnectionRefusedError) << gone.errorText.toStdString();
+  }
 }
 
 TEST(FaultyProxyTest, EndsItsProcessWhenDestroyed) {
