@@ -189,9 +189,11 @@ class ProxyHandler(BaseHTTPRequestHandler):
 
     def forward(self, body):
         headers = []
+        # Connection names further headers that are only for this leg.
+        private = {token.strip().lower() for token in self.headers.get("Connection", "").split(",")}
         for name, value in self.headers.items():
             lower = name.lower()
-            if lower in HOP_BY_HOP or lower == "content-length":
+            if lower in HOP_BY_HOP or lower in private or lower == "content-length":
                 continue
             headers.append((name, value))
         path = self.path

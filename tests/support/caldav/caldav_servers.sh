@@ -20,7 +20,7 @@
 #     current-user-principal ROOT/alice/, whose calendar-home-set is ROOT/alice/ itself;
 #     calendars are ROOT/alice/NAME/.
 #   Xandikos: ROOT/.well-known/caldav redirects to ROOT; current-user-principal is ROOT/alice/,
-#     calendar-home-set ROOT/alice/calendars/ (made here by MKCOL); calendars are
+#     calendar-home-set ROOT/alice/calendars/ (made by --autocreate); calendars are
 #     ROOT/alice/calendars/NAME/.
 #
 # stop: ends exactly the PIDs in DIR/*.pid (TERM, then KILL after 5 s), each only while its
@@ -177,8 +177,11 @@ EOF
     echo "$pid" > "$dir/radicale.pid"
     if out=$(probe "http://127.0.0.1:$port/" "$pid"); then
       echo "http://127.0.0.1:$port/" > "$dir/radicale.url"
-      # Radicale makes the user's collection on the first authenticated request to it.
-      dav_request PROPFIND "http://127.0.0.1:$port/$user/" > /dev/null
+      # Radicale made the user's collection (principal and calendar home in one) on the first
+      # authenticated request.
+      local status
+      status=$(dav_request PROPFIND "http://127.0.0.1:$port/$user/")
+      [ "$status" = 207 ] || fail "radicale has no collection /$user/ (HTTP $status)" "$dir/radicale.log"
       return 0
     fi
     # A port taken by someone else between choosing and binding: the server ends; try another.
@@ -230,13 +233,10 @@ start_xandikos() {
   out=$(probe "http://127.0.0.1:$proxy_port/" "$pid" "$proxy_pid") ||
     fail "xandikos did not answer through the proxy on 127.0.0.1:$proxy_port ($out)" \
       "$dir/xandikos.log" "$dir/xandikos-proxy.log"
-  # The calendar home the principal names; --autocreate makes only the principal.
+  # --autocreate makes the principal and its calendar home, which discovery leads to.
   local status
   status=$(dav_request PROPFIND "http://127.0.0.1:$proxy_port/$user/calendars/")
-  if [ "$status" = 404 ]; then
-    status=$(dav_request MKCOL "http://127.0.0.1:$proxy_port/$user/calendars/")
-    [ "$status" = 201 ] || fail "xandikos refused to make the calendar home (HTTP $status)" "$dir/xandikos.log"
-  fi
+  [ "$status" = 207 ] || fail "xandikos has no calendar home /$user/calendars/ (HTTP $status)" "$dir/xandikos.log"
   echo "http://127.0.0.1:$proxy_port/" > "$dir/xandikos.url"
 }
 
