@@ -28,7 +28,8 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 # Building and testing, the Debian package and its checks included (dpkg-checkbuilddeps always
 # asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
 # test runs on a real X display with the accessibility bus; the reminder's test runs its own
-# session bus (dbus-daemon).
+# session bus (dbus-daemon); the CalDAV sync tests run against real Radicale and Xandikos
+# servers (their Python is /usr/bin/python3, which also runs the tests' proxy).
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 appstream dpkg-dev debhelper lintian clang-format
-                xvfb openbox dbus-daemon dbus-bin at-spi2-core)
+                xvfb openbox dbus-daemon dbus-bin at-spi2-core python3 radicale xandikos)
