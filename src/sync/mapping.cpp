@@ -292,10 +292,12 @@ std::optional<std::string> EditedEvent(std::string_view body, int day, std::stri
   if (written == nullptr) return std::nullopt;
   std::string out(written);
   free(written);
-  // The note's lines go where the event ends (its only END:VEVENT).
-  const size_t end = out.find("END:VEVENT");
-  if (end == std::string::npos) return std::nullopt;
-  out.insert(end, NoteLines(day, note, type));
+  // The note's lines go first in the event, before any alarm it holds (properties come before
+  // components).
+  const size_t begin = out.find("BEGIN:VEVENT");
+  const size_t after = begin == std::string::npos ? begin : out.find('\n', begin);
+  if (after == std::string::npos) return std::nullopt;
+  out.insert(after + 1, NoteLines(day, note, type));
   return out;
 }
 
