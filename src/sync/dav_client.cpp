@@ -89,7 +89,7 @@ HttpAnswer DavClient::Send(const QByteArray& method, const QUrl& url, const QByt
   poll.start();
   if (!reply->isFinished()) loop.exec();
   poll.stop();
-  received += reply->readAll();
+  if (reply->isOpen()) received += reply->readAll();
   answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   answer.etag = reply->rawHeader("ETag");
   answer.location = reply->rawHeader("Location");

@@ -126,7 +126,9 @@ class Run {
   std::map<int, LocalNote> m_local;  // day -> note
   std::set<int> m_untouchable;       // days whose records cannot travel
   std::vector<Planned> m_plan;
-  bool m_complete = true;  // every change of the run applied: the new token may be kept
+  bool m_complete = true;
+  bool m_wrote = false;  // a server write succeeded  // every change of the run applied: the new
+                         // token may be kept
   int m_done = 0, m_total = 0;
 };
 
@@ -390,8 +392,12 @@ void Run::Decide() {
     const ServerEvent& e = m_fetched[key];
     const bool own = e.day && key.ends_with("/" + EventName(*e.day));
     const auto local = m_local.find(e.day.value_or(0));
+    // A day's note takes its own event, or another client's event of the same note (found
+    // again after a lost state); another event on a noted day stays read-only.
+    const bool sameNote = local != m_local.end() && e.fits() && local->second.note == e.note &&
+                          local->second.type == e.type;
     const bool takes = e.fits() && !bound.contains(*e.day) && !m_untouchable.contains(*e.day) &&
-                       (local == m_local.end() || own);
+                       (local == m_local.end() || own || sameNote);
     if (!takes) {
       StateItem item;
       item.uid = e.uid;
@@ -639,6 +645,7 @@ bool Run::ApplyServer() {
       SaveState();  // what was done stays recorded; the failure is the run's answer
       return false;
     }
+    m_wrote = true;
     Tick();
     if (++sinceSave >= SyncEngine::kBatch) {
       sinceSave = 0;
@@ -668,7 +675,7 @@ SyncResult Run::Go() {
     deleteThere += p.action == Action::DeleteServer;
   }
   for (const auto& [key, item] : m_state.items) serverNotes += item.fit;
-  const int localNotes = static_cast<int>(m_local.size()) + deleteHere;
+  const int localNotes = static_cast<int>(m_local.size());
   if (!m_o.confirmDeletes) {
     if (deleteHere > SyncEngine::kGuardMinimum && 2 * deleteHere > localNotes) {
       return Fail(Exit::TooManyDeletions, Problem::Kind::TooManyDeletions,
@@ -689,6 +696,21 @@ SyncResult Run::Go() {
   for (const Planned& p : m_plan) m_result.summary.unchanged += p.action == Action::Nothing;
   if (!ApplyLocal() || !ApplyServer()) return m_result;
   if (m_complete) m_state.token = m_listing.token;
+  // The token of the listing is from before this run's own writes: a server may leave out of
+  // later answers a member made and removed since then. The token after them is taken when
+  // what changed since the listing is only what this run wrote.
+  if (m_complete && m_wrote && !m_listing.token.empty()) {
+    std::map<std::string, std::string> known;
+    for (const auto& [key, item] : m_state.items) known[key] = item.etag;
+    const Listing after = ListChanges(*m_client, m_calendar, m_listing.token, known);
+    bool ours = after.ok && !after.token.empty();
+    for (const auto& [key, etag] : after.changed) {
+      const auto it = m_state.items.find(key);
+      ours = ours && it != m_state.items.end() && !etag.empty() && it->second.etag == etag;
+    }
+    for (const std::string& key : after.removed) ours = ours && !m_state.items.contains(key);
+    if (ours) m_state.token = after.token;
+  }
   for (const auto& [key, item] : m_state.items) m_result.summary.readOnly += !item.fit;
   if (!SaveState()) return m_result;
   if (!m_complete) {
