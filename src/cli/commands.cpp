@@ -27,6 +27,7 @@
 #include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
+#include "sync/engine.h"
 
 namespace morvisto::cli {
 namespace {
@@ -82,9 +83,19 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
   const int lastDay = EncodeDate(9999, 12, 31);
   const int last =
       static_cast<int>(std::min<int64_t>(int64_t{first} + o.days.value_or(1) - 1, lastDay));
-  const int unreadable = WriteAgenda(store, first, last, [&out](std::string_view piece) {
-    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  });
+  // The calendar server's events a note cannot hold, as the last sync kept them, after the
+  // day's notes with a mark.
+  std::vector<AgendaLine> server;
+  for (const sync::ReadOnlyEvent& e : sync::ReadOnlyEvents(store.Path())) {
+    server.push_back({e.day, Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 [on the calendar server]"),
+                                 {e.summary})});
+  }
+  const int unreadable = WriteAgenda(
+      store, first, last,
+      [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      },
+      server);
   if (unreadable > 0) {
     err << "morvisto: "
         << Say(unreadable == 1

@@ -127,8 +127,9 @@ class Run {
   std::set<int> m_untouchable;       // days whose records cannot travel
   std::vector<Planned> m_plan;
   bool m_complete = true;
-  bool m_wrote = false;  // a server write succeeded  // every change of the run applied: the new
-                         // token may be kept
+  bool m_wrote = false;
+  bool m_hasPassword = false;  // a server write succeeded  // every change of the run applied: the
+                               // new token may be kept
   int m_done = 0, m_total = 0;
 };
 
@@ -149,9 +150,8 @@ SyncResult& Run::FailAnswer(const HttpAnswer& a, const std::string& asked, const
       break;
   }
   if (a.status == 401) {
-    return m_client && m_state.user.empty()
-               ? Fail(Exit::Refused, Problem::Kind::NoPassword, {Server()})
-               : Fail(Exit::Refused, Problem::Kind::Refused, {Server()});
+    return !m_hasPassword ? Fail(Exit::Refused, Problem::Kind::NoPassword, {Server()})
+                          : Fail(Exit::Refused, Problem::Kind::Refused, {Server()});
   }
   if (a.status >= 300 && a.status < 400) {
     return Fail(Exit::Unreachable, Problem::Kind::Redirected, {Server(), a.location.toStdString()});
@@ -192,15 +192,18 @@ bool Run::Prepare() {
   }
   if (url != m_state.url) {
     // Another calendar: what was kept of the last one says nothing of it.
-    const std::string user = m_state.user;
-    m_state = SyncState{};
-    m_state.Load("/nonexistent/", &why);  // an empty state
-    m_state.user = user;
-    m_state.url = url;
+    SyncState fresh;
+    fresh.user = m_state.user;
+    fresh.passwordFile = m_state.passwordFile;
+    fresh.url = url;
+    m_state.Reset(fresh);
   }
   if (m_o.user) m_state.user = *m_o.user;
+  if (m_o.passwordFile) m_state.passwordFile = *m_o.passwordFile;
+  std::optional<std::string> passwordFile;
+  if (!m_state.passwordFile.empty()) passwordFile = m_state.passwordFile;
   const Credentials c =
-      FindCredentials(m_o.passwordFile, m_o.netrc, given.host().toStdString(), m_state.user);
+      FindCredentials(passwordFile, m_o.netrc, given.host().toStdString(), m_state.user);
   if (c.outcome == Credentials::Outcome::TooOpen) {
     Fail(Exit::BadArgument, Problem::Kind::PasswordFileOpen, {c.file});
     return false;
@@ -210,6 +213,7 @@ bool Run::Prepare() {
     return false;
   }
   if (m_state.user.empty() && !c.user.empty()) m_state.user = c.user;
+  m_hasPassword = c.outcome == Credentials::Outcome::Found;
   m_client = std::make_unique<DavClient>(QString::fromStdString(m_state.user),
                                          QString::fromStdString(c.password), &m_cancel);
   m_client->SetTimeoutMs(m_o.timeoutMs);

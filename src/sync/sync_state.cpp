@@ -56,6 +56,7 @@ bool SyncState::Load(const std::string& path, std::string* why) {
   url = S(root.value("url"));
   calendar = S(root.value("calendar"));
   user = S(root.value("user"));
+  passwordFile = S(root.value("passwordFile"));
   token = S(root.value("token"));
   for (const QJsonValue& v : root.value("items").toArray()) {
     const QJsonObject o = v.toObject();
@@ -81,6 +82,7 @@ std::string SyncState::Serialize() const {
   root["url"] = Q(url);
   root["calendar"] = Q(calendar);
   root["user"] = Q(user);
+  if (!passwordFile.empty()) root["passwordFile"] = Q(passwordFile);
   root["token"] = Q(token);
   QJsonArray list;
   for (const auto& [href, item] : items) {

@@ -33,7 +33,8 @@ struct SyncState {
   std::string url;       // as the user gave it (a calendar or a server)
   std::string calendar;  // the calendar's URL found from it
   std::string user;
-  std::string token;  // the sync token after the last run that applied every change
+  std::string passwordFile;  // where the password was read from (a path, never the password)
+  std::string token;         // the sync token after the last run that applied every change
   std::map<std::string, StateItem> items;  // by href path, percent-decoded
 
   // The state file of a data file.
@@ -46,6 +47,13 @@ struct SyncState {
   bool Save(const std::string& path, std::string* why);
 
   std::string Serialize() const;
+
+  // Takes the content of `other`, keeping what this one knows of its file.
+  void Reset(const SyncState& other) {
+    const FileStamp stamp = m_stamp;
+    *this = other;
+    m_stamp = stamp;
+  }
 
  private:
   FileStamp m_stamp;  // the file as last read or written
