@@ -71,7 +71,8 @@ Discovered Discover(DavClient& client, const QUrl& given) {
     return d;
   };
   Found first = Propfind(client, given, "0");
-  if (Refused(first.answer)) return fail(first, {});
+  // No answer at all (unreachable, a timeout) ends the search at once.
+  if (Refused(first.answer) || !first.answer.ok()) return fail(first, {});
   const DavResource* self = first.multi.ok ? Self(first) : nullptr;
   if (self != nullptr && self->calendar) {
     if (!HoldsEvents(*self)) return fail(first, "the calendar holds no events");
