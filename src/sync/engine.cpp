@@ -521,78 +521,115 @@ bool Run::ApplyLocal() {
 }
 
 // PUT of the note: into the server's own body when the event is there (fetched again just
-// before), else as a new event. Answers false when the run must stop.
+// before), else as a new event. A server change since the listing (seen in that fetch, or as a
+// 412 answer to the PUT) is decided again, once: the same note is only recorded, another one
+// makes the note hold both texts. Answers false when the run must stop.
 bool Run::Send(Planned& p) {
-  const bool create = p.action == Action::CreateServer;
   const QUrl url = MemberUrl(m_calendar, p.key);
-  std::string body, ifMatch, uid = EventUid(p.day);
-  if (!create) {
-    const HttpAnswer got = m_client->Send("GET", url);
-    if (!got.ok() || got.status == 401) {
-      FailAnswer(got, "GET", "");
+  bool fetch = p.action != Action::CreateServer;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::string body, ifMatch, uid = EventUid(p.day);
+    if (fetch) {
+      const HttpAnswer got = m_client->Send("GET", url);
+      if (!got.ok() || got.status == 401) {
+        FailAnswer(got, "GET", "");
+        return false;
+      }
+      if (got.status == 200) {
+        const ServerEvent now = ReadServerEvent(got.body.toStdString());
+        const auto item = m_state.items.find(p.key);
+        const uint64_t expected = p.action != Action::BothTexts && item != m_state.items.end()
+                                      ? item->second.serverHash
+                                      : p.server.fields;
+        if (!now.fits() || now.day != p.day || got.etag.isEmpty()) {
+          // No longer a note of this day (or no ETag to write it conditionally): the next run
+          // decides it anew.
+          m_complete = false;
+          Line(p.day, ChangeLine::Kind::NotSent, got.etag.isEmpty() ? 200 : 412);
+          ++m_result.summary.notSent;
+          return true;
+        }
+        if (now.fields != expected || attempt > 0) {
+          if (now.note == p.local.note && now.type == p.local.type) {
+            RecordInStep(p.key, p.day, now.note, now.type, got.etag.toStdString(), now.fields,
+                         now.uid);
+            ++m_result.summary.unchanged;
+            return true;
+          }
+          // Changed there meanwhile: both texts, here first.
+          bool cut = false;
+          const std::string both(FitNote(BothTexts(p.local.note, now.note), &cut));
+          try {
+            m_store->ApplyNotes({{DecodeDate(p.day), both, p.local.type}});
+          } catch (const StoreError& e) {
+            m_result.storeError = e.message();
+            Fail(Exit::FileError, Problem::Kind::DataUnwritable);
+            return false;
+          }
+          p.local.note = both;
+          p.action = Action::BothTexts;
+          p.server = now;
+          RecordInStep(p.key, p.day, both, p.local.type, got.etag.toStdString(), now.fields,
+                       now.uid);
+          m_state.items[p.key].localHash = 0;  // not sent yet
+        }
+        if (std::optional<std::string> edited =
+                EditedEvent(got.body.toStdString(), p.day, p.local.note, p.local.type)) {
+          body = std::move(*edited);
+        }
+        ifMatch = got.etag.toStdString();
+        uid = now.uid;
+      }
+    }
+    Headers headers{{"Content-Type", "text/calendar; charset=utf-8"}};
+    if (body.empty()) {
+      body = NoteEvent(p.day, p.local.note, p.local.type, Now());
+      ifMatch.clear();
+    }
+    if (ifMatch.empty()) {
+      headers.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
+    } else {
+      headers.append(qMakePair(QByteArray("If-Match"), QByteArray::fromStdString(ifMatch)));
+    }
+    const HttpAnswer put = m_client->Send("PUT", url, QByteArray::fromStdString(body), headers);
+    if (!put.ok() || put.status == 401) {
+      FailAnswer(put, "PUT", "");
       return false;
     }
-    if (got.status == 200) {
-      const ServerEvent now = ReadServerEvent(got.body.toStdString());
-      const StateItem* item = m_state.items.contains(p.key) ? &m_state.items[p.key] : nullptr;
-      const uint64_t expected = p.action == Action::BothTexts ? p.server.fields
-                                : item != nullptr             ? item->serverHash
-                                                              : p.server.fields;
-      if (!now.fits() || now.fields != expected || got.etag.isEmpty()) {
-        // Changed again since the listing: the next run decides it anew.
-        m_complete = false;
-        Line(p.day, ChangeLine::Kind::NotSent, 412);
-        ++m_result.summary.notSent;
-        return true;
-      }
-      if (std::optional<std::string> edited =
-              EditedEvent(got.body.toStdString(), p.day, p.local.note, p.local.type)) {
-        body = std::move(*edited);
-      }
-      ifMatch = got.etag.toStdString();
-      uid = now.uid;
+    if (put.status == 412 && attempt == 0) {
+      fetch = true;  // fetched and decided again
+      continue;
     }
-  }
-  Headers headers{{"Content-Type", "text/calendar; charset=utf-8"}};
-  if (body.empty()) {
-    body = NoteEvent(p.day, p.local.note, p.local.type, Now());
-    ifMatch.clear();
-  }
-  if (ifMatch.empty()) {
-    headers.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
-  } else {
-    headers.append(qMakePair(QByteArray("If-Match"), QByteArray::fromStdString(ifMatch)));
-  }
-  const HttpAnswer put = m_client->Send("PUT", url, QByteArray::fromStdString(body), headers);
-  if (!put.ok() || put.status == 401) {
-    FailAnswer(put, "PUT", "");
-    return false;
-  }
-  // Only 201 and 204 are success: a 207 (one server's answer to a refused PUT) is none.
-  if (put.status != 201 && put.status != 204) {
-    m_complete = false;
-    Line(p.day, ChangeLine::Kind::NotSent, put.status);
-    ++m_result.summary.notSent;
+    // Only 201 and 204 are success: a 207 (one server's answer to a refused PUT) is none.
+    if (put.status != 201 && put.status != 204) {
+      m_complete = false;
+      Line(p.day, ChangeLine::Kind::NotSent, put.status);
+      ++m_result.summary.notSent;
+      return true;
+    }
+    std::string etag = put.etag.toStdString();
+    if (etag.empty()) {
+      // No ETag in the answer: fetched before it is recorded.
+      const Fetch f = FetchBodies(*m_client, m_calendar, {p.key});
+      if (!f.ok) {
+        FailAnswer(f.failed, "REPORT", f.why);
+        return false;
+      }
+      if (const auto it = f.bodies.find(p.key); it != f.bodies.end()) etag = it->second.etag;
+    }
+    RecordInStep(p.key, p.day, p.local.note, p.local.type, etag, ReadServerEvent(body).fields, uid);
+    if (p.action == Action::BothTexts) {
+      Line(p.day, ChangeLine::Kind::KeptBoth);
+      ++m_result.summary.keptBoth;
+    } else {
+      Line(p.day, ChangeLine::Kind::Sent);
+      ++m_result.summary.sent;
+    }
     return true;
   }
-  std::string etag = put.etag.toStdString();
-  if (etag.empty()) {
-    // No ETag in the answer: fetched before it is recorded.
-    const Fetch f = FetchBodies(*m_client, m_calendar, {p.key});
-    if (!f.ok) {
-      FailAnswer(f.failed, "REPORT", f.why);
-      return false;
-    }
-    if (const auto it = f.bodies.find(p.key); it != f.bodies.end()) etag = it->second.etag;
-  }
-  RecordInStep(p.key, p.day, p.local.note, p.local.type, etag, ReadServerEvent(body).fields, uid);
-  if (p.action == Action::BothTexts) {
-    Line(p.day, ChangeLine::Kind::KeptBoth);
-    ++m_result.summary.keptBoth;
-  } else {
-    Line(p.day, ChangeLine::Kind::Sent);
-    ++m_result.summary.sent;
-  }
+  m_complete = false;
+  Line(p.day, ChangeLine::Kind::NotSent, 412);
+  ++m_result.summary.notSent;
   return true;
 }
 
@@ -698,6 +735,7 @@ SyncResult Run::Go() {
   }
   m_result.summary.unchanged = 0;
   for (const Planned& p : m_plan) m_result.summary.unchanged += p.action == Action::Nothing;
+  if (m_progress) m_progress({0, m_total});
   if (!ApplyLocal() || !ApplyServer()) return m_result;
   if (m_complete) m_state.token = m_listing.token;
   // The token of the listing is from before this run's own writes: a server may leave out of

@@ -59,7 +59,7 @@ SyncResult SyncFixture::SyncAt(const QUrl& url, std::function<void(SyncOptions&)
   o.timeoutMs = 20'000;
   if (adjust) adjust(o);
   std::atomic<bool> cancel{false};
-  return SyncEngine(o).Run({}, cancel);
+  return SyncEngine(o).Run(m_progress, cancel);
 }
 
 SyncResult SyncFixture::Sync(std::function<void(SyncOptions&)> adjust) {
@@ -75,7 +75,7 @@ SyncResult SyncFixture::Sync(std::function<void(SyncOptions&)> adjust) {
   o.timeoutMs = 20'000;
   if (adjust) adjust(o);
   std::atomic<bool> cancel{false};
-  return SyncEngine(o).Run({}, cancel);
+  return SyncEngine(o).Run(m_progress, cancel);
 }
 
 std::map<std::string, std::string> SyncFixture::Members(const QUrl& calendar) const {

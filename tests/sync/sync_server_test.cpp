@@ -187,6 +187,38 @@ TEST_P(SyncServerTest, AChangeWinsOverADeletionOnTheOtherSide) {
   EXPECT_TRUE(Sync().changes.empty());
 }
 
+TEST_P(SyncServerTest, AServerChangeBetweenTheListingAndTheWriteIsNotOverwritten) {
+  WriteNotes({{{2027, 1, 15}, "a"}});
+  ASSERT_EQ(Sync().exit, Exit::InStep);
+  SetNote({2027, 1, 15}, "a here");  // to be sent over the event there
+  SetNote({2027, 1, 16}, "b here");  // to be made there
+  bool changed = false;
+  m_progress = [&](const SyncProgress&) {
+    // After the listing, before the writes: another client edits one and makes the other.
+    if (changed) return;
+    changed = true;
+    std::string body = Body(OwnHref({2027, 1, 15}));
+    body.replace(body.find("SUMMARY:a"), 9, "SUMMARY:a there");
+    EXPECT_EQ(Put(NameOf(OwnHref({2027, 1, 15})), body) / 100, 2);
+    EXPECT_EQ(Put(NameOf(OwnHref({2027, 1, 16})),
+                  EventBody("other@x", "DTSTART;VALUE=DATE:20270116\r\nSUMMARY:b there\r\n")) /
+                  100,
+              2);
+  };
+  const SyncResult r = Sync();
+  m_progress = {};
+  ASSERT_TRUE(changed);
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(r.summary.keptBoth, 2);
+  const auto notes = Notes();
+  EXPECT_EQ(notes.at(EncodeDate(2027, 1, 15)).first, "a here | a there");
+  EXPECT_EQ(notes.at(EncodeDate(2027, 1, 16)).first, "b here | b there");
+  EXPECT_EQ(Line(Body(OwnHref({2027, 1, 15})), "SUMMARY"), "a here | a there");
+  EXPECT_EQ(Line(Body(OwnHref({2027, 1, 16})), "SUMMARY"), "b here | b there");
+  EXPECT_EQ(Members().size(), 2u);
+  EXPECT_TRUE(Sync().changes.empty());
+}
+
 TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
   WriteNotes({{{2027, 1, 15}, "Dentist"}});
   ASSERT_EQ(Sync().exit, Exit::InStep);
