@@ -384,6 +384,32 @@ TEST_P(SyncServerTest, ServerGoneMidSyncThenTheNextRunConverges) {
   }
 }
 
+TEST_P(SyncServerTest, ACancelledRunKeepsWhatItDidAndTheNextCompletesIt) {
+  std::vector<Note> notes;
+  for (int i = 0; i < 40; ++i) {
+    notes.push_back({DecodeDate(EncodeDate(2027, 1, 1) + i), "n" + std::to_string(i)});
+  }
+  WriteNotes(notes);
+  int seen = 0;
+  m_progress = [&](const SyncProgress& p) {
+    seen = p.done;
+    if (p.done >= 10) m_cancel = true;
+  };
+  SyncResult r = Sync();
+  m_progress = {};
+  EXPECT_EQ(r.exit, Exit::Unreachable) << Summary(r);
+  EXPECT_EQ(r.problem.kind, Problem::Kind::Cancelled);
+  EXPECT_GE(r.summary.sent, 10);
+  EXPECT_LT(r.summary.sent, 40);
+  EXPECT_GE(seen, 10);
+  m_cancel = false;
+  r = Sync();
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(Members().size(), 40u);
+  EXPECT_EQ(Notes().size(), 40u);
+  EXPECT_TRUE(Sync().changes.empty());
+}
+
 TEST_P(SyncServerTest, AMassDeletionStopsUntilConfirmed) {
   std::vector<Note> notes;
   for (int i = 0; i < 30; ++i)
