@@ -152,7 +152,12 @@ void Bench(const Server& s, const std::string& home, const std::string& work,
     std::ofstream(folder + EventName(day), std::ios::binary)
         << NoteEvent(day, "event " + std::to_string(i), kTypes[i % 6], 0);
   }
-  // Floor: a plain listing and a multiget of every member, in batches of 100.
+  // Floor: a plain listing and a multiget of every member, in batches of 100. Radicale reads a
+  // folder of new files into its cache on the first listing: that one goes first, unmeasured.
+  client.Send("PROPFIND", big,
+              "<?xml version=\"1.0\"?><d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop>"
+              "</d:propfind>",
+              {{"Depth", "1"}, {"Content-Type", "application/xml"}});
   t.restart();
   const HttpAnswer listing = client.Send(
       "PROPFIND", big,
