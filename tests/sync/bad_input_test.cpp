@@ -98,6 +98,21 @@ TEST_F(BadInputTest, NoETag) {
   EXPECT_TRUE(r.changes.empty());
 }
 
+TEST_F(BadInputTest, APutAnsweredWithoutETagIsFetchedBeforeItIsRecorded) {
+  BadServer server("putnoetag");
+  SyncResult r = Sync(server);
+  ASSERT_EQ(r.exit, Exit::InStep) << static_cast<int>(r.problem.kind);
+  EXPECT_EQ(r.summary.sent, 1);
+  SyncState state;
+  std::string why;
+  ASSERT_TRUE(state.Load(SyncState::PathFor(DataFile()), &why)) << why;
+  ASSERT_TRUE(state.items.contains("/cal/morvisto-20270201.ics"));
+  EXPECT_EQ(state.items.at("/cal/morvisto-20270201.ics").etag, "\"stored-2\"");
+  r = Sync(server);
+  ASSERT_EQ(r.exit, Exit::InStep) << static_cast<int>(r.problem.kind);
+  EXPECT_TRUE(r.changes.empty());
+}
+
 TEST_F(BadInputTest, ABodyLibicalCannotReadIsReadOnlyAndTheRunGoesOn) {
   BadServer server("unreadable");
   const SyncResult r = Sync(server);

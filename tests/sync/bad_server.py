@@ -91,7 +91,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             items = "".join(response(h, e, b) for h, (e, b) in MEMBERS.items() if h in body)
             self.send(207, multistatus(items), xml)
         elif self.command == "PUT":
-            self.send(201, "", [("ETag", '"put"')])
+            # Kept, so that a later listing and fetch find it; "putnoetag" answers without the
+            # ETag, as a server may.
+            path = self.path.split("?")[0]
+            MEMBERS[path] = ('"stored-%d"' % (len(MEMBERS) + 1), body)
+            headers = [] if SCENARIO == "putnoetag" else [("ETag", MEMBERS[path][0])]
+            self.send(201, "", headers)
         else:
             self.send(405)
 
