@@ -335,52 +335,83 @@ TEST_P(SyncServerTest, AWrongPasswordOrUserChangesNothing) {
 
 TEST_P(SyncServerTest, ServerGoneMidSyncThenTheNextRunConverges) {
   std::vector<Note> notes;
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 40; ++i) {
     notes.push_back({DecodeDate(EncodeDate(2027, 3, 1) + i), "up " + std::to_string(i)});
-  WriteNotes(notes);
-  for (int i = 0; i < 30; ++i) {
-    const Date d = DecodeDate(EncodeDate(2027, 6, 1) + i);
-    char lines[96];
-    std::snprintf(lines, sizeof lines, "DTSTART;VALUE=DATE:%04d%02d%02d\r\nSUMMARY:down %d\r\n",
-                  d.year, d.month, d.day, i);
-    ASSERT_EQ(
-        Put("down" + std::to_string(i) + ".ics", EventBody("down" + std::to_string(i), lines)) /
-            100,
-        2);
   }
-  for (const FaultyProxy::Fault fault : {FaultyProxy::Fault::Cut, FaultyProxy::Fault::Stall}) {
-    // Through a proxy that fails after a few requests: discovery and listing pass, the writes
-    // stop part-way.
-    FaultyProxy proxy(m_server, fault, fault == FaultyProxy::Fault::Cut ? 12 : 20);
+  WriteNotes(notes);
+  int made = 0;
+  auto makeThere = [&](int count) {
+    for (int i = 0; i < count; ++i, ++made) {
+      const Date d = DecodeDate(EncodeDate(2027, 6, 1) + made);
+      char lines[96];
+      std::snprintf(lines, sizeof lines, "DTSTART;VALUE=DATE:%04d%02d%02d\r\nSUMMARY:down %d\r\n",
+                    d.year, d.month, d.day, made);
+      ASSERT_EQ(Put("down" + std::to_string(made) + ".ics",
+                    EventBody("down" + std::to_string(made), lines)) /
+                    100,
+                2);
+    }
+  };
+  makeThere(30);
+  // The state names the calendar at one port or the other: the same calendar reached through
+  // the proxy, or again directly.
+  auto movePort = [&](int from, int to) {
+    std::string state = ReadFile(StateFile());
+    const std::string a = ":" + std::to_string(from) + "/", b = ":" + std::to_string(to) + "/";
+    for (size_t at; (at = state.find(a)) != std::string::npos;) state.replace(at, a.size(), b);
+    WriteFile(StateFile(), state);
+  };
+  struct Round {
+    FaultyProxy::Fault fault;
+    int after;  // requests served before the fault
+    const char* what;
+  } rounds[] = {
+      {FaultyProxy::Fault::Cut, 3, "cut while listing or fetching (the way down)"},
+      {FaultyProxy::Fault::Cut, 14, "cut while sending (the way up)"},
+      {FaultyProxy::Fault::Stall, 20, "no answer while sending"},
+  };
+  for (size_t round = 0; round < std::size(rounds); ++round) {
+    SCOPED_TRACE(rounds[round].what);
+    FaultyProxy proxy(m_server, rounds[round].fault, rounds[round].after);
     QUrl through = m_calendar;
     through.setPort(proxy.root().port());
-    const std::string bytes = ReadFile(DataFile());
-    const SyncResult r = SyncAt(through, [](SyncOptions& o) { o.timeoutMs = 2000; });
+    const auto before = Notes();
+    SyncResult r;
+    if (round == 0) {
+      r = SyncAt(through, [](SyncOptions& o) { o.timeoutMs = 2000; });
+      m_first = false;
+    } else {
+      movePort(m_calendar.port(), proxy.root().port());
+      r = Sync([](SyncOptions& o) { o.timeoutMs = 2000; });
+    }
     EXPECT_EQ(r.exit, Exit::Unreachable) << Summary(r);
-    // Nothing lost here: every note is still there.
+    if (round == 0) {
+      EXPECT_EQ(r.summary.received, 0);
+    } else {
+      EXPECT_GT(r.summary.sent, 0);  // part of the way
+      EXPECT_LT(r.summary.sent, 30);
+    }
+    // Nothing lost here: every note is still there, as it was.
     const auto now = Notes();
-    for (const Note& n : notes)
-      EXPECT_TRUE(now.contains(EncodeDate(n.date.year, n.date.month, n.date.day)));
-    (void)bytes;
-    // The next run, on the server itself with the state kept (the same calendar reachable
-    // again), converges.
-    std::string state = ReadFile(StateFile());
-    const std::string from = ":" + std::to_string(proxy.root().port()) + "/";
-    const std::string to = ":" + std::to_string(m_calendar.port()) + "/";
-    for (size_t at; (at = state.find(from)) != std::string::npos;)
-      state.replace(at, from.size(), to);
-    WriteFile(StateFile(), state);
-    m_first = false;
+    for (const auto& [day, note] : before) {
+      ASSERT_TRUE(now.contains(day));
+      EXPECT_EQ(now.at(day), note);
+    }
+    // The next run, on the calendar reached again, converges.
+    movePort(proxy.root().port(), m_calendar.port());
     const SyncResult again = Sync();
     ASSERT_EQ(again.exit, Exit::InStep) << Summary(again);
     EXPECT_TRUE(Sync().changes.empty());
-    EXPECT_EQ(Members().size(), 70u);
-    EXPECT_EQ(Notes().size(), 70u);
-    // The next round starts with something to do again.
-    SetNote({2027, 3, 1}, "up changed " + std::to_string(static_cast<int>(fault)));
-    for (int i = 1; i < 30; ++i)
-      SetNote(DecodeDate(EncodeDate(2027, 3, 1) + i), "again " + std::to_string(i));
-    m_first = true;
+    EXPECT_EQ(Members().size(), 40u + made);
+    EXPECT_EQ(Notes().size(), 40u + made);
+    EXPECT_EQ(Line(Body(OwnHref({2027, 3, 2})), "SUMMARY"),
+              Notes().at(EncodeDate(2027, 3, 2)).first);
+    // The next round has something to do both ways.
+    for (int i = 0; i < 30; ++i) {
+      SetNote(DecodeDate(EncodeDate(2027, 3, 1) + i),
+              "round " + std::to_string(round) + " " + std::to_string(i));
+    }
+    makeThere(5);
   }
 }
 
