@@ -148,6 +148,7 @@ void Run::Decide() {
       item.why = UnfitName(e.unfit);
       m_state.items[key] = item;
       Line(e.day.value_or(0), ChangeLine::Kind::ReadOnly);
+      m_result.changes.back().href = key;
       continue;
     }
     Planned p;

@@ -82,7 +82,7 @@ class Run {
   std::string Server() const { return m_calendar.host().toStdString(); }
   int64_t Now() const { return m_o.clock ? m_o.clock() : static_cast<int64_t>(std::time(nullptr)); }
   void Line(int day, ChangeLine::Kind kind, int status = 0) {
-    m_result.changes.push_back({day, kind, status});
+    m_result.changes.push_back({day, kind, status, {}});
   }
 
   const SyncOptions& m_o;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 
 #include "support/temp_dir.h"
 #include "sync/engine.h"
@@ -120,6 +121,10 @@ TEST_F(BadInputTest, ABodyLibicalCannotReadIsReadOnlyAndTheRunGoesOn) {
   EXPECT_EQ(r.summary.received, 1);
   EXPECT_EQ(r.summary.readOnly, 1);
   EXPECT_EQ(r.summary.sent, 1);  // the note here went up all the same
+  // Listed by where it is, having no day.
+  EXPECT_TRUE(std::any_of(r.changes.begin(), r.changes.end(), [](const ChangeLine& c) {
+    return c.kind == ChangeLine::Kind::ReadOnly && c.day == 0 && c.href == "/cal/bad.ics";
+  }));
 }
 
 TEST_F(BadInputTest, AnAnswerPastTheLimit) {
