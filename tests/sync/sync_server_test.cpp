@@ -238,6 +238,10 @@ TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
                                "SUMMARY:Two days\r\n")},
       {"second.ics",
        EventBody("second@x", "DTSTART;VALUE=DATE:20270115\r\nSUMMARY:Second on a noted day\r\n")},
+      {"todo.ics",
+       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:todo@x\r\n"
+       "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270126\r\nSUMMARY:Task\r\nEND:VTODO\r\n"
+       "END:VCALENDAR\r\n"},
       {"override.ics",
        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:over@x\r\n"
        "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270124\r\nRRULE:FREQ=DAILY\r\n"
@@ -254,7 +258,7 @@ TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
   const std::string bytes = ReadFile(DataFile());
   SyncResult r = Sync();
   ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
-  EXPECT_EQ(r.summary.readOnly, 7);
+  EXPECT_EQ(r.summary.readOnly, 8);
   EXPECT_EQ(r.summary.received, 0);
   EXPECT_EQ(ReadFile(DataFile()), bytes);
   // A local edit on the noted day, and a note on a day a read-only event starts on.
@@ -272,7 +276,7 @@ TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
   }
   // The agenda lists them from the state.
   const std::vector<ReadOnlyEvent> listed = ReadOnlyEvents(DataFile());
-  EXPECT_EQ(listed.size(), 7u);
+  EXPECT_EQ(listed.size(), 8u);
   EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ReadOnlyEvent& e) {
     return e.day == EncodeDate(2027, 1, 16) && e.summary == "Timed";
   }));
