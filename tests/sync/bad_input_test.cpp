@@ -114,6 +114,32 @@ TEST_F(BadInputTest, APutAnsweredWithoutETagIsFetchedBeforeItIsRecorded) {
   EXPECT_TRUE(r.changes.empty());
 }
 
+TEST_F(BadInputTest, AnAnswerCutShortGoesOnFromItsToken) {
+  BadServer server("paged");
+  const SyncResult r = Sync(server);
+  ASSERT_EQ(r.exit, Exit::InStep) << static_cast<int>(r.problem.kind);
+  EXPECT_EQ(r.summary.received, 2);
+  SyncState state;
+  std::string why;
+  ASSERT_TRUE(state.Load(SyncState::PathFor(DataFile()), &why)) << why;
+  EXPECT_TRUE(state.items.contains("/cal/two.ics"));
+}
+
+TEST_F(BadInputTest, AMultistatusAnswerToAPutIsNoSuccess) {
+  BadServer server("put207");
+  SyncResult r = Sync(server);
+  EXPECT_EQ(r.exit, Exit::Unreachable);  // not every change went through
+  EXPECT_EQ(r.summary.sent, 0);
+  EXPECT_EQ(r.summary.notSent, 1);
+  SyncState state;
+  std::string why;
+  ASSERT_TRUE(state.Load(SyncState::PathFor(DataFile()), &why)) << why;
+  EXPECT_FALSE(state.items.contains("/cal/morvisto-20270201.ics"));
+  // Tried again by the next run.
+  r = Sync(server);
+  EXPECT_EQ(r.summary.notSent, 1);
+}
+
 TEST_F(BadInputTest, ABodyLibicalCannotReadIsReadOnlyAndTheRunGoesOn) {
   BadServer server("unreadable");
   const SyncResult r = Sync(server);
