@@ -140,6 +140,20 @@ TEST_F(BadInputTest, AMultistatusAnswerToAPutIsNoSuccess) {
   EXPECT_EQ(r.summary.notSent, 1);
 }
 
+TEST_F(BadInputTest, AStateFileThatIsNotOneChangesNothing) {
+  BadServer server("good");
+  const std::string statePath = SyncState::PathFor(DataFile());
+  for (const char* junk : {"not json", "{\"morvisto-caldav\": 99}", "[1, 2]", ""}) {
+    morvisto::test::WriteFile(statePath, junk);
+    const std::string bytes = ReadFile(DataFile());
+    const SyncResult r = Sync(server);
+    EXPECT_EQ(r.exit, Exit::FileError) << junk;
+    EXPECT_EQ(r.problem.kind, Problem::Kind::StateUnreadable) << junk;
+    EXPECT_EQ(ReadFile(statePath), junk);
+    EXPECT_EQ(ReadFile(DataFile()), bytes);
+  }
+}
+
 TEST_F(BadInputTest, ABodyLibicalCannotReadIsReadOnlyAndTheRunGoesOn) {
   BadServer server("unreadable");
   const SyncResult r = Sync(server);
