@@ -4,6 +4,7 @@
 // arriving, edits and deletions each way, conflicts, events a note cannot hold, a lost state,
 // a refused password, a server gone part-way, and the mass-deletion guard.
 #include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 
@@ -75,6 +76,23 @@ TEST_P(SyncServerTest, FirstSyncOfEveryTypeThenARunWithNothingNew) {
   EXPECT_EQ(second.summary.unchanged, 200);
   EXPECT_EQ(Members(), members);  // same hrefs, same ETags
   EXPECT_EQ(ReadFile(DataFile()), bytes);
+}
+
+TEST_P(SyncServerTest, RunsInAWorkerThread) {
+  // As the window will run it: in a thread of its own, the main thread free meanwhile.
+  WriteNotes({{{2027, 1, 15}, "Dentist"}});
+  SyncResult r;
+  std::atomic<int> progressCalls{0};
+  m_progress = [&](const SyncProgress&) { ++progressCalls; };
+  QThread* worker = QThread::create([&] { r = Sync(); });
+  worker->start();
+  ASSERT_TRUE(worker->wait(60'000));
+  delete worker;
+  m_progress = {};
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(r.summary.sent, 1);
+  EXPECT_GT(progressCalls.load(), 0);
+  EXPECT_EQ(Members().size(), 1u);
 }
 
 TEST_P(SyncServerTest, AnEventMadeOnTheServerArrives) {
