@@ -48,20 +48,20 @@ std::string Line(const std::string& body, const std::string& name) {
 using SyncServerTest = SyncFixture;
 
 TEST_P(SyncServerTest, FirstSyncOfEveryTypeThenARunWithNothingNew) {
-  // 200 notes (not the 1,000 of a full calendar: the servers store 15-25 PUTs a second, which
-  // would make this one case take a minute per server).
+  // 1,000 notes, every Type in turn (about half a minute per server: they store 15-25 PUTs
+  // a second).
   std::vector<Note> notes;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     const Date d = DecodeDate(EncodeDate(2027, 1, 1) + i);
     notes.push_back({d, "note " + std::to_string(i) + ", with; marks", kTypes[i % 6]});
   }
   WriteNotes(notes);
   const SyncResult first = Sync();
   ASSERT_EQ(first.exit, Exit::InStep) << Summary(first);
-  EXPECT_EQ(first.summary.sent, 200);
+  EXPECT_EQ(first.summary.sent, 1000);
   const std::map<std::string, std::string> members = Members();
-  ASSERT_EQ(members.size(), 200u);
-  for (int i = 0; i < 200; ++i) {
+  ASSERT_EQ(members.size(), 1000u);
+  for (int i = 0; i < 1000; ++i) {
     const Note& n = notes[i];
     const std::string body = Body(OwnHref(n.date));
     ASSERT_FALSE(body.empty()) << OwnHref(n.date);
@@ -73,7 +73,7 @@ TEST_P(SyncServerTest, FirstSyncOfEveryTypeThenARunWithNothingNew) {
   const SyncResult second = Sync();
   ASSERT_EQ(second.exit, Exit::InStep) << Summary(second);
   EXPECT_TRUE(second.changes.empty());
-  EXPECT_EQ(second.summary.unchanged, 200);
+  EXPECT_EQ(second.summary.unchanged, 1000);
   EXPECT_EQ(Members(), members);  // same hrefs, same ETags
   EXPECT_EQ(ReadFile(DataFile()), bytes);
 }
