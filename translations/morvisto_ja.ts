@@ -131,6 +131,10 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 両側で変更されましたが、両方のテキストを合わせるとメモに収まりません。それぞれの側が自分のテキストを保ちます</translation>
+        </message>
+        <message>
             <source>sync the notes both ways with a CalDAV calendar:
 URL is the calendar or the server (then its
 calendar is found, or one named &quot;Morvisto&quot; is

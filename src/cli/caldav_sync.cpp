@@ -41,6 +41,11 @@ std::string LineOf(const ChangeLine& c) {
                                    "%1 not sent (the server answered %2); the next run tries "
                                    "again"),
                  {day, std::to_string(c.status)});
+    case ChangeLine::Kind::BothTooLong:
+      return Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "%1 changed on both sides, and both texts are longer than a "
+                                   "note holds: each side keeps its own"),
+                 {day});
     case ChangeLine::Kind::ReadOnly:
       // An event without a readable day is named by its place on the server.
       return Say(QT_TRANSLATE_NOOP("morvisto::cli",

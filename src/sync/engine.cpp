@@ -224,11 +224,12 @@ SyncResult Run::Go() {
   for (const Planned& p : m_plan) m_result.summary.unchanged += p.action == Action::Nothing;
   if (m_progress) m_progress({0, m_total});
   if (!ApplyLocal() || !ApplyServer()) return m_result;
-  if (m_complete) m_state.token = m_listing.token;
+  const bool keepToken = m_complete && !m_unresolved;
+  if (keepToken) m_state.token = m_listing.token;
   // The token of the listing is from before this run's own writes: a server may leave out of
   // later answers a member made and removed since then. The token after them is taken when
   // what changed since the listing is only what this run wrote.
-  if (m_complete && m_wrote && !m_listing.token.empty()) {
+  if (keepToken && m_wrote && !m_listing.token.empty()) {
     std::map<std::string, std::string> known;
     for (const auto& [key, item] : m_state.items) known[key] = item.etag;
     const Listing after = ListChanges(*m_client, m_calendar, m_listing.token, known);

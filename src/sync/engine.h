@@ -90,6 +90,8 @@ struct ChangeLine {
     KeptBoth,         // changed on both sides: the note holds both texts
     NotSent,          // a write the server did not take (`status`): the next run tries again
     ReadOnly,         // an event a note cannot hold: kept on the server and listed
+    BothTooLong,      // changed on both sides, the texts together too long for a note: each
+                      // side keeps its own
   } kind = Kind::Sent;
   int status = 0;
   std::string href;  // ReadOnly: the event's path on the server (its day is 0 when it has none)

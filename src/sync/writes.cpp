@@ -123,7 +123,12 @@ bool Run::Send(Planned& p) {
             ++m_result.summary.unchanged;
             return true;
           }
-          // Changed there meanwhile: both texts, here first.
+          // Changed there meanwhile: both texts, here first (when they fit in one note).
+          if (!BothFit(p.local.note, now.note)) {
+            m_unresolved = true;
+            Line(p.day, ChangeLine::Kind::BothTooLong);
+            return true;
+          }
           bool cut = false;
           const std::string both(FitNote(BothTexts(p.local.note, now.note), &cut));
           try {

@@ -185,6 +185,31 @@ TEST_P(SyncServerTest, EditsOnBothSidesKeepBothTexts) {
   EXPECT_TRUE(Sync().changes.empty());
 }
 
+TEST_P(SyncServerTest, BothTextsTooLongForOneNoteStayEachOnItsSide) {
+  WriteNotes({{{2027, 1, 15}, "Dentist"}});
+  ASSERT_EQ(Sync().exit, Exit::InStep);
+  const std::string here(1100, 'h'), there(1100, 't');
+  SetNote({2027, 1, 15}, here);
+  std::string body = Body(OwnHref({2027, 1, 15}));
+  body.replace(body.find("SUMMARY:Dentist"), 15, "SUMMARY:" + there);
+  ASSERT_EQ(Put(NameOf(OwnHref({2027, 1, 15})), body) / 100, 2);
+  for (int run = 0; run < 2; ++run) {
+    const SyncResult r = Sync();
+    ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+    ASSERT_EQ(r.changes.size(), 1u);
+    EXPECT_EQ(r.changes[0].kind, ChangeLine::Kind::BothTooLong);
+    EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 15)).first, here);
+    EXPECT_EQ(Line(Body(OwnHref({2027, 1, 15})), "SUMMARY"), there);
+  }
+  // A shorter text here lets both go into one note.
+  SetNote({2027, 1, 15}, "short");
+  const SyncResult r = Sync();
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(r.summary.keptBoth, 1);
+  EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 15)).first, "short | " + there);
+  EXPECT_TRUE(Sync().changes.empty());
+}
+
 TEST_P(SyncServerTest, AChangeWinsOverADeletionOnTheOtherSide) {
   WriteNotes({{{2027, 1, 15}, "kept there"}, {{2027, 1, 16}, "kept here"}});
   ASSERT_EQ(Sync().exit, Exit::InStep);
