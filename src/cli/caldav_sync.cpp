@@ -41,6 +41,10 @@ std::string LineOf(const ChangeLine& c) {
                                    "%1 not sent (the server answered %2); the next run tries "
                                    "again"),
                  {day, std::to_string(c.status)});
+    case ChangeLine::Kind::ChangedMeanwhile:
+      return Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "%1 changed here during the sync: the next run takes it up"),
+                 {day});
     case ChangeLine::Kind::BothTooLong:
       return Say(QT_TRANSLATE_NOOP("morvisto::cli",
                                    "%1 changed on both sides, and both texts are longer than a "

@@ -83,6 +83,7 @@ void Run::Decide() {
     Side here = Side::Deleted;
     if (local != m_local.end()) {
       p.local = local->second;
+      p.hasLocal = true;
       here = local->second.hash == item.localHash ? Side::Unchanged : Side::Changed;
     }
     Side there = Side::Unchanged;
@@ -159,7 +160,10 @@ void Run::Decide() {
     p.server = e;
     p.serverEtag = m_fetchedEtag[key];
     const bool here = local != m_local.end();
-    if (here) p.local = local->second;
+    if (here) {
+      p.local = local->second;
+      p.hasLocal = true;
+    }
     const bool same = here && p.local.note == e.note && p.local.type == e.type;
     p.action = sync::Decide(here ? Side::New : Side::Absent, Side::New, same);
     KeepBothWhereTheyFit(p);
@@ -175,6 +179,7 @@ void Run::Decide() {
     p.day = day;
     p.key = key;
     p.local = note;
+    p.hasLocal = true;
     p.action = Action::CreateServer;
     m_plan.push_back(std::move(p));
   }

@@ -35,8 +35,9 @@ struct LocalNote {
 struct Planned {
   Action action = Action::Nothing;
   int day = 0;
-  std::string key;         // the event's member key
-  LocalNote local;         // when the note exists here
+  std::string key;  // the event's member key
+  LocalNote local;
+  bool hasLocal = false;   // a note is here: `local`
   ServerEvent server;      // when the server's event was fetched
   std::string serverEtag;  // its ETag as fetched
   bool inState = false;
@@ -102,7 +103,7 @@ class Run {
   std::map<int, LocalNote> m_local;  // day -> note
   std::set<int> m_untouchable;       // days whose records cannot travel
   std::vector<Planned> m_plan;
-  bool m_complete = true;      // every change of the run applied: the new token may be kept
+  bool m_complete = true;  // every change of the run applied: the new token may be kept
   // A conflict left as it stands (BothTooLong): the run is in step as far as it can be, but the
   // token stays, so that the next run sees the server's side as changed again.
   bool m_unresolved = false;
