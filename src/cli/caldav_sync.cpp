@@ -173,10 +173,6 @@ int RunCaldavSync(const Request& o, const std::string& dataFile, const DateForma
   options.passwordFile = o.caldavPasswordFile;
   options.netrc = sync::NetrcPath();
   options.confirmDeletes = o.confirmDeletes;
-  // Test hooks for a server that never answers and an answer past the limit.
-  if (const char* ms = std::getenv("MORVISTO_CALDAV_TIMEOUT_MS")) options.timeoutMs = std::atoi(ms);
-  if (const char* limit = std::getenv("MORVISTO_CALDAV_ANSWER_LIMIT"))
-    options.answerLimit = std::atoll(limit);
   const auto began = std::chrono::steady_clock::now();
   auto told = began;
   std::atomic<bool> cancel{false};
