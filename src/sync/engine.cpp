@@ -76,7 +76,7 @@ bool Run::Prepare() {
     fresh.user = m_state.user;
     fresh.passwordFile = m_state.passwordFile;
     fresh.url = url;
-    m_state.Reset(fresh);
+    m_state = fresh;
   }
   if (m_o.user) m_state.user = *m_o.user;
   if (m_o.passwordFile) m_state.passwordFile = *m_o.passwordFile;
