@@ -32,10 +32,13 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 # session bus (dbus-daemon); the print's tests read the PDF back (poppler-utils); the shell
 # completion's test completes in bash, with and without bash-completion, and in zsh; the desktop
 # entry's test asks xdg-mime (xdg-utils) what opens a calendar, and the test of a calendar file
-# opened with the program presses its keys with xdotool.
+# opened with the program presses its keys with xdotool; the CalDAV sync tests run against real
+# Radicale and Xandikos servers (their Python is /usr/bin/python3, which also runs the tests'
+# proxy).
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 xdg-utils appstream dpkg-dev debhelper lintian clang-format
-                xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion)
+                xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion
+                python3 radicale xandikos)
 
 # The benchmarks (scripts/bench runs them; scripts/test builds them so that a break shows).
 BENCH_PACKAGES=(libbenchmark-dev libinih-dev)

@@ -135,6 +135,188 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 hier während des Abgleichs geändert: der nächste Lauf übernimmt es</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 auf beiden Seiten geändert, und beide Texte zusammen sind länger, als eine Notiz fasst: jede Seite behält ihren</translation>
+        </message>
+        <message>
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>die Notizen in beide Richtungen mit einem
+CalDAV-Kalender abgleichen: URL ist der Kalender
+oder der Server (dann wird sein Kalender gesucht
+oder einer namens &quot;Morvisto&quot; angelegt). URL und
+Benutzer bleiben für die nächsten Läufe
+gespeichert. Das Passwort ist die erste Zeile von
+FILE, sonst der Eintrag des Servers in ~/.netrc;
+nur Sie dürfen beide lesen. Termine, die keine
+Notiz fassen kann, bleiben unberührt auf dem
+Server und stehen in --agenda. Ein Lauf, der mehr
+als die Hälfte einer Seite löschen würde, hält an;
+--caldav-confirm-deletes lässt ihn zu.</translation>
+        </message>
+        <message>
+            <source>--%1 belongs to --caldav-sync</source>
+            <translation>--%1 gehört zu --caldav-sync</translation>
+        </message>
+        <message>
+            <source>--caldav-sync also: 2 no calendar chosen among several, 3 the server refused the
+user or password, 4 the server could not be reached or failed part-way (what was
+done is kept; the next run completes it), 5 stopped before deleting more than
+half of one side.</source>
+            <translation>--caldav-sync außerdem: 2 kein Kalender unter mehreren gewählt, 3 der Server
+hat Benutzer oder Passwort abgelehnt, 4 der Server war nicht erreichbar oder
+scheiterte mittendrin (das Erledigte bleibt; der nächste Lauf vollendet es),
+5 angehalten, bevor mehr als die Hälfte einer Seite gelöscht wurde.</translation>
+        </message>
+        <message>
+            <source>%1 sent</source>
+            <translation>%1 gesendet</translation>
+        </message>
+        <message>
+            <source>%1 received</source>
+            <translation>%1 empfangen</translation>
+        </message>
+        <message>
+            <source>%1 deleted on the server</source>
+            <translation>%1 auf dem Server gelöscht</translation>
+        </message>
+        <message>
+            <source>%1 deleted here</source>
+            <translation>%1 hier gelöscht</translation>
+        </message>
+        <message>
+            <source>%1 kept both texts</source>
+            <translation>%1 beide Texte behalten</translation>
+        </message>
+        <message>
+            <source>%1 not sent (the server answered %2); the next run tries again</source>
+            <translation>%1 nicht gesendet (der Server antwortete %2); der nächste Lauf versucht es erneut</translation>
+        </message>
+        <message>
+            <source>%1 an event a note cannot hold: kept on the server, read-only</source>
+            <translation>%1 ein Termin, den keine Notiz fassen kann: bleibt schreibgeschützt auf dem Server</translation>
+        </message>
+        <message>
+            <source>a sync is already running (%1 is locked)</source>
+            <translation>ein Abgleich läuft bereits (%1 ist gesperrt)</translation>
+        </message>
+        <message>
+            <source>cannot read the sync state %1: %2</source>
+            <translation>der Abgleichstand %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>cannot write the sync state %1: %2</source>
+            <translation>der Abgleichstand %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>no calendar to sync with: give one with --caldav-url</source>
+            <translation>kein Kalender zum Abgleichen: geben Sie einen mit --caldav-url an</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; is not an http or https address (without a user or password in it)</source>
+            <translation>&apos;%1&apos; ist keine http- oder https-Adresse (ohne Benutzer oder Passwort darin)</translation>
+        </message>
+        <message>
+            <source>plain http is refused for %1: the password would travel readable; use https (plain http only to this computer)</source>
+            <translation>einfaches http wird für %1 abgelehnt: das Passwort wäre lesbar unterwegs; verwenden Sie https (einfaches http nur zu diesem Rechner)</translation>
+        </message>
+        <message>
+            <source>%1 is refused: others may read it (or it is not yours); make it readable by you only (chmod 600)</source>
+            <translation>%1 wird abgelehnt: andere dürfen sie lesen (oder sie gehört nicht Ihnen); machen Sie sie nur für Sie lesbar (chmod 600)</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the user or the password</source>
+            <translation>der Server %1 hat den Benutzer oder das Passwort abgelehnt</translation>
+        </message>
+        <message>
+            <source>the server %1 asks for a user and password: give them with --caldav-user and --caldav-password-file, or in ~/.netrc</source>
+            <translation>der Server %1 verlangt Benutzer und Passwort: geben Sie sie mit --caldav-user und --caldav-password-file an, oder in ~/.netrc</translation>
+        </message>
+        <message>
+            <source>the server %1 cannot be reached: %2</source>
+            <translation>der Server %1 ist nicht erreichbar: %2</translation>
+        </message>
+        <message>
+            <source>the server %1 did not answer within 60 seconds</source>
+            <translation>der Server %1 hat nicht innerhalb von 60 Sekunden geantwortet</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer larger than a sync takes</source>
+            <translation>der Server %1 hat eine Antwort geschickt, die größer ist, als ein Abgleich annimmt</translation>
+        </message>
+        <message>
+            <source>the secure connection to %1 failed its check: %2</source>
+            <translation>die sichere Verbindung zu %1 hat die Prüfung nicht bestanden: %2</translation>
+        </message>
+        <message>
+            <source>the server %1 sends the sync elsewhere (%2); that is not followed: give that address with --caldav-url if you trust it</source>
+            <translation>der Server %1 leitet den Abgleich woandershin (%2); dem wird nicht gefolgt: geben Sie diese Adresse mit --caldav-url an, wenn Sie ihr vertrauen</translation>
+        </message>
+        <message>
+            <source>the server %1 answered %2 to a %3</source>
+            <translation>der Server %1 antwortete %2 auf ein %3</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer that cannot be read: %2</source>
+            <translation>der Server %1 hat eine unlesbare Antwort geschickt: %2</translation>
+        </message>
+        <message>
+            <source>no calendar found on %1: %2</source>
+            <translation>kein Kalender auf %1 gefunden: %2</translation>
+        </message>
+        <message>
+            <source>the server holds several calendars: choose one with --caldav-url</source>
+            <translation>der Server hat mehrere Kalender: wählen Sie einen mit --caldav-url</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 notes here (they were deleted on the server); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>angehalten, bevor %1 der %2 Notizen hier gelöscht wurden (sie wurden auf dem Server gelöscht); nichts wurde geändert. Wenn das gewollt ist, starten Sie erneut mit --caldav-confirm-deletes</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 events on the server (their notes were deleted here); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>angehalten, bevor %1 der %2 Termine auf dem Server gelöscht wurden (ihre Notizen wurden hier gelöscht); nichts wurde geändert. Wenn das gewollt ist, starten Sie erneut mit --caldav-confirm-deletes</translation>
+        </message>
+        <message>
+            <source>the sync was stopped</source>
+            <translation>der Abgleich wurde abgebrochen</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 von %2</translation>
+        </message>
+        <message>
+            <source>Sent %1, received %2, deleted on the server %3, deleted here %4, kept both texts %5, in step %6; %7 events on the server are read-only</source>
+            <translation>Gesendet %1, empfangen %2, auf dem Server gelöscht %3, hier gelöscht %4, beide Texte behalten %5, im Gleichstand %6; %7 Termine auf dem Server sind schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>, %1 not sent</source>
+            <translation>, %1 nicht gesendet</translation>
+        </message>
+        <message>
+            <source>, %1 notes left out (a bad Date or Type)</source>
+            <translation>, %1 Notizen ausgelassen (ein fehlerhaftes Date oder Type)</translation>
+        </message>
+        <message>
+            <source>, %1 answers outside the calendar ignored</source>
+            <translation>, %1 Antworten außerhalb des Kalenders übergangen</translation>
+        </message>
+        <message>
+            <source>%1 [on the calendar server]</source>
+            <translation>%1 [auf dem Kalenderserver]</translation>
+        </message>
+        <message>
             <source>no notification service answers on the session bus (%1)</source>
             <translation>kein Benachrichtigungsdienst antwortet auf dem Sitzungsbus (%1)</translation>
         </message>
@@ -407,8 +589,8 @@ das Raster seiner Tage mit den Notizen jedes
 Tages, wiederholte eingeschlossen.</translation>
         </message>
         <message>
-            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
-            <translation>nur eines von --agenda, --export-ics, --import-ics, --notify und --print-pdf auf einmal</translation>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify, --print-pdf and --caldav-sync at a time</source>
+            <translation>nur eines von --agenda, --export-ics, --import-ics, --notify, --print-pdf und --caldav-sync auf einmal</translation>
         </message>
         <message>
             <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>

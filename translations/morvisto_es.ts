@@ -135,6 +135,188 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 cambiada aquí durante la sincronización: la siguiente ejecución se encarga</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 cambiada en ambos lados, y los dos textos juntos superan lo que cabe en una nota: cada lado conserva el suyo</translation>
+        </message>
+        <message>
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>sincronizar las notas en ambos sentidos con un
+calendario CalDAV: URL es el calendario o el
+servidor (entonces se busca su calendario, o se
+crea uno llamado &quot;Morvisto&quot;). La URL y el usuario
+se guardan para las siguientes ejecuciones. La
+contraseña es la primera línea de FILE, si no la
+entrada del servidor en ~/.netrc; solo usted debe
+poder leerlos. Los eventos que una nota no puede
+contener quedan intactos en el servidor y los
+lista --agenda. Una ejecución que borraría más de
+la mitad de un lado se detiene;
+--caldav-confirm-deletes la permite.</translation>
+        </message>
+        <message>
+            <source>--%1 belongs to --caldav-sync</source>
+            <translation>--%1 va con --caldav-sync</translation>
+        </message>
+        <message>
+            <source>--caldav-sync also: 2 no calendar chosen among several, 3 the server refused the
+user or password, 4 the server could not be reached or failed part-way (what was
+done is kept; the next run completes it), 5 stopped before deleting more than
+half of one side.</source>
+            <translation>--caldav-sync además: 2 ningún calendario elegido entre varios, 3 el servidor
+rechazó el usuario o la contraseña, 4 el servidor no se alcanzó o falló a medias
+(lo hecho se conserva; la siguiente ejecución lo completa), 5 detenido antes de
+borrar más de la mitad de un lado.</translation>
+        </message>
+        <message>
+            <source>%1 sent</source>
+            <translation>%1 enviada</translation>
+        </message>
+        <message>
+            <source>%1 received</source>
+            <translation>%1 recibida</translation>
+        </message>
+        <message>
+            <source>%1 deleted on the server</source>
+            <translation>%1 borrada en el servidor</translation>
+        </message>
+        <message>
+            <source>%1 deleted here</source>
+            <translation>%1 borrada aquí</translation>
+        </message>
+        <message>
+            <source>%1 kept both texts</source>
+            <translation>%1 se guardaron ambos textos</translation>
+        </message>
+        <message>
+            <source>%1 not sent (the server answered %2); the next run tries again</source>
+            <translation>%1 no enviada (el servidor respondió %2); la siguiente ejecución lo intenta de nuevo</translation>
+        </message>
+        <message>
+            <source>%1 an event a note cannot hold: kept on the server, read-only</source>
+            <translation>%1 un evento que una nota no puede contener: se queda en el servidor, de solo lectura</translation>
+        </message>
+        <message>
+            <source>a sync is already running (%1 is locked)</source>
+            <translation>ya hay una sincronización en curso (%1 está bloqueado)</translation>
+        </message>
+        <message>
+            <source>cannot read the sync state %1: %2</source>
+            <translation>no se puede leer el estado de sincronización %1: %2</translation>
+        </message>
+        <message>
+            <source>cannot write the sync state %1: %2</source>
+            <translation>no se puede escribir el estado de sincronización %1: %2</translation>
+        </message>
+        <message>
+            <source>no calendar to sync with: give one with --caldav-url</source>
+            <translation>ningún calendario con el que sincronizar: indique uno con --caldav-url</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; is not an http or https address (without a user or password in it)</source>
+            <translation>&apos;%1&apos; no es una dirección http o https (sin usuario ni contraseña en ella)</translation>
+        </message>
+        <message>
+            <source>plain http is refused for %1: the password would travel readable; use https (plain http only to this computer)</source>
+            <translation>se rechaza http simple para %1: la contraseña viajaría legible; use https (http simple solo hacia este equipo)</translation>
+        </message>
+        <message>
+            <source>%1 is refused: others may read it (or it is not yours); make it readable by you only (chmod 600)</source>
+            <translation>%1 se rechaza: otros pueden leerlo (o no es suyo); hágalo legible solo para usted (chmod 600)</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the user or the password</source>
+            <translation>el servidor %1 rechazó el usuario o la contraseña</translation>
+        </message>
+        <message>
+            <source>the server %1 asks for a user and password: give them with --caldav-user and --caldav-password-file, or in ~/.netrc</source>
+            <translation>el servidor %1 pide usuario y contraseña: indíquelos con --caldav-user y --caldav-password-file, o en ~/.netrc</translation>
+        </message>
+        <message>
+            <source>the server %1 cannot be reached: %2</source>
+            <translation>no se puede alcanzar el servidor %1: %2</translation>
+        </message>
+        <message>
+            <source>the server %1 did not answer within 60 seconds</source>
+            <translation>el servidor %1 no respondió en 60 segundos</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer larger than a sync takes</source>
+            <translation>el servidor %1 envió una respuesta mayor de lo que admite una sincronización</translation>
+        </message>
+        <message>
+            <source>the secure connection to %1 failed its check: %2</source>
+            <translation>la conexión segura con %1 no pasó la comprobación: %2</translation>
+        </message>
+        <message>
+            <source>the server %1 sends the sync elsewhere (%2); that is not followed: give that address with --caldav-url if you trust it</source>
+            <translation>el servidor %1 envía la sincronización a otro sitio (%2); no se sigue: indique esa dirección con --caldav-url si confía en ella</translation>
+        </message>
+        <message>
+            <source>the server %1 answered %2 to a %3</source>
+            <translation>el servidor %1 respondió %2 a un %3</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer that cannot be read: %2</source>
+            <translation>el servidor %1 envió una respuesta que no se puede leer: %2</translation>
+        </message>
+        <message>
+            <source>no calendar found on %1: %2</source>
+            <translation>no se encontró ningún calendario en %1: %2</translation>
+        </message>
+        <message>
+            <source>the server holds several calendars: choose one with --caldav-url</source>
+            <translation>el servidor tiene varios calendarios: elija uno con --caldav-url</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 notes here (they were deleted on the server); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>detenido antes de borrar %1 de las %2 notas de aquí (se borraron en el servidor); no se cambió nada. Si es lo que quiere, ejecute de nuevo con --caldav-confirm-deletes</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 events on the server (their notes were deleted here); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>detenido antes de borrar %1 de los %2 eventos del servidor (sus notas se borraron aquí); no se cambió nada. Si es lo que quiere, ejecute de nuevo con --caldav-confirm-deletes</translation>
+        </message>
+        <message>
+            <source>the sync was stopped</source>
+            <translation>la sincronización se detuvo</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
+            <source>Sent %1, received %2, deleted on the server %3, deleted here %4, kept both texts %5, in step %6; %7 events on the server are read-only</source>
+            <translation>Enviadas %1, recibidas %2, borradas en el servidor %3, borradas aquí %4, ambos textos guardados %5, al día %6; %7 eventos del servidor son de solo lectura</translation>
+        </message>
+        <message>
+            <source>, %1 not sent</source>
+            <translation>, %1 no enviadas</translation>
+        </message>
+        <message>
+            <source>, %1 notes left out (a bad Date or Type)</source>
+            <translation>, %1 notas omitidas (un Date o Type erróneo)</translation>
+        </message>
+        <message>
+            <source>, %1 answers outside the calendar ignored</source>
+            <translation>, %1 respuestas fuera del calendario ignoradas</translation>
+        </message>
+        <message>
+            <source>%1 [on the calendar server]</source>
+            <translation>%1 [en el servidor de calendario]</translation>
+        </message>
+        <message>
             <source>no notification service answers on the session bus (%1)</source>
             <translation>ningún servicio de notificaciones responde en el bus de sesión (%1)</translation>
         </message>
@@ -405,8 +587,8 @@ cuadrícula de sus días con las notas de cada día,
 incluidas las que se repiten.</translation>
         </message>
         <message>
-            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
-            <translation>solo una de --agenda, --export-ics, --import-ics, --notify y --print-pdf a la vez</translation>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify, --print-pdf and --caldav-sync at a time</source>
+            <translation>solo una de --agenda, --export-ics, --import-ics, --notify, --print-pdf y --caldav-sync a la vez</translation>
         </message>
         <message>
             <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>

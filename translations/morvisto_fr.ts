@@ -135,6 +135,188 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 modifiée ici pendant la synchronisation : l&apos;exécution suivante s&apos;en charge</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 modifiée des deux côtés, et les deux textes ensemble dépassent ce qu&apos;une note contient : chaque côté garde le sien</translation>
+        </message>
+        <message>
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>synchroniser les notes dans les deux sens avec un
+agenda CalDAV : URL est l&apos;agenda ou le serveur
+(son agenda est alors trouvé, ou un agenda nommé
+&quot;Morvisto&quot; est créé). L&apos;URL et l&apos;utilisateur sont
+gardés pour les exécutions suivantes. Le mot de
+passe est la première ligne de FILE, sinon
+l&apos;entrée du serveur dans ~/.netrc ; vous seul
+devez pouvoir les lire. Les événements qu&apos;une note
+ne peut contenir restent intacts sur le serveur et
+sont listés par --agenda. Une exécution qui
+supprimerait plus de la moitié d&apos;un côté s&apos;arrête
+; --caldav-confirm-deletes l&apos;autorise.</translation>
+        </message>
+        <message>
+            <source>--%1 belongs to --caldav-sync</source>
+            <translation>--%1 va avec --caldav-sync</translation>
+        </message>
+        <message>
+            <source>--caldav-sync also: 2 no calendar chosen among several, 3 the server refused the
+user or password, 4 the server could not be reached or failed part-way (what was
+done is kept; the next run completes it), 5 stopped before deleting more than
+half of one side.</source>
+            <translation>--caldav-sync aussi : 2 aucun agenda choisi parmi plusieurs, 3 le serveur
+a refusé l&apos;utilisateur ou le mot de passe, 4 le serveur est injoignable ou a
+échoué en cours de route (ce qui est fait est gardé ; l&apos;exécution suivante
+termine), 5 arrêt avant de supprimer plus de la moitié d&apos;un côté.</translation>
+        </message>
+        <message>
+            <source>%1 sent</source>
+            <translation>%1 envoyée</translation>
+        </message>
+        <message>
+            <source>%1 received</source>
+            <translation>%1 reçue</translation>
+        </message>
+        <message>
+            <source>%1 deleted on the server</source>
+            <translation>%1 supprimée sur le serveur</translation>
+        </message>
+        <message>
+            <source>%1 deleted here</source>
+            <translation>%1 supprimée ici</translation>
+        </message>
+        <message>
+            <source>%1 kept both texts</source>
+            <translation>%1 les deux textes gardés</translation>
+        </message>
+        <message>
+            <source>%1 not sent (the server answered %2); the next run tries again</source>
+            <translation>%1 non envoyée (le serveur a répondu %2) ; l&apos;exécution suivante réessaiera</translation>
+        </message>
+        <message>
+            <source>%1 an event a note cannot hold: kept on the server, read-only</source>
+            <translation>%1 un événement qu&apos;une note ne peut contenir : gardé sur le serveur, en lecture seule</translation>
+        </message>
+        <message>
+            <source>a sync is already running (%1 is locked)</source>
+            <translation>une synchronisation est déjà en cours (%1 est verrouillé)</translation>
+        </message>
+        <message>
+            <source>cannot read the sync state %1: %2</source>
+            <translation>impossible de lire l&apos;état de synchronisation %1 : %2</translation>
+        </message>
+        <message>
+            <source>cannot write the sync state %1: %2</source>
+            <translation>impossible d&apos;écrire l&apos;état de synchronisation %1 : %2</translation>
+        </message>
+        <message>
+            <source>no calendar to sync with: give one with --caldav-url</source>
+            <translation>aucun agenda avec lequel synchroniser : indiquez-en un avec --caldav-url</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; is not an http or https address (without a user or password in it)</source>
+            <translation>&apos;%1&apos; n&apos;est pas une adresse http ou https (sans utilisateur ni mot de passe dedans)</translation>
+        </message>
+        <message>
+            <source>plain http is refused for %1: the password would travel readable; use https (plain http only to this computer)</source>
+            <translation>http simple est refusé pour %1 : le mot de passe voyagerait en clair ; utilisez https (http simple seulement vers cet ordinateur)</translation>
+        </message>
+        <message>
+            <source>%1 is refused: others may read it (or it is not yours); make it readable by you only (chmod 600)</source>
+            <translation>%1 est refusé : d&apos;autres peuvent le lire (ou il n&apos;est pas à vous) ; rendez-le lisible par vous seul (chmod 600)</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the user or the password</source>
+            <translation>le serveur %1 a refusé l&apos;utilisateur ou le mot de passe</translation>
+        </message>
+        <message>
+            <source>the server %1 asks for a user and password: give them with --caldav-user and --caldav-password-file, or in ~/.netrc</source>
+            <translation>le serveur %1 demande un utilisateur et un mot de passe : indiquez-les avec --caldav-user et --caldav-password-file, ou dans ~/.netrc</translation>
+        </message>
+        <message>
+            <source>the server %1 cannot be reached: %2</source>
+            <translation>le serveur %1 est injoignable : %2</translation>
+        </message>
+        <message>
+            <source>the server %1 did not answer within 60 seconds</source>
+            <translation>le serveur %1 n&apos;a pas répondu en 60 secondes</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer larger than a sync takes</source>
+            <translation>le serveur %1 a envoyé une réponse plus grande qu&apos;une synchronisation n&apos;en accepte</translation>
+        </message>
+        <message>
+            <source>the secure connection to %1 failed its check: %2</source>
+            <translation>la connexion sécurisée vers %1 a échoué à la vérification : %2</translation>
+        </message>
+        <message>
+            <source>the server %1 sends the sync elsewhere (%2); that is not followed: give that address with --caldav-url if you trust it</source>
+            <translation>le serveur %1 renvoie la synchronisation ailleurs (%2) ; ce renvoi n&apos;est pas suivi : indiquez cette adresse avec --caldav-url si vous lui faites confiance</translation>
+        </message>
+        <message>
+            <source>the server %1 answered %2 to a %3</source>
+            <translation>le serveur %1 a répondu %2 à un %3</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer that cannot be read: %2</source>
+            <translation>le serveur %1 a envoyé une réponse illisible : %2</translation>
+        </message>
+        <message>
+            <source>no calendar found on %1: %2</source>
+            <translation>aucun agenda trouvé sur %1 : %2</translation>
+        </message>
+        <message>
+            <source>the server holds several calendars: choose one with --caldav-url</source>
+            <translation>le serveur a plusieurs agendas : choisissez-en un avec --caldav-url</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 notes here (they were deleted on the server); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>arrêt avant de supprimer %1 des %2 notes ici (elles ont été supprimées sur le serveur) ; rien n&apos;a été changé. Si c&apos;est voulu, relancez avec --caldav-confirm-deletes</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 events on the server (their notes were deleted here); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>arrêt avant de supprimer %1 des %2 événements sur le serveur (leurs notes ont été supprimées ici) ; rien n&apos;a été changé. Si c&apos;est voulu, relancez avec --caldav-confirm-deletes</translation>
+        </message>
+        <message>
+            <source>the sync was stopped</source>
+            <translation>la synchronisation a été arrêtée</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 sur %2</translation>
+        </message>
+        <message>
+            <source>Sent %1, received %2, deleted on the server %3, deleted here %4, kept both texts %5, in step %6; %7 events on the server are read-only</source>
+            <translation>Envoyées %1, reçues %2, supprimées sur le serveur %3, supprimées ici %4, deux textes gardés %5, à jour %6 ; %7 événements du serveur sont en lecture seule</translation>
+        </message>
+        <message>
+            <source>, %1 not sent</source>
+            <translation>, %1 non envoyées</translation>
+        </message>
+        <message>
+            <source>, %1 notes left out (a bad Date or Type)</source>
+            <translation>, %1 notes laissées de côté (un Date ou un Type illisible)</translation>
+        </message>
+        <message>
+            <source>, %1 answers outside the calendar ignored</source>
+            <translation>, %1 réponses hors de l&apos;agenda ignorées</translation>
+        </message>
+        <message>
+            <source>%1 [on the calendar server]</source>
+            <translation>%1 [sur le serveur d&apos;agenda]</translation>
+        </message>
+        <message>
             <source>no notification service answers on the session bus (%1)</source>
             <translation>aucun service de notification ne répond sur le bus de session (%1)</translation>
         </message>
@@ -406,8 +588,8 @@ grille de ses jours avec les notes de chaque jour,
 y compris celles qui se répètent.</translation>
         </message>
         <message>
-            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
-            <translation>une seule option parmi --agenda, --export-ics, --import-ics, --notify et --print-pdf à la fois</translation>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify, --print-pdf and --caldav-sync at a time</source>
+            <translation>une seule option parmi --agenda, --export-ics, --import-ics, --notify, --print-pdf et --caldav-sync à la fois</translation>
         </message>
         <message>
             <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>

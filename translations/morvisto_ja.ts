@@ -135,6 +135,187 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 同期中にここで変更されました。次の実行で反映します</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 両側で変更されましたが、両方のテキストを合わせるとメモに収まりません。それぞれの側が自分のテキストを保ちます</translation>
+        </message>
+        <message>
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>CalDAV カレンダーとメモを双方向に同期します。
+URL はカレンダーまたはサーバーです（サーバーなら
+そのカレンダーを探し、なければ「Morvisto」という
+名前で作ります）。URL とユーザーは次回以降のために
+保存されます。パスワードは FILE の 1 行目、
+なければ ~/.netrc のそのサーバーの項目です。
+どちらも本人だけが読めるようにしてください。メモに
+できないイベントはサーバー上でそのまま残り、
+--agenda に表示されます。一方の半分を超えて
+削除する実行は止まります。
+--caldav-confirm-deletes で許可できます。</translation>
+        </message>
+        <message>
+            <source>--%1 belongs to --caldav-sync</source>
+            <translation>--%1 は --caldav-sync と一緒に使います</translation>
+        </message>
+        <message>
+            <source>--caldav-sync also: 2 no calendar chosen among several, 3 the server refused the
+user or password, 4 the server could not be reached or failed part-way (what was
+done is kept; the next run completes it), 5 stopped before deleting more than
+half of one side.</source>
+            <translation>--caldav-sync ではさらに: 2 複数のカレンダーから選ばれていない、3 サーバーが
+ユーザーまたはパスワードを拒否した、4 サーバーに接続できないか途中で失敗した
+（済んだ分は保たれ、次の実行で完了します）、5 一方の半分を超える削除の前に
+止まった。</translation>
+        </message>
+        <message>
+            <source>%1 sent</source>
+            <translation>%1 送信しました</translation>
+        </message>
+        <message>
+            <source>%1 received</source>
+            <translation>%1 受信しました</translation>
+        </message>
+        <message>
+            <source>%1 deleted on the server</source>
+            <translation>%1 サーバーで削除しました</translation>
+        </message>
+        <message>
+            <source>%1 deleted here</source>
+            <translation>%1 ここで削除しました</translation>
+        </message>
+        <message>
+            <source>%1 kept both texts</source>
+            <translation>%1 両方のテキストを残しました</translation>
+        </message>
+        <message>
+            <source>%1 not sent (the server answered %2); the next run tries again</source>
+            <translation>%1 送信できませんでした（サーバーの応答 %2）。次の実行で再試行します</translation>
+        </message>
+        <message>
+            <source>%1 an event a note cannot hold: kept on the server, read-only</source>
+            <translation>%1 メモにできないイベント: サーバーに読み取り専用で残します</translation>
+        </message>
+        <message>
+            <source>a sync is already running (%1 is locked)</source>
+            <translation>同期はすでに実行中です（%1 がロックされています）</translation>
+        </message>
+        <message>
+            <source>cannot read the sync state %1: %2</source>
+            <translation>同期状態 %1 を読めません: %2</translation>
+        </message>
+        <message>
+            <source>cannot write the sync state %1: %2</source>
+            <translation>同期状態 %1 を書けません: %2</translation>
+        </message>
+        <message>
+            <source>no calendar to sync with: give one with --caldav-url</source>
+            <translation>同期するカレンダーがありません。--caldav-url で指定してください</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; is not an http or https address (without a user or password in it)</source>
+            <translation>&apos;%1&apos; は http または https のアドレスではありません（ユーザーやパスワードを含めないでください）</translation>
+        </message>
+        <message>
+            <source>plain http is refused for %1: the password would travel readable; use https (plain http only to this computer)</source>
+            <translation>%1 への平文の http は拒否されます。パスワードが読める形で送られるためです。https を使ってください（平文の http はこのコンピューター宛てのみ）</translation>
+        </message>
+        <message>
+            <source>%1 is refused: others may read it (or it is not yours); make it readable by you only (chmod 600)</source>
+            <translation>%1 は拒否されます。他の人が読めます（またはあなたのものではありません）。本人だけが読めるようにしてください（chmod 600）</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the user or the password</source>
+            <translation>サーバー %1 がユーザーまたはパスワードを拒否しました</translation>
+        </message>
+        <message>
+            <source>the server %1 asks for a user and password: give them with --caldav-user and --caldav-password-file, or in ~/.netrc</source>
+            <translation>サーバー %1 はユーザーとパスワードを求めています。--caldav-user と --caldav-password-file、または ~/.netrc で指定してください</translation>
+        </message>
+        <message>
+            <source>the server %1 cannot be reached: %2</source>
+            <translation>サーバー %1 に接続できません: %2</translation>
+        </message>
+        <message>
+            <source>the server %1 did not answer within 60 seconds</source>
+            <translation>サーバー %1 が 60 秒以内に応答しませんでした</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer larger than a sync takes</source>
+            <translation>サーバー %1 が同期で受け取れるより大きな応答を送りました</translation>
+        </message>
+        <message>
+            <source>the secure connection to %1 failed its check: %2</source>
+            <translation>%1 への安全な接続の検証に失敗しました: %2</translation>
+        </message>
+        <message>
+            <source>the server %1 sends the sync elsewhere (%2); that is not followed: give that address with --caldav-url if you trust it</source>
+            <translation>サーバー %1 が同期を別の場所（%2）に転送しようとしています。転送には従いません。信頼できる場合はそのアドレスを --caldav-url で指定してください</translation>
+        </message>
+        <message>
+            <source>the server %1 answered %2 to a %3</source>
+            <translation>サーバー %1 が %3 に %2 を返しました</translation>
+        </message>
+        <message>
+            <source>the server %1 sent an answer that cannot be read: %2</source>
+            <translation>サーバー %1 が読めない応答を送りました: %2</translation>
+        </message>
+        <message>
+            <source>no calendar found on %1: %2</source>
+            <translation>%1 にカレンダーが見つかりません: %2</translation>
+        </message>
+        <message>
+            <source>the server holds several calendars: choose one with --caldav-url</source>
+            <translation>サーバーに複数のカレンダーがあります。--caldav-url で 1 つ選んでください</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 notes here (they were deleted on the server); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>ここのメモ %2 件のうち %1 件を削除する前に止まりました（サーバーで削除されたものです）。何も変更していません。意図どおりなら --caldav-confirm-deletes を付けて再実行してください</translation>
+        </message>
+        <message>
+            <source>stopped before deleting %1 of the %2 events on the server (their notes were deleted here); nothing was changed. If that is meant, run again with --caldav-confirm-deletes</source>
+            <translation>サーバーのイベント %2 件のうち %1 件を削除する前に止まりました（ここでメモが削除されたものです）。何も変更していません。意図どおりなら --caldav-confirm-deletes を付けて再実行してください</translation>
+        </message>
+        <message>
+            <source>the sync was stopped</source>
+            <translation>同期を中止しました</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>Sent %1, received %2, deleted on the server %3, deleted here %4, kept both texts %5, in step %6; %7 events on the server are read-only</source>
+            <translation>送信 %1、受信 %2、サーバーで削除 %3、ここで削除 %4、両方のテキストを保持 %5、同期済み %6。サーバーの %7 件のイベントは読み取り専用です</translation>
+        </message>
+        <message>
+            <source>, %1 not sent</source>
+            <translation>、送信できなかったもの %1</translation>
+        </message>
+        <message>
+            <source>, %1 notes left out (a bad Date or Type)</source>
+            <translation>、除外したメモ %1 件（Date または Type が不正）</translation>
+        </message>
+        <message>
+            <source>, %1 answers outside the calendar ignored</source>
+            <translation>、カレンダー外の応答 %1 件を無視</translation>
+        </message>
+        <message>
+            <source>%1 [on the calendar server]</source>
+            <translation>%1 [カレンダーサーバー上]</translation>
+        </message>
+        <message>
             <source>no notification service answers on the session bus (%1)</source>
             <translation>セッションバスで通知サービスが応答しません（%1）</translation>
         </message>
@@ -404,8 +585,8 @@ its days with each day's notes, repeating ones included.</source>
 繰り返すメモも含みます。</translation>
         </message>
         <message>
-            <source>only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time</source>
-            <translation>--agenda、--export-ics、--import-ics、--notify、--print-pdf は一度に一つだけです</translation>
+            <source>only one of --agenda, --export-ics, --import-ics, --notify, --print-pdf and --caldav-sync at a time</source>
+            <translation>--agenda、--export-ics、--import-ics、--notify、--print-pdf、--caldav-sync は一度に一つだけです</translation>
         </message>
         <message>
             <source>--print-pdf wants a month and a file: --print-pdf yyyy-MM FILE</source>

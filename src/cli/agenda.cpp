@@ -49,7 +49,8 @@ std::string PlainLine(std::string_view line) {
 }
 
 int WriteAgenda(const EventStore& store, int first, int last,
-                const std::function<void(std::string_view)>& write) {
+                const std::function<void(std::string_view)>& write,
+                const std::vector<AgendaLine>& after) {
   const size_t records = store.RecordCount();
   int unreadable = 0;
   // Counted as the export counts them (Unreadable): a Date that reads as no day, or a
@@ -146,9 +147,13 @@ int WriteAgenda(const EventStore& store, int first, int last,
     }
     return std::string_view(texts).substr(s.dateAt, s.dateSize);
   };
+  auto extra = std::lower_bound(after.begin(), after.end(), first,
+                                [](const AgendaLine& l, int day) { return l.day < day; });
   for (size_t d = 0; d < span; ++d) {
-    if (start[2 * d] == start[2 * d + 2]) continue;
-    const Date date = DecodeDate(first + static_cast<int>(d));
+    const int day = first + static_cast<int>(d);
+    const bool extras = extra != after.end() && extra->day == day;
+    if (start[2 * d] == start[2 * d + 2] && !extras) continue;
+    const Date date = DecodeDate(day);
     dayText = store.DateText(date.year, date.month, date.day);
     for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
       const size_t i = lines[k];
@@ -160,6 +165,9 @@ int WriteAgenda(const EventStore& store, int first, int last,
         write(out);
         out.clear();
       }
+    }
+    for (; extra != after.end() && extra->day == day; ++extra) {
+      out.append(dayText).append("  ").append(PlainLine(extra->text)).push_back('\n');
     }
   }
   if (!out.empty()) write(out);

@@ -22,9 +22,16 @@ inline bool Unreadable(const RecordView& r) { return !r.day || !r.error.empty();
 // own date in brackets. Each record's days in the range are found by the repetition arithmetic,
 // so the cost follows the records and the lines, not records times days; nothing is kept per
 // record. Records that cannot be read are left out; answers how many there are.
+// `after`, sorted by day, are lines of another source (the calendar server's events a note
+// cannot hold): each is written after the day's notes as the day, two blanks and its text.
 inline constexpr size_t kAgendaPiece = size_t{1} << 20;
+struct AgendaLine {
+  int day = 0;
+  std::string text;
+};
 int WriteAgenda(const EventStore& store, int first, int last,
-                const std::function<void(std::string_view)>& write);
+                const std::function<void(std::string_view)>& write,
+                const std::vector<AgendaLine>& after = {});
 
 // A text shown on one line of a terminal, with control characters (which a terminal would act
 // on) shown as blanks.

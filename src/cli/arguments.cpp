@@ -74,7 +74,8 @@ constexpr QtOption kQtOptions[] = {
 
 // The options of the usage text, each with what it does. A description's lines (as the
 // catalogue breaks them) begin at kDescriptionColumn; an option too long for the column has
-// its description on the lines below.
+// its description on the lines below; an option without a description goes on on the next
+// line.
 struct UsageLine {
   const char* option;
   const char* description;
@@ -119,6 +120,19 @@ constexpr UsageLine kUsageLines[] = {
      QT_TRANSLATE_NOOP("morvisto::cli",
                        "write that month as one PDF page to FILE: the grid of\n"
                        "its days with each day's notes, repeating ones included.")},
+    {"--caldav-sync [--caldav-url URL] [--caldav-user NAME]", nullptr},
+    {"    [--caldav-password-file FILE] [--caldav-confirm-deletes]",
+     QT_TRANSLATE_NOOP("morvisto::cli",
+                       "sync the notes both ways with a CalDAV calendar:\n"
+                       "URL is the calendar or the server (then its\n"
+                       "calendar is found, or one named \"Morvisto\" is\n"
+                       "made). URL and user are kept for the next runs.\n"
+                       "The password is the first line of FILE, else the\n"
+                       "server's entry in ~/.netrc; only you may read\n"
+                       "either. Events a note cannot hold stay on the\n"
+                       "server untouched and are listed by --agenda. A run\n"
+                       "that would delete more than half of one side\n"
+                       "stops; --caldav-confirm-deletes lets it.")},
     {"--data-file FILE",
      QT_TRANSLATE_NOOP("morvisto::cli",
                        "use FILE as the data file (for the window too); the\n"
@@ -178,8 +192,14 @@ Request ParseArguments(const std::vector<std::string>& args) {
   const QCommandLineOption dataFile("data-file", "", "FILE");
   const QCommandLineOption notify("notify", "");
   const QCommandLineOption printPdf("print-pdf", "", "yyyy-MM");
+  const QCommandLineOption caldavSync("caldav-sync", "");
+  const QCommandLineOption caldavUrl("caldav-url", "", "URL");
+  const QCommandLineOption caldavUser("caldav-user", "", "NAME");
+  const QCommandLineOption caldavPassword("caldav-password-file", "", "FILE");
+  const QCommandLineOption confirmDeletes("caldav-confirm-deletes", "");
   for (const auto* o :
-       {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify, &printPdf}) {
+       {&help, &agenda, &days, &exportIcs, &importIcs, &dataFile, &notify, &printPdf, &caldavSync,
+        &caldavUrl, &caldavUser, &caldavPassword, &confirmDeletes}) {
     parser.addOption(*o);
   }
   const QCommandLineOption search("search", "", "TEXT");
@@ -207,10 +227,11 @@ Request ParseArguments(const std::vector<std::string>& args) {
     }
     if (parser.isSet(notify)) r.action = Request::Action::Notify, ++commands;
     if (parser.isSet(printPdf)) r.action = Request::Action::PrintPdf, ++commands;
+    if (parser.isSet(caldavSync)) r.action = Request::Action::CaldavSync, ++commands;
     if (commands > 1) {
-      throw Usage{Say(QT_TRANSLATE_NOOP(
-          "morvisto::cli",
-          "only one of --agenda, --export-ics, --import-ics, --notify and --print-pdf at a time"))};
+      throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                        "only one of --agenda, --export-ics, --import-ics, "
+                                        "--notify, --print-pdf and --caldav-sync at a time"))};
     }
     if (parser.isSet(search)) {
       if (commands > 0) {
@@ -223,6 +244,19 @@ Request ParseArguments(const std::vector<std::string>& args) {
         throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli", "--search wants a text to look for"))};
       }
     }
+    for (const auto* o : {&caldavUrl, &caldavUser, &caldavPassword, &confirmDeletes}) {
+      if (parser.isSet(*o) && r.action != Request::Action::CaldavSync) {
+        throw Usage{Say(QT_TRANSLATE_NOOP("morvisto::cli", "--%1 belongs to --caldav-sync"),
+                        {o->names().first().toStdString()})};
+      }
+    }
+    auto value = [&parser](const QCommandLineOption& o) {
+      return parser.value(o).toLocal8Bit().toStdString();
+    };
+    if (parser.isSet(caldavUrl)) r.caldavUrl = value(caldavUrl);
+    if (parser.isSet(caldavUser)) r.caldavUser = value(caldavUser);
+    if (parser.isSet(caldavPassword)) r.caldavPasswordFile = value(caldavPassword);
+    r.confirmDeletes = parser.isSet(confirmDeletes);
     if (parser.isSet(dataFile)) r.dataFile = parser.value(dataFile).toLocal8Bit().toStdString();
     if (parser.isSet(days)) {
       if (r.action != Request::Action::Agenda) {
@@ -277,6 +311,10 @@ std::string UsageText() {
     } else {
       option += "\n" + indent;
     }
+    if (line.description == nullptr) {  // the option goes on on the next line
+      text += "  " + std::string(line.option) + "\n";
+      continue;
+    }
     std::string description = Say(line.description);
     for (size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 1) {
       description.insert(at + 1, indent);
@@ -294,6 +332,13 @@ std::string UsageText() {
          Say(QT_TRANSLATE_NOOP("morvisto::cli",
                                "Exit status: 0 done, 1 a file (standard output included) cannot "
                                "be read or written,\n2 a bad argument.")) +
+         "\n" +
+         Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                               "--caldav-sync also: 2 no calendar chosen among several, 3 the "
+                               "server refused the\nuser or password, 4 the server could not be "
+                               "reached or failed part-way (what was\ndone is kept; the next run "
+                               "completes it), 5 stopped before deleting more than\nhalf of one "
+                               "side.")) +
          "\n";
 }
 

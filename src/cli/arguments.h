@@ -17,9 +17,10 @@ struct Request {
     Agenda,
     Export,
     Import,
-    Notify,    // today's notes as a desktop notification
-    PrintPdf,  // one month as a PDF page
-    Search     // the notes that hold `text`
+    Notify,     // today's notes as a desktop notification
+    PrintPdf,   // one month as a PDF page
+    Search,     // the notes that hold `text`
+    CaldavSync  // two-way sync with a CalDAV calendar
   } action = Action::Window;
   int exitCode = 0;
   std::string output;       // for standard output
@@ -33,6 +34,11 @@ struct Request {
   // A file given to the window (FILE.ics, as a file manager opens it): its notes are offered
   // for import.
   std::optional<std::string> open;
+  // --caldav-sync's options
+  std::optional<std::string> caldavUrl;
+  std::optional<std::string> caldavUser;
+  std::optional<std::string> caldavPasswordFile;
+  bool confirmDeletes = false;
 };
 
 // Reads the arguments (without the program's name). Needs no QCoreApplication and no display.

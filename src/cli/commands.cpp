@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "cli/agenda.h"
+#include "cli/caldav_sync.h"
 #include "cli/ical.h"
 #include "cli/language.h"
 #include "cli/locale_format.h"
@@ -32,6 +33,7 @@
 #include "store/errors.h"
 #include "store/event_store.h"
 #include "store/file_io.h"
+#include "sync/engine.h"
 
 namespace morvisto::cli {
 namespace {
@@ -87,9 +89,19 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
   const int lastDay = EncodeDate(9999, 12, 31);
   const int last =
       static_cast<int>(std::min<int64_t>(int64_t{first} + o.days.value_or(1) - 1, lastDay));
-  const int unreadable = WriteAgenda(store, first, last, [&out](std::string_view piece) {
-    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  });
+  // The calendar server's events a note cannot hold, as the last sync kept them, after the
+  // day's notes with a mark.
+  std::vector<AgendaLine> server;
+  for (const sync::ReadOnlyEvent& e : sync::ReadOnlyEvents(store.Path())) {
+    server.push_back({e.day, Say(QT_TRANSLATE_NOOP("morvisto::cli", "%1 [on the calendar server]"),
+                                 {e.summary})});
+  }
+  const int unreadable = WriteAgenda(
+      store, first, last,
+      [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      },
+      server);
   if (unreadable > 0) {
     err << "morvisto: "
         << Say(unreadable == 1
@@ -248,6 +260,10 @@ int RunCommandOf(const Request& o, std::ostream& out, std::ostream& err) {
     }
     if (o.action == Request::Action::Search) return RunSearch(o, out, err);
     const std::tm now = LocalNow();
+    if (o.action == Request::Action::CaldavSync) {
+      return RunCaldavSync(o, DataFilePath(o.dataFile), LocaleDateFormat(now.tm_year + 1900), out,
+                           err);
+    }
     const bool writes = WritesData(o.action);
     EventStore store(
         DataFilePath(o.dataFile, writes ? StoreAccess::ReadWrite : StoreAccess::ReadOnly),

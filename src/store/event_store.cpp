@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -187,8 +188,12 @@ std::string_view EventStore::MessageOf(size_t i) const {
 }
 
 EventStore::RecordText EventStore::TextOf(size_t i) const {
-  const IniDoc& doc = m_snapshot->Doc();
-  const uint32_t section = TheIndex().entries[i].section;
+  return TextIn(*m_snapshot, SectionRef{TheIndex().entries[i].section});
+}
+
+EventStore::RecordText EventStore::TextIn(const Snapshot& snapshot, SectionRef ref) {
+  const IniDoc& doc = snapshot.Doc();
+  const uint32_t section = ref.index;
   RecordText text;
   bool hasMessage = false;
   doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
@@ -385,6 +390,111 @@ std::vector<bool> EventStore::WouldAdd(const std::vector<NewRecord>& records) co
   for (const NewRecord& r : records)
     days.push_back(EncodeDate(r.date.year, r.date.month, r.date.day));
   return NewDays(TheIndex(), days);
+}
+
+std::vector<bool> EventStore::ApplyNotes(const std::vector<NoteChange>& changes) {
+  std::vector<int32_t> days;
+  days.reserve(changes.size());
+  for (const NoteChange& c : changes)
+    days.push_back(EncodeDate(c.date.year, c.date.month, c.date.day));
+  std::vector<bool> applied;
+  // The last change of each day that is made, with its value as written.
+  struct Wanted {
+    size_t change;
+    std::string message;
+  };
+  std::unordered_map<int32_t, Wanted> wanted;
+  std::vector<int32_t> order;  // days in the order of their first change
+  Change([&](DataFile& file, const Index& index) {
+    // Runs again when the file was replaced meanwhile: everything is decided afresh.
+    applied.assign(changes.size(), true);
+    wanted.clear();
+    order.clear();
+    std::unordered_map<int32_t, const Index::Entry*> lastEntry;  // day -> its last record
+    for (const Index::Entry& e : index.entries) {
+      if (e.day != Index::kNoDay) lastEntry[e.day] = &e;
+    }
+    for (size_t i = 0; i < changes.size(); ++i) {
+      const NoteChange& c = changes[i];
+      if (c.expect != NoteChange::Expect::Anything) {
+        const auto it = lastEntry.find(days[i]);
+        bool holds;
+        if (it == lastEntry.end()) {
+          holds = c.expect == NoteChange::Expect::NoNote;
+        } else {
+          const RecordText now = TextIn(file.Base(), SectionRef{it->second->section});
+          const std::string_view type = now.hasType && !now.type.empty() ? now.type : "0";
+          holds = c.expect == NoteChange::Expect::Note && NoteOf(now.message) == c.expectedNote &&
+                  type == c.expectedType;
+        }
+        if (!holds) {
+          applied[i] = false;
+          continue;
+        }
+      }
+      auto [it, added] = wanted.try_emplace(days[i], Wanted{i, {}});
+      if (added) order.push_back(days[i]);
+      it->second = Wanted{i, c.note ? StoredNote(*c.note) : std::string()};
+    }
+    if (wanted.empty()) return;
+    const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
+    // Removals first, as DeleteRecord makes them: every record moves down by the number of
+    // removed records before it, its lines unchanged. A day that is written keeps its last
+    // record and loses the others (at most one record a day afterwards).
+    std::unordered_map<int32_t, int> lastOf;  // day -> number of its last record before
+    for (const Index::Entry& e : index.entries) {
+      if (e.day != Index::kNoDay && wanted.contains(e.day)) lastOf[e.day] = e.number;
+    }
+    auto removes = [&](const Index::Entry& e) {
+      if (e.day == Index::kNoDay) return false;
+      const auto it = wanted.find(e.day);
+      if (it == wanted.end()) return false;
+      return !changes[it->second.change].note || lastOf[e.day] != e.number;
+    };
+    std::unordered_map<int32_t, int> numberOf;  // day written in place -> its new number
+    int before = 0;
+    const auto& entries = index.entries;
+    auto holder = entries.begin();
+    for (const Index::Entry& e : entries) {
+      if (removes(e)) {
+        file.EraseSection(SectionName(e.number));
+        ++before;
+        continue;
+      }
+      const int to = e.number - before;
+      if (e.day != Index::kNoDay && wanted.contains(e.day)) numberOf[e.day] = to;
+      if (before > 0) {
+        while (holder != entries.end() && holder->number < to) ++holder;
+        const int toBase = holder != entries.end() && holder->number == to
+                               ? static_cast<int>(holder->section)
+                               : -1;
+        file.RenameFound(SectionRef{e.section}, kEventsPrefix, static_cast<uint32_t>(to), toBase);
+      }
+    }
+    int count = quantity - before;
+    // Then the notes: in place where the day keeps a record, else added at the end.
+    for (const int32_t day : order) {
+      const Wanted& w = wanted.at(day);
+      const NoteChange& c = changes[w.change];
+      if (!c.note) continue;
+      if (const auto it = numberOf.find(day); it != numberOf.end()) {
+        const std::string section = SectionName(it->second);
+        file.WriteString(section, kMessage, w.message);
+        file.WriteString(section, kType, c.type);
+        continue;
+      }
+      // Numbers below Quantity that the removals freed were erased or renamed away.
+      const int number = count < quantity ? count : NewRecordNumber(file.Base(), count, Path());
+      ++count;
+      file.WriteInteger(kRecords, kQuantity, count);
+      file.AppendSection(SectionName(number),
+                         {{kDate, index.format.Format(c.date.year, c.date.month, c.date.day)},
+                          {kMessage, w.message},
+                          {kType, c.type}});
+    }
+    if (count != quantity) file.WriteInteger(kRecords, kQuantity, count);
+  });
+  return applied;
 }
 
 }  // namespace morvisto
