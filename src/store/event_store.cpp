@@ -318,28 +318,20 @@ void EventStore::StageSave(DataFile& file, const Index& index, int target,
 bool EventStore::ReplaceRecordIf(int year, int month, int day,
                                  const std::optional<EventRecord>& expected,
                                  const std::optional<EventRecord>& wanted) {
-  const int target = EncodeDate(year, month, day);
-  bool same = false;
-  Change([&](DataFile& file, const Index& index) {
-    // Decided on the file as it is under the lock: a copy or an editor that changed the record
-    // since is never overwritten.
-    std::optional<EventRecord> now;
-    for (auto it = index.entries.rbegin(); it != index.entries.rend(); ++it) {
-      if (it->day != target) continue;
-      const SectionRef ref{it->section};
-      now = EventRecord{std::string(file.Base().Value(ref, kMessage).value_or("")),
-                        std::string(file.Base().Value(ref, kType).value_or("0"))};
-      break;
-    }
-    same = now == expected;
-    if (!same || now == wanted) return;
-    if (wanted) {
-      StageSave(file, index, target, StoredNote(NoteOf(wanted->message)), wanted->type, Path());
-    } else {
-      StageDelete(file, index, target);
-    }
-  });
-  return same;
+  // One conditional change of ApplyNotes: decided on the file as it is under the lock, so that
+  // a copy or an editor that changed the record since is never overwritten.
+  NoteChange change;
+  change.date = Date{year, month, day};
+  if (wanted) {
+    change.note = NoteOf(wanted->message);
+    change.type = wanted->type.empty() ? "0" : wanted->type;
+  }
+  change.expect = expected ? NoteChange::Expect::Note : NoteChange::Expect::NoNote;
+  if (expected) {
+    change.expectedNote = NoteOf(expected->message);
+    change.expectedType = expected->type.empty() ? "0" : expected->type;
+  }
+  return ApplyNotes({change}).front();
 }
 
 bool EventStore::ReadSundayFirst() const { return m_snapshot->ReadBool(kGeneral, kSunday, false); }
