@@ -30,8 +30,18 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  // A test may leave a folder read-only (a refused write): for a user who is not root its
+  // entries cannot be removed until its owner may write it again. Links are not followed.
   std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
+  namespace fs = std::filesystem;
+  fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (auto it = fs::recursive_directory_iterator(m_path, ignored);
+       !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+  }
+  fs::remove_all(m_path, ignored);
 }
 
 std::string ReadFile(const std::string& path) {
