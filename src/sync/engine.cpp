@@ -125,6 +125,10 @@ bool Run::Prepare() {
       case Discovered::Outcome::Refused:
         FailAnswer(d.answer, "PROPFIND", "");
         return false;
+      case Discovered::Outcome::Elsewhere:
+        Fail(Exit::Unreachable, Problem::Kind::Redirected,
+             {Server(), d.elsewhere.toString().toStdString()});
+        return false;
       case Discovered::Outcome::Failed:
         if (!d.answer.ok() || d.answer.status == 401 ||
             (d.answer.status >= 300 && d.answer.status < 400)) {
