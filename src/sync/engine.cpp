@@ -70,8 +70,10 @@ bool Run::Prepare() {
     Fail(Exit::BadArgument, Problem::Kind::PlainHttp, {given.host().toStdString()});
     return false;
   }
-  if (url != m_state.url) {
-    // Another calendar: what was kept of the last one says nothing of it.
+  if (url != m_state.url || (!m_state.calendar.empty() &&
+                             !SameOrigin(given, QUrl(QString::fromStdString(m_state.calendar))))) {
+    // Another calendar (or a state naming one on another server than its URL): what was kept
+    // says nothing of it.
     SyncState fresh;
     fresh.user = m_state.user;
     fresh.passwordFile = m_state.passwordFile;
@@ -124,6 +126,10 @@ bool Run::Prepare() {
         return false;
       case Discovered::Outcome::Refused:
         FailAnswer(d.answer, "PROPFIND", "");
+        return false;
+      case Discovered::Outcome::Elsewhere:
+        Fail(Exit::Unreachable, Problem::Kind::Redirected,
+             {Server(), d.elsewhere.toString().toStdString()});
         return false;
       case Discovered::Outcome::Failed:
         if (!d.answer.ok() || d.answer.status == 401 ||
