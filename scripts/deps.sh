@@ -23,13 +23,14 @@ install_missing() {
 # Building and starting the program (scripts/run). libxkbcommon-dev lets Qt's CMake files find
 # XKB, which they otherwise report as missing on every configure.
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-              libical-dev libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+              libical-dev qtkeychain-qt6-dev libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # Building and testing, the Debian package and its checks included (dpkg-checkbuilddeps always
 # asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
 # test runs on a real X display with the accessibility bus; the reminder's test runs its own
 # session bus (dbus-daemon); the CalDAV sync tests run against real Radicale and Xandikos
-# servers (their Python is /usr/bin/python3, which also runs the tests' proxy).
+# servers (their Python is /usr/bin/python3, which also runs the tests' proxy); the window's
+# account tests keep the password in a real keyring (gnome-keyring-daemon on a private bus).
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 appstream dpkg-dev debhelper lintian clang-format
-                xvfb openbox dbus-daemon dbus-bin at-spi2-core python3 radicale xandikos)
+                xvfb openbox dbus-daemon dbus-bin at-spi2-core python3 radicale xandikos gnome-keyring)

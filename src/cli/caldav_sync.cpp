@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/agenda.h"
+#include "cli/keyring.h"
 #include "cli/translate.h"
 #include "sync/engine.h"
 #include "sync/password.h"
@@ -162,6 +163,9 @@ int RunCaldavSync(const Request& o, const std::string& dataFile, const DateForma
   options.user = o.caldavUser;
   options.passwordFile = o.caldavPasswordFile;
   options.netrc = sync::NetrcPath();
+  options.lookupPassword = [](const std::string& host, const std::string& user) {
+    return ReadKeyringNow(host, user);
+  };
   options.confirmDeletes = o.confirmDeletes;
   // Test hooks for a server that never answers and an answer past the limit.
   if (const char* ms = std::getenv("MORVISTO_CALDAV_TIMEOUT_MS")) options.timeoutMs = std::atoi(ms);
