@@ -18,6 +18,7 @@ namespace records {
 
 inline constexpr std::string_view kGeneral = "General";
 inline constexpr std::string_view kSunday = "Sunday";
+inline constexpr std::string_view kSyncMinutes = "SyncMinutes";
 inline constexpr std::string_view kDateFormat = "DateFormat";
 inline constexpr std::string_view kRecords = "Records";
 inline constexpr std::string_view kQuantity = "Quantity";

@@ -19,6 +19,7 @@
 #include "ui/accessibility.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/sync_window.h"
 #include "ui/ui_Morvisto1.h"
 #include "ui/widgets.h"
 #include "ui/words.h"
@@ -124,7 +125,8 @@ void TForm1::FormCreate() {
   qApp->installEventFilter(this);  // AppMessage sees every event of the program
   // The added commands are offered by the context menu (contextMenuEvent).
   const QRect exit = m_ui->ButtonExit->geometry();
-  ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
+  const double scale =
+      ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
   m_ui->ButtonToday->setFocus();
 
   m_data = std::make_shared<DataStore>(Env().DataFile());
@@ -138,6 +140,7 @@ void TForm1::FormCreate() {
         this, [this, text] { ShowMessage(this, ApplicationTitle(), text); }, Qt::QueuedConnection);
   });
   m_grid.SundayFirst = Store().ReadSundayFirst();
+  CreateSyncPart(scale);
 
   const auto captions = MonthGrid::HeaderCaptions(m_grid.SundayFirst);
   for (int i = 0; i < 7; ++i) {
@@ -190,7 +193,14 @@ void TForm1::ShowGrid(const EventStore& store) {
                             : text);
     b->setEnabled(cell.enabled);
     b->setTextColor(ToColor(cell.color));
-    SetAccessibleDescription(b, DayDescription(k, store));
+    const QStringList events = cell.enabled && IsValidDate(cell.year, cell.month, cell.day)
+                                   ? CalendarEventsOn(cell.year, cell.month, cell.day)
+                                   : QStringList();
+    b->setMarked(!events.isEmpty());
+    b->setToolTip(events.join('\n'));
+    SetAccessibleDescription(b, events.isEmpty()
+                                    ? DayDescription(k, store)
+                                    : words::WithCalendarEvents(DayDescription(k, store), events));
   };
   const bool focused = GridHasFocus();
   const int stop = FocusCell();
@@ -383,6 +393,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   QAction* options = menu.addAction(tr("&Options..."));
   QAction* about = menu.addAction(tr("&About..."));
+  AddSyncCommands(menu, this);
   QAction* chosen = menu.exec(event->globalPos());
   if (chosen == options || chosen == about) {
     QCoreApplication::postEvent(

@@ -20,6 +20,8 @@ class TForm1;
 namespace morvisto::ui {
 
 class SpeedButton;
+class BackgroundSync;
+class Panel;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -42,6 +44,12 @@ class TForm1 : public QWidget {
   SpeedButton* DayButton(int index) const { return m_days[index]; }
   SpeedButton* MonthButton(int index) const { return m_months[index]; }
   SpeedButton* HeaderButton(int index) const { return m_header[index]; }
+
+  // The sync with the calendar account, and its status line (shown while an account is set).
+  BackgroundSync* Sync() const { return m_sync; }
+  Panel* SyncLine() const { return m_syncLine; }
+  // The sync's interval setting changed (the options dialog).
+  void SyncSettingChanged();
 
   // Handlers.
   void FormCreate();
@@ -89,6 +97,13 @@ class TForm1 : public QWidget {
   // the month, with Ctrl the year, and Home goes to today; the focus goes to the selected day.
   // Answers whether the key was one.
   bool MonthKey(const QKeyEvent* key);
+  // The sync's part of the window (sync_window.cpp): its status line, the context menu's
+  // commands, the grid refreshed after a run.
+  void CreateSyncPart(double scale);
+  void ShowSyncStatus();
+  void SyncFinished(bool notesChanged);
+  // The calendar's events of the day that no note holds, as the day's tooltip lists them.
+  QStringList CalendarEventsOn(int year, int month, int day) const;
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};
@@ -100,6 +115,9 @@ class TForm1 : public QWidget {
   std::shared_ptr<DataStore> m_data;
   bool m_activated = false;
   bool m_activationHandled = false;
+  BackgroundSync* m_sync = nullptr;
+  Panel* m_syncLine = nullptr;
+  QSize m_unsyncedSize;  // the window's size without the sync's status line
 };
 
 }  // namespace morvisto::ui
