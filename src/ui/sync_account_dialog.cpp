@@ -290,6 +290,7 @@ void SyncAccountDialog::Connect() {
     password = c.password;
   }
   m_stop = false;
+  m_probing = true;
   SetBusy(true);
   Say(Tr(QT_TRANSLATE_NOOP("morvisto::ui::SyncAccountDialog", "Looking at the server…")));
   const QString user = m_user->text();
@@ -302,6 +303,7 @@ void SyncAccountDialog::Connect() {
 
 void SyncAccountDialog::Probed() {
   const sync::Probe p = m_watcher.result();
+  m_probing = false;
   if (p.outcome == sync::Probe::Outcome::Several) {
     SetBusy(false);
     m_calendars->clear();
@@ -401,7 +403,7 @@ void SyncAccountDialog::Disconnect() {
 }
 
 void SyncAccountDialog::reject() {
-  if (m_watcher.isRunning()) {
+  if (m_probing) {
     // Cancel stops the look at the server; the dialog stays with what was typed.
     m_stop = true;
     return;

@@ -37,7 +37,7 @@ class SyncAccountDialog : public QDialog {
   // Whether the desktop's keyring answered (known once the dialog has asked it).
   std::optional<bool> KeyringAvailable() const { return m_keyring; }
   // Whether a look at the server is going on.
-  bool Busy() const { return m_watcher.isRunning() || m_saving; }
+  bool Busy() const { return m_probing || m_saving; }
 
   void reject() override;
 
@@ -71,6 +71,7 @@ class SyncAccountDialog : public QDialog {
   std::optional<sync::Account> m_account;  // the one kept when the dialog opened
   bool m_changed = false;
   bool m_saving = false;
+  bool m_probing = false;  // from Connect until its answer is taken
 };
 
 }  // namespace morvisto::ui
