@@ -184,7 +184,9 @@ class SyncWindowTest : public QObject {
                201);
       QTRY_COMPARE_WITH_TIMEOUT(DayOf(20)->textColor(), QColor(0, 128, 0), kWaitMs);
 
-      // Saved here: on the server a few seconds later.
+      // Saved here: on the server a few seconds later, by the sync that follows a save (the
+      // interval's are off now).
+      sync->SetIntervalMs(0);
       Form1->Store().SaveRecord(2027, 1, 22, {"Lunch with Ana"}, "0", "1", "day");
       const QUrl own = calendar.resolved(QUrl("morvisto-20270122.ics"));
       QTRY_VERIFY_WITH_TIMEOUT(DavRequest(server, "GET", own).status == 200, kWaitMs);
