@@ -50,6 +50,8 @@ class TForm1 : public QWidget {
   Panel* SyncLine() const { return m_syncLine; }
   // The sync's interval setting changed (the options dialog).
   void SyncSettingChanged();
+  // The calendar's events of the day that no note holds, as the day's tooltip lists them.
+  QStringList CalendarEventsOn(int year, int month, int day) const;
 
   // Handlers.
   void FormCreate();
@@ -102,8 +104,6 @@ class TForm1 : public QWidget {
   void CreateSyncPart(double scale);
   void ShowSyncStatus();
   void SyncFinished(bool notesChanged);
-  // The calendar's events of the day that no note holds, as the day's tooltip lists them.
-  QStringList CalendarEventsOn(int year, int month, int day) const;
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Morvisto3.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyle>
 #include <algorithm>
 
+#include "store/event_store.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/forms.h"
@@ -26,7 +29,26 @@ TFormOptions::TFormOptions(QWidget* parent)
     Guard([this] { BitBtn1Click(); });
     if (isVisible()) accept();
   });
+  CreateSyncChoice();
   Guard([this] { FormCreate(); });
+}
+
+void TFormOptions::CreateSyncChoice() {
+  // Beside the week start, left of OK: how often the window syncs with the calendar.
+  auto* label = new QLabel(tr("S&ync:"), this);
+  label->setObjectName("LabelSync");
+  label->setGeometry(16, 44, 40, 17);
+  m_syncEvery = new QComboBox(this);
+  m_syncEvery->setObjectName("ComboSync");
+  m_syncEvery->setGeometry(58, 41, 118, 22);
+  for (const int minutes : EventStore::kSyncChoices) {
+    m_syncEvery->addItem(minutes == 0 ? tr("never by itself") : tr("every %1 minutes").arg(minutes),
+                         minutes);
+  }
+  label->setBuddy(m_syncEvery);
+  m_syncEvery->setAccessibleName(tr("Sync with the calendar"));
+  setTabOrder(m_ui->CheckBox1, m_syncEvery);
+  setTabOrder(m_syncEvery, m_ui->BitBtn1);
 }
 
 TFormOptions::~TFormOptions() = default;
@@ -42,10 +64,15 @@ void TFormOptions::FormActivate() {
   setFixedWidth(std::max(m_layoutWidth,
                          Form1->frameGeometry().width() - (frameGeometry().width() - width())));
   m_ui->CheckBox1->setChecked(Form1->Store().ReadSundayFirst());
+  m_syncEvery->setCurrentIndex(m_syncEvery->findData(Form1->Store().ReadSyncMinutes()));
 }
 
 void TFormOptions::BitBtn1Click() {
   Form1->Store().WriteSundayFirst(m_ui->CheckBox1->isChecked());
+  if (m_syncEvery->currentData().toInt() != Form1->Store().ReadSyncMinutes()) {
+    Form1->Store().WriteSyncMinutes(m_syncEvery->currentData().toInt());
+    Form1->SyncSettingChanged();
+  }
   accept();
 }
 
