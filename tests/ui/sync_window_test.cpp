@@ -224,13 +224,15 @@ class SyncWindowTest : public QObject {
       QVERIFY(morvisto::ui::ContrastRatio(day->drawnMarkColor(), face) >= 3.0);
       // The event dialog of that day lists it read-only under the memo.
       morvisto::test::Click(day);
-      QVERIFY(morvisto::test::WithModal([] { Form1->ButtonEventsClick(); }, [](QWidget* dialog) {
-        auto* list = Child<QPlainTextEdit>(dialog, "CalendarEvents");
-        QVERIFY(list->isVisible());
-        QVERIFY(list->isReadOnly());
-        QCOMPARE(list->toPlainText(), QString("09:00 Team meeting"));
-        dialog->close();
-      }));
+      QVERIFY(
+          morvisto::test::WithModal([] { Form1->ButtonEventsClick(); },
+                                    [](QWidget* dialog) {
+                                      auto* list = Child<QPlainTextEdit>(dialog, "CalendarEvents");
+                                      QVERIFY(list->isVisible());
+                                      QVERIFY(list->isReadOnly());
+                                      QCOMPARE(list->toPlainText(), QString("09:00 Team meeting"));
+                                      dialog->close();
+                                    }));
       // No note was made of it.
       QVERIFY(!morvisto::EventStore(forms.DataFile(),
                                     *morvisto::DateFormat::FromPattern("dd/MM/yyyy", 2026))
