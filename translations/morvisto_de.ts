@@ -131,23 +131,27 @@
     <context>
         <name>morvisto::cli</name>
         <message>
-            <source>sync the notes both ways with a CalDAV calendar: URL is the
-calendar or the server (then its calendar is found, or one
-named &quot;Morvisto&quot; is made). URL and user are kept for the
-next runs. The password is the first line of FILE, else
-the server&apos;s entry in ~/.netrc; only you may read either.
-Events a note cannot hold stay on the server untouched and
-are listed by --agenda. A run that would delete more than
-half of one side stops; --caldav-confirm-deletes lets it.</source>
-            <translation>die Notizen in beide Richtungen mit einem CalDAV-Kalender
-abgleichen: URL ist der Kalender oder der Server (dann wird
-sein Kalender gesucht oder einer namens &quot;Morvisto&quot; angelegt).
-URL und Benutzer bleiben für die nächsten Läufe gespeichert.
-Das Passwort ist die erste Zeile von FILE, sonst der Eintrag
-des Servers in ~/.netrc; nur Sie dürfen beide lesen.
-Termine, die keine Notiz fassen kann, bleiben unberührt auf
-dem Server und stehen in --agenda. Ein Lauf, der mehr als
-die Hälfte einer Seite löschen würde, hält an;
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>die Notizen in beide Richtungen mit einem
+CalDAV-Kalender abgleichen: URL ist der Kalender
+oder der Server (dann wird sein Kalender gesucht
+oder einer namens &quot;Morvisto&quot; angelegt). URL und
+Benutzer bleiben für die nächsten Läufe
+gespeichert. Das Passwort ist die erste Zeile von
+FILE, sonst der Eintrag des Servers in ~/.netrc;
+nur Sie dürfen beide lesen. Termine, die keine
+Notiz fassen kann, bleiben unberührt auf dem
+Server und stehen in --agenda. Ein Lauf, der mehr
+als die Hälfte einer Seite löschen würde, hält an;
 --caldav-confirm-deletes lässt ihn zu.</translation>
         </message>
         <message>
@@ -163,10 +167,10 @@ die Hälfte einer Seite löschen würde, hält an;
 user or password, 4 the server could not be reached or failed part-way (what was
 done is kept; the next run completes it), 5 stopped before deleting more than
 half of one side.</source>
-            <translation>--caldav-sync außerdem: 2 kein Kalender unter mehreren gewählt, 3 der Server hat
-Benutzer oder Passwort abgelehnt, 4 der Server war nicht erreichbar oder scheiterte
-mittendrin (das Erledigte bleibt; der nächste Lauf vollendet es), 5 angehalten,
-bevor mehr als die Hälfte einer Seite gelöscht wurde.</translation>
+            <translation>--caldav-sync außerdem: 2 kein Kalender unter mehreren gewählt, 3 der Server
+hat Benutzer oder Passwort abgelehnt, 4 der Server war nicht erreichbar oder
+scheiterte mittendrin (das Erledigte bleibt; der nächste Lauf vollendet es),
+5 angehalten, bevor mehr als die Hälfte einer Seite gelöscht wurde.</translation>
         </message>
         <message>
             <source>%1 sent</source>

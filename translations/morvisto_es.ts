@@ -131,23 +131,27 @@
     <context>
         <name>morvisto::cli</name>
         <message>
-            <source>sync the notes both ways with a CalDAV calendar: URL is the
-calendar or the server (then its calendar is found, or one
-named &quot;Morvisto&quot; is made). URL and user are kept for the
-next runs. The password is the first line of FILE, else
-the server&apos;s entry in ~/.netrc; only you may read either.
-Events a note cannot hold stay on the server untouched and
-are listed by --agenda. A run that would delete more than
-half of one side stops; --caldav-confirm-deletes lets it.</source>
-            <translation>sincronizar las notas en ambos sentidos con un calendario
-CalDAV: URL es el calendario o el servidor (entonces se busca
-su calendario, o se crea uno llamado &quot;Morvisto&quot;). La URL y el
-usuario se guardan para las siguientes ejecuciones. La
-contraseña es la primera línea de FILE, si no la entrada del
-servidor en ~/.netrc; solo usted debe poder leerlos.
-Los eventos que una nota no puede contener quedan intactos en
-el servidor y los lista --agenda. Una ejecución que borraría
-más de la mitad de un lado se detiene;
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>sincronizar las notas en ambos sentidos con un
+calendario CalDAV: URL es el calendario o el
+servidor (entonces se busca su calendario, o se
+crea uno llamado &quot;Morvisto&quot;). La URL y el usuario
+se guardan para las siguientes ejecuciones. La
+contraseña es la primera línea de FILE, si no la
+entrada del servidor en ~/.netrc; solo usted debe
+poder leerlos. Los eventos que una nota no puede
+contener quedan intactos en el servidor y los
+lista --agenda. Una ejecución que borraría más de
+la mitad de un lado se detiene;
 --caldav-confirm-deletes la permite.</translation>
         </message>
         <message>

@@ -131,24 +131,28 @@
     <context>
         <name>morvisto::cli</name>
         <message>
-            <source>sync the notes both ways with a CalDAV calendar: URL is the
-calendar or the server (then its calendar is found, or one
-named &quot;Morvisto&quot; is made). URL and user are kept for the
-next runs. The password is the first line of FILE, else
-the server&apos;s entry in ~/.netrc; only you may read either.
-Events a note cannot hold stay on the server untouched and
-are listed by --agenda. A run that would delete more than
-half of one side stops; --caldav-confirm-deletes lets it.</source>
-            <translation>synchroniser les notes dans les deux sens avec un agenda
-CalDAV : URL est l&apos;agenda ou le serveur (son agenda est alors
-trouvé, ou un agenda nommé &quot;Morvisto&quot; est créé). L&apos;URL et
-l&apos;utilisateur sont gardés pour les exécutions suivantes. Le
-mot de passe est la première ligne de FILE, sinon l&apos;entrée
-du serveur dans ~/.netrc ; vous seul devez pouvoir les lire.
-Les événements qu&apos;une note ne peut contenir restent intacts
-sur le serveur et sont listés par --agenda. Une exécution qui
-supprimerait plus de la moitié d&apos;un côté s&apos;arrête ;
---caldav-confirm-deletes l&apos;autorise.</translation>
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>synchroniser les notes dans les deux sens avec un
+agenda CalDAV : URL est l&apos;agenda ou le serveur
+(son agenda est alors trouvé, ou un agenda nommé
+&quot;Morvisto&quot; est créé). L&apos;URL et l&apos;utilisateur sont
+gardés pour les exécutions suivantes. Le mot de
+passe est la première ligne de FILE, sinon
+l&apos;entrée du serveur dans ~/.netrc ; vous seul
+devez pouvoir les lire. Les événements qu&apos;une note
+ne peut contenir restent intacts sur le serveur et
+sont listés par --agenda. Une exécution qui
+supprimerait plus de la moitié d&apos;un côté s&apos;arrête
+; --caldav-confirm-deletes l&apos;autorise.</translation>
         </message>
         <message>
             <source>only one of --agenda, --export-ics, --import-ics, --notify and --caldav-sync at a time</source>
@@ -163,10 +167,10 @@ supprimerait plus de la moitié d&apos;un côté s&apos;arrête ;
 user or password, 4 the server could not be reached or failed part-way (what was
 done is kept; the next run completes it), 5 stopped before deleting more than
 half of one side.</source>
-            <translation>--caldav-sync aussi : 2 aucun agenda choisi parmi plusieurs, 3 le serveur a refusé
-l&apos;utilisateur ou le mot de passe, 4 le serveur est injoignable ou a échoué en
-cours de route (ce qui est fait est gardé ; l&apos;exécution suivante termine), 5 arrêt
-avant de supprimer plus de la moitié d&apos;un côté.</translation>
+            <translation>--caldav-sync aussi : 2 aucun agenda choisi parmi plusieurs, 3 le serveur
+a refusé l&apos;utilisateur ou le mot de passe, 4 le serveur est injoignable ou a
+échoué en cours de route (ce qui est fait est gardé ; l&apos;exécution suivante
+termine), 5 arrêt avant de supprimer plus de la moitié d&apos;un côté.</translation>
         </message>
         <message>
             <source>%1 sent</source>

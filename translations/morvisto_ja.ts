@@ -131,22 +131,26 @@
     <context>
         <name>morvisto::cli</name>
         <message>
-            <source>sync the notes both ways with a CalDAV calendar: URL is the
-calendar or the server (then its calendar is found, or one
-named &quot;Morvisto&quot; is made). URL and user are kept for the
-next runs. The password is the first line of FILE, else
-the server&apos;s entry in ~/.netrc; only you may read either.
-Events a note cannot hold stay on the server untouched and
-are listed by --agenda. A run that would delete more than
-half of one side stops; --caldav-confirm-deletes lets it.</source>
-            <translation>CalDAV カレンダーとメモを双方向に同期します。URL は
-カレンダーまたはサーバーです（サーバーならそのカレンダーを
-探し、なければ「Morvisto」という名前で作ります）。URL と
-ユーザーは次回以降のために保存されます。パスワードは FILE の
-1 行目、なければ ~/.netrc のそのサーバーの項目です。どちらも
-本人だけが読めるようにしてください。メモにできないイベントは
-サーバー上でそのまま残り、--agenda に表示されます。一方の
-半分を超えて削除する実行は止まります。
+            <source>sync the notes both ways with a CalDAV calendar:
+URL is the calendar or the server (then its
+calendar is found, or one named &quot;Morvisto&quot; is
+made). URL and user are kept for the next runs.
+The password is the first line of FILE, else the
+server&apos;s entry in ~/.netrc; only you may read
+either. Events a note cannot hold stay on the
+server untouched and are listed by --agenda. A run
+that would delete more than half of one side
+stops; --caldav-confirm-deletes lets it.</source>
+            <translation>CalDAV カレンダーとメモを双方向に同期します。
+URL はカレンダーまたはサーバーです（サーバーなら
+そのカレンダーを探し、なければ「Morvisto」という
+名前で作ります）。URL とユーザーは次回以降のために
+保存されます。パスワードは FILE の 1 行目、
+なければ ~/.netrc のそのサーバーの項目です。
+どちらも本人だけが読めるようにしてください。メモに
+できないイベントはサーバー上でそのまま残り、
+--agenda に表示されます。一方の半分を超えて
+削除する実行は止まります。
 --caldav-confirm-deletes で許可できます。</translation>
         </message>
         <message>

@@ -60,7 +60,8 @@ constexpr QtOption kQtOptions[] = {
 
 // The options of the usage text, each with what it does. A description's lines (as the
 // catalogue breaks them) begin at kDescriptionColumn; an option too long for the column has
-// its description on the lines below.
+// its description on the lines below; an option without a description goes on on the next
+// line.
 struct UsageLine {
   const char* option;
   const char* description;
@@ -91,16 +92,19 @@ constexpr UsageLine kUsageLines[] = {
                                    "Clicking it opens the window where the desktop allows.\n"
                                    "It runs at login (morvisto-notify.desktop); see the help\n"
                                    "text to turn that off or to be reminded at a set time.")},
-    {"--caldav-sync [--caldav-url URL] [--caldav-user NAME] [--caldav-password-file FILE]",
+    {"--caldav-sync [--caldav-url URL] [--caldav-user NAME]", nullptr},
+    {"    [--caldav-password-file FILE] [--caldav-confirm-deletes]",
      QT_TRANSLATE_NOOP("morvisto::cli",
-                       "sync the notes both ways with a CalDAV calendar: URL is the\n"
-                       "calendar or the server (then its calendar is found, or one\n"
-                       "named \"Morvisto\" is made). URL and user are kept for the\n"
-                       "next runs. The password is the first line of FILE, else\n"
-                       "the server's entry in ~/.netrc; only you may read either.\n"
-                       "Events a note cannot hold stay on the server untouched and\n"
-                       "are listed by --agenda. A run that would delete more than\n"
-                       "half of one side stops; --caldav-confirm-deletes lets it.")},
+                       "sync the notes both ways with a CalDAV calendar:\n"
+                       "URL is the calendar or the server (then its\n"
+                       "calendar is found, or one named \"Morvisto\" is\n"
+                       "made). URL and user are kept for the next runs.\n"
+                       "The password is the first line of FILE, else the\n"
+                       "server's entry in ~/.netrc; only you may read\n"
+                       "either. Events a note cannot hold stay on the\n"
+                       "server untouched and are listed by --agenda. A run\n"
+                       "that would delete more than half of one side\n"
+                       "stops; --caldav-confirm-deletes lets it.")},
     {"--data-file FILE",
      QT_TRANSLATE_NOOP("morvisto::cli",
                        "use FILE as the data file (for the window too); the\n"
@@ -248,6 +252,10 @@ std::string UsageText() {
       option.resize(kDescriptionColumn, ' ');
     } else {
       option += "\n" + indent;
+    }
+    if (line.description == nullptr) {  // the option goes on on the next line
+      text += "  " + std::string(line.option) + "\n";
+      continue;
     }
     std::string description = Say(line.description);
     for (size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 1) {

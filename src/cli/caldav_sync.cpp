@@ -43,9 +43,10 @@ std::string LineOf(const ChangeLine& c) {
                                    "again"),
                  {day, std::to_string(c.status)});
     case ChangeLine::Kind::ReadOnly:
+      // An event without a readable day is named by its place on the server.
       return Say(QT_TRANSLATE_NOOP("morvisto::cli",
                                    "%1 an event a note cannot hold: kept on the server, read-only"),
-                 {day});
+                 {c.day == 0 ? PlainLine(c.href) : day});
   }
   return day;
 }

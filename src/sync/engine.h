@@ -97,6 +97,7 @@ struct ChangeLine {
     ReadOnly,         // an event a note cannot hold: kept on the server and listed
   } kind = Kind::Sent;
   int status = 0;
+  std::string href;  // ReadOnly: the event's path on the server (its day is 0 when it has none)
 };
 
 struct SyncSummary {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 
 #include "support/temp_dir.h"
 #include "sync/engine.h"
@@ -98,6 +99,61 @@ TEST_F(BadInputTest, NoETag) {
   EXPECT_TRUE(r.changes.empty());
 }
 
+TEST_F(BadInputTest, APutAnsweredWithoutETagIsFetchedBeforeItIsRecorded) {
+  BadServer server("putnoetag");
+  SyncResult r = Sync(server);
+  ASSERT_EQ(r.exit, Exit::InStep) << static_cast<int>(r.problem.kind);
+  EXPECT_EQ(r.summary.sent, 1);
+  SyncState state;
+  std::string why;
+  ASSERT_TRUE(state.Load(SyncState::PathFor(DataFile()), &why)) << why;
+  ASSERT_TRUE(state.items.contains("/cal/morvisto-20270201.ics"));
+  EXPECT_EQ(state.items.at("/cal/morvisto-20270201.ics").etag, "\"stored-2\"");
+  r = Sync(server);
+  ASSERT_EQ(r.exit, Exit::InStep) << static_cast<int>(r.problem.kind);
+  EXPECT_TRUE(r.changes.empty());
+}
+
+TEST_F(BadInputTest, AnAnswerCutShortGoesOnFromItsToken) {
+  BadServer server("paged");
+  const SyncResult r = Sync(server);
+  ASSERT_EQ(r.exit, Exit::InStep) << static_cast<int>(r.problem.kind);
+  EXPECT_EQ(r.summary.received, 2);
+  SyncState state;
+  std::string why;
+  ASSERT_TRUE(state.Load(SyncState::PathFor(DataFile()), &why)) << why;
+  EXPECT_TRUE(state.items.contains("/cal/two.ics"));
+}
+
+TEST_F(BadInputTest, AMultistatusAnswerToAPutIsNoSuccess) {
+  BadServer server("put207");
+  SyncResult r = Sync(server);
+  EXPECT_EQ(r.exit, Exit::Unreachable);  // not every change went through
+  EXPECT_EQ(r.summary.sent, 0);
+  EXPECT_EQ(r.summary.notSent, 1);
+  SyncState state;
+  std::string why;
+  ASSERT_TRUE(state.Load(SyncState::PathFor(DataFile()), &why)) << why;
+  EXPECT_FALSE(state.items.contains("/cal/morvisto-20270201.ics"));
+  // Tried again by the next run.
+  r = Sync(server);
+  EXPECT_EQ(r.summary.notSent, 1);
+}
+
+TEST_F(BadInputTest, AStateFileThatIsNotOneChangesNothing) {
+  BadServer server("good");
+  const std::string statePath = SyncState::PathFor(DataFile());
+  for (const char* junk : {"not json", "{\"morvisto-caldav\": 99}", "[1, 2]", ""}) {
+    morvisto::test::WriteFile(statePath, junk);
+    const std::string bytes = ReadFile(DataFile());
+    const SyncResult r = Sync(server);
+    EXPECT_EQ(r.exit, Exit::FileError) << junk;
+    EXPECT_EQ(r.problem.kind, Problem::Kind::StateUnreadable) << junk;
+    EXPECT_EQ(ReadFile(statePath), junk);
+    EXPECT_EQ(ReadFile(DataFile()), bytes);
+  }
+}
+
 TEST_F(BadInputTest, ABodyLibicalCannotReadIsReadOnlyAndTheRunGoesOn) {
   BadServer server("unreadable");
   const SyncResult r = Sync(server);
@@ -105,6 +161,10 @@ TEST_F(BadInputTest, ABodyLibicalCannotReadIsReadOnlyAndTheRunGoesOn) {
   EXPECT_EQ(r.summary.received, 1);
   EXPECT_EQ(r.summary.readOnly, 1);
   EXPECT_EQ(r.summary.sent, 1);  // the note here went up all the same
+  // Listed by where it is, having no day.
+  EXPECT_TRUE(std::any_of(r.changes.begin(), r.changes.end(), [](const ChangeLine& c) {
+    return c.kind == ChangeLine::Kind::ReadOnly && c.day == 0 && c.href == "/cal/bad.ics";
+  }));
 }
 
 TEST_F(BadInputTest, AnAnswerPastTheLimit) {

@@ -42,6 +42,8 @@ MEMBERS = {
     "unreadable": {"/cal/good.ics": ('"g1"', GOOD),
                    "/cal/bad.ics": ('"b1"', "BEGIN:VCALENDAR\r\nthis is no calendar at all")},
     "huge": {"/cal/good.ics": ('"g1"', GOOD.replace("Good", "G" * (2 << 20)))},
+    "paged": {"/cal/good.ics": ('"g1"', GOOD),
+              "/cal/two.ics": ('"t2"', GOOD.replace("good@x", "two@x").replace("20270115", "20270116"))},
 }.get(SCENARIO, {"/cal/good.ics": ('"g1"', GOOD)})
 
 
@@ -85,13 +87,36 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif self.command == "PROPFIND":
             items = "".join(response(h, e) for h, (e, _) in MEMBERS.items())
             self.send(207, multistatus(response("/cal/") + items), xml)
+        elif self.command == "REPORT" and "sync-collection" in body and SCENARIO == "paged":
+            # Two members, one per answer: the first answer is cut short (507) and names the
+            # token to go on from.
+            if "<d:sync-token>page-2</d:sync-token>" in body:
+                self.send(207, multistatus(response("/cal/two.ics", '"t2"') +
+                                           "<d:sync-token>page-3</d:sync-token>"), xml)
+            elif "<d:sync-token>page-3</d:sync-token>" in body:
+                self.send(207, multistatus("<d:sync-token>page-3</d:sync-token>"), xml)
+            else:
+                self.send(207, multistatus(
+                    response("/cal/good.ics", '"g1"') +
+                    "<d:response><d:href>/cal/</d:href><d:status>HTTP/1.1 507 Insufficient "
+                    "Storage</d:status></d:response><d:sync-token>page-2</d:sync-token>"), xml)
         elif self.command == "REPORT" and "sync-collection" in body:
             self.send(403, "no sync-collection here")
         elif self.command == "REPORT":
             items = "".join(response(h, e, b) for h, (e, b) in MEMBERS.items() if h in body)
             self.send(207, multistatus(items), xml)
+        elif self.command == "PUT" and SCENARIO == "put207":
+            # A refused PUT answered as one server does: a multistatus holding the 412.
+            self.send(207, multistatus("<d:response><d:href>%s</d:href><d:status>HTTP/1.1 412 "
+                                       "Precondition Failed</d:status></d:response>" % self.path),
+                      xml)
         elif self.command == "PUT":
-            self.send(201, "", [("ETag", '"put"')])
+            # Kept, so that a later listing and fetch find it; "putnoetag" answers without the
+            # ETag, as a server may.
+            path = self.path.split("?")[0]
+            MEMBERS[path] = ('"stored-%d"' % (len(MEMBERS) + 1), body)
+            headers = [] if SCENARIO == "putnoetag" else [("ETag", MEMBERS[path][0])]
+            self.send(201, "", headers)
         else:
             self.send(405)
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QThread>
 
 #include "support/temp_dir.h"
 #include "sync/sync_lock.h"
@@ -100,6 +101,38 @@ TEST_P(SyncCommandTest, Refusals) {
     EXPECT_NE(r.err.find("a sync is already running"), std::string::npos) << r.err;
   }
   EXPECT_EQ(ReadFile(DataFile()), bytes);
+}
+
+TEST_P(SyncCommandTest, KilledMidSyncThenTheNextRunConverges) {
+  std::vector<Note> notes;
+  for (int i = 0; i < 150; ++i) {
+    notes.push_back({DecodeDate(EncodeDate(2027, 1, 1) + i), "n" + std::to_string(i)});
+  }
+  WriteNotes(notes);
+  const QString data = QString::fromStdString(DataFile());
+  const QStringList first = {"--data-file",         data,
+                             "--caldav-sync",       "--caldav-url",
+                             m_calendar.toString(), "--caldav-user",
+                             m_server.user,         "--caldav-password-file",
+                             m_server.passwordFile};
+  // Killed (no chance to tidy up) once part of the notes went up.
+  QProcess p;
+  p.start(MORVISTO_EXE, first);
+  ASSERT_TRUE(p.waitForStarted());
+  for (int i = 0; i < 400 && Members().size() < 20; ++i) QThread::msleep(25);
+  p.kill();
+  p.waitForFinished();
+  const size_t before = Members().size();
+  EXPECT_GT(before, 0u);
+  EXPECT_LT(before, 150u) << "the run ended before it was killed";
+  EXPECT_EQ(Notes().size(), 150u);
+  const Ran again = Morvisto(first);
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(Members().size(), 150u);  // no second copy of what the killed run sent
+  EXPECT_EQ(Notes().size(), 150u);
+  const Ran third = Morvisto({"--data-file", data, "--caldav-sync"});
+  ASSERT_EQ(third.exit, 0) << third.err;
+  EXPECT_EQ(third.out.find(" sent\n"), std::string::npos) << third.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncCommandTest, ::testing::Values("radicale", "xandikos"),

@@ -58,8 +58,7 @@ SyncResult SyncFixture::SyncAt(const QUrl& url, std::function<void(SyncOptions&)
   o.passwordFile = m_server.passwordFile.toStdString();
   o.timeoutMs = 20'000;
   if (adjust) adjust(o);
-  std::atomic<bool> cancel{false};
-  return SyncEngine(o).Run({}, cancel);
+  return SyncEngine(o).Run(m_progress, m_cancel);
 }
 
 SyncResult SyncFixture::Sync(std::function<void(SyncOptions&)> adjust) {
@@ -74,8 +73,7 @@ SyncResult SyncFixture::Sync(std::function<void(SyncOptions&)> adjust) {
   o.passwordFile = m_server.passwordFile.toStdString();
   o.timeoutMs = 20'000;
   if (adjust) adjust(o);
-  std::atomic<bool> cancel{false};
-  return SyncEngine(o).Run({}, cancel);
+  return SyncEngine(o).Run(m_progress, m_cancel);
 }
 
 std::map<std::string, std::string> SyncFixture::Members(const QUrl& calendar) const {

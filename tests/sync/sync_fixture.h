@@ -56,6 +56,8 @@ class SyncFixture : public ::testing::TestWithParam<const char*> {
   QUrl m_calendar;
   morvisto::test::TempDir m_dir;
   bool m_first = true;
+  std::function<void(const SyncProgress&)> m_progress;  // given to the runs
+  std::atomic<bool> m_cancel{false};                    // given to the runs
 };
 
 // A whole calendar object of one VEVENT with these lines.

@@ -4,6 +4,7 @@
 // arriving, edits and deletions each way, conflicts, events a note cannot hold, a lost state,
 // a refused password, a server gone part-way, and the mass-deletion guard.
 #include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 
@@ -47,20 +48,20 @@ std::string Line(const std::string& body, const std::string& name) {
 using SyncServerTest = SyncFixture;
 
 TEST_P(SyncServerTest, FirstSyncOfEveryTypeThenARunWithNothingNew) {
-  // 200 notes (not the 1,000 of a full calendar: the servers store 15-25 PUTs a second, which
-  // would make this one case take a minute per server).
+  // 1,000 notes, every Type in turn (about half a minute per server: they store 15-25 PUTs
+  // a second).
   std::vector<Note> notes;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     const Date d = DecodeDate(EncodeDate(2027, 1, 1) + i);
     notes.push_back({d, "note " + std::to_string(i) + ", with; marks", kTypes[i % 6]});
   }
   WriteNotes(notes);
   const SyncResult first = Sync();
   ASSERT_EQ(first.exit, Exit::InStep) << Summary(first);
-  EXPECT_EQ(first.summary.sent, 200);
+  EXPECT_EQ(first.summary.sent, 1000);
   const std::map<std::string, std::string> members = Members();
-  ASSERT_EQ(members.size(), 200u);
-  for (int i = 0; i < 200; ++i) {
+  ASSERT_EQ(members.size(), 1000u);
+  for (int i = 0; i < 1000; ++i) {
     const Note& n = notes[i];
     const std::string body = Body(OwnHref(n.date));
     ASSERT_FALSE(body.empty()) << OwnHref(n.date);
@@ -72,9 +73,26 @@ TEST_P(SyncServerTest, FirstSyncOfEveryTypeThenARunWithNothingNew) {
   const SyncResult second = Sync();
   ASSERT_EQ(second.exit, Exit::InStep) << Summary(second);
   EXPECT_TRUE(second.changes.empty());
-  EXPECT_EQ(second.summary.unchanged, 200);
+  EXPECT_EQ(second.summary.unchanged, 1000);
   EXPECT_EQ(Members(), members);  // same hrefs, same ETags
   EXPECT_EQ(ReadFile(DataFile()), bytes);
+}
+
+TEST_P(SyncServerTest, RunsInAWorkerThread) {
+  // As the window will run it: in a thread of its own, the main thread free meanwhile.
+  WriteNotes({{{2027, 1, 15}, "Dentist"}});
+  SyncResult r;
+  std::atomic<int> progressCalls{0};
+  m_progress = [&](const SyncProgress&) { ++progressCalls; };
+  QThread* worker = QThread::create([&] { r = Sync(); });
+  worker->start();
+  ASSERT_TRUE(worker->wait(60'000));
+  delete worker;
+  m_progress = {};
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(r.summary.sent, 1);
+  EXPECT_GT(progressCalls.load(), 0);
+  EXPECT_EQ(Members().size(), 1u);
 }
 
 TEST_P(SyncServerTest, AnEventMadeOnTheServerArrives) {
@@ -187,6 +205,38 @@ TEST_P(SyncServerTest, AChangeWinsOverADeletionOnTheOtherSide) {
   EXPECT_TRUE(Sync().changes.empty());
 }
 
+TEST_P(SyncServerTest, AServerChangeBetweenTheListingAndTheWriteIsNotOverwritten) {
+  WriteNotes({{{2027, 1, 15}, "a"}});
+  ASSERT_EQ(Sync().exit, Exit::InStep);
+  SetNote({2027, 1, 15}, "a here");  // to be sent over the event there
+  SetNote({2027, 1, 16}, "b here");  // to be made there
+  bool changed = false;
+  m_progress = [&](const SyncProgress&) {
+    // After the listing, before the writes: another client edits one and makes the other.
+    if (changed) return;
+    changed = true;
+    std::string body = Body(OwnHref({2027, 1, 15}));
+    body.replace(body.find("SUMMARY:a"), 9, "SUMMARY:a there");
+    EXPECT_EQ(Put(NameOf(OwnHref({2027, 1, 15})), body) / 100, 2);
+    EXPECT_EQ(Put(NameOf(OwnHref({2027, 1, 16})),
+                  EventBody("other@x", "DTSTART;VALUE=DATE:20270116\r\nSUMMARY:b there\r\n")) /
+                  100,
+              2);
+  };
+  const SyncResult r = Sync();
+  m_progress = {};
+  ASSERT_TRUE(changed);
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(r.summary.keptBoth, 2);
+  const auto notes = Notes();
+  EXPECT_EQ(notes.at(EncodeDate(2027, 1, 15)).first, "a here | a there");
+  EXPECT_EQ(notes.at(EncodeDate(2027, 1, 16)).first, "b here | b there");
+  EXPECT_EQ(Line(Body(OwnHref({2027, 1, 15})), "SUMMARY"), "a here | a there");
+  EXPECT_EQ(Line(Body(OwnHref({2027, 1, 16})), "SUMMARY"), "b here | b there");
+  EXPECT_EQ(Members().size(), 2u);
+  EXPECT_TRUE(Sync().changes.empty());
+}
+
 TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
   WriteNotes({{{2027, 1, 15}, "Dentist"}});
   ASSERT_EQ(Sync().exit, Exit::InStep);
@@ -206,6 +256,10 @@ TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
                                "SUMMARY:Two days\r\n")},
       {"second.ics",
        EventBody("second@x", "DTSTART;VALUE=DATE:20270115\r\nSUMMARY:Second on a noted day\r\n")},
+      {"todo.ics",
+       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:todo@x\r\n"
+       "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270126\r\nSUMMARY:Task\r\nEND:VTODO\r\n"
+       "END:VCALENDAR\r\n"},
       {"override.ics",
        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:over@x\r\n"
        "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270124\r\nRRULE:FREQ=DAILY\r\n"
@@ -222,7 +276,7 @@ TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
   const std::string bytes = ReadFile(DataFile());
   SyncResult r = Sync();
   ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
-  EXPECT_EQ(r.summary.readOnly, 7);
+  EXPECT_EQ(r.summary.readOnly, 8);
   EXPECT_EQ(r.summary.received, 0);
   EXPECT_EQ(ReadFile(DataFile()), bytes);
   // A local edit on the noted day, and a note on a day a read-only event starts on.
@@ -240,7 +294,7 @@ TEST_P(SyncServerTest, EventsANoteCannotHoldAreNeverTouched) {
   }
   // The agenda lists them from the state.
   const std::vector<ReadOnlyEvent> listed = ReadOnlyEvents(DataFile());
-  EXPECT_EQ(listed.size(), 7u);
+  EXPECT_EQ(listed.size(), 8u);
   EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ReadOnlyEvent& e) {
     return e.day == EncodeDate(2027, 1, 16) && e.summary == "Timed";
   }));
@@ -303,53 +357,110 @@ TEST_P(SyncServerTest, AWrongPasswordOrUserChangesNothing) {
 
 TEST_P(SyncServerTest, ServerGoneMidSyncThenTheNextRunConverges) {
   std::vector<Note> notes;
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 40; ++i) {
     notes.push_back({DecodeDate(EncodeDate(2027, 3, 1) + i), "up " + std::to_string(i)});
-  WriteNotes(notes);
-  for (int i = 0; i < 30; ++i) {
-    const Date d = DecodeDate(EncodeDate(2027, 6, 1) + i);
-    char lines[96];
-    std::snprintf(lines, sizeof lines, "DTSTART;VALUE=DATE:%04d%02d%02d\r\nSUMMARY:down %d\r\n",
-                  d.year, d.month, d.day, i);
-    ASSERT_EQ(
-        Put("down" + std::to_string(i) + ".ics", EventBody("down" + std::to_string(i), lines)) /
-            100,
-        2);
   }
-  for (const FaultyProxy::Fault fault : {FaultyProxy::Fault::Cut, FaultyProxy::Fault::Stall}) {
-    // Through a proxy that fails after a few requests: discovery and listing pass, the writes
-    // stop part-way.
-    FaultyProxy proxy(m_server, fault, fault == FaultyProxy::Fault::Cut ? 12 : 20);
+  WriteNotes(notes);
+  int made = 0;
+  auto makeThere = [&](int count) {
+    for (int i = 0; i < count; ++i, ++made) {
+      const Date d = DecodeDate(EncodeDate(2027, 6, 1) + made);
+      char lines[96];
+      std::snprintf(lines, sizeof lines, "DTSTART;VALUE=DATE:%04d%02d%02d\r\nSUMMARY:down %d\r\n",
+                    d.year, d.month, d.day, made);
+      ASSERT_EQ(Put("down" + std::to_string(made) + ".ics",
+                    EventBody("down" + std::to_string(made), lines)) /
+                    100,
+                2);
+    }
+  };
+  makeThere(30);
+  // The state names the calendar at one port or the other: the same calendar reached through
+  // the proxy, or again directly.
+  auto movePort = [&](int from, int to) {
+    std::string state = ReadFile(StateFile());
+    const std::string a = ":" + std::to_string(from) + "/", b = ":" + std::to_string(to) + "/";
+    for (size_t at; (at = state.find(a)) != std::string::npos;) state.replace(at, a.size(), b);
+    WriteFile(StateFile(), state);
+  };
+  struct Round {
+    FaultyProxy::Fault fault;
+    int after;  // requests served before the fault
+    const char* what;
+  } rounds[] = {
+      {FaultyProxy::Fault::Cut, 3, "cut while listing or fetching (the way down)"},
+      {FaultyProxy::Fault::Cut, 14, "cut while sending (the way up)"},
+      {FaultyProxy::Fault::Stall, 20, "no answer while sending"},
+  };
+  for (size_t round = 0; round < std::size(rounds); ++round) {
+    SCOPED_TRACE(rounds[round].what);
+    FaultyProxy proxy(m_server, rounds[round].fault, rounds[round].after);
     QUrl through = m_calendar;
     through.setPort(proxy.root().port());
-    const std::string bytes = ReadFile(DataFile());
-    const SyncResult r = SyncAt(through, [](SyncOptions& o) { o.timeoutMs = 2000; });
+    const auto before = Notes();
+    SyncResult r;
+    if (round == 0) {
+      r = SyncAt(through, [](SyncOptions& o) { o.timeoutMs = 2000; });
+      m_first = false;
+    } else {
+      movePort(m_calendar.port(), proxy.root().port());
+      r = Sync([](SyncOptions& o) { o.timeoutMs = 2000; });
+    }
     EXPECT_EQ(r.exit, Exit::Unreachable) << Summary(r);
-    // Nothing lost here: every note is still there.
+    if (round == 0) {
+      EXPECT_EQ(r.summary.received, 0);
+    } else {
+      EXPECT_GT(r.summary.sent, 0);  // part of the way
+      EXPECT_LT(r.summary.sent, 30);
+    }
+    // Nothing lost here: every note is still there, as it was.
     const auto now = Notes();
-    for (const Note& n : notes)
-      EXPECT_TRUE(now.contains(EncodeDate(n.date.year, n.date.month, n.date.day)));
-    (void)bytes;
-    // The next run, on the server itself with the state kept (the same calendar reachable
-    // again), converges.
-    std::string state = ReadFile(StateFile());
-    const std::string from = ":" + std::to_string(proxy.root().port()) + "/";
-    const std::string to = ":" + std::to_string(m_calendar.port()) + "/";
-    for (size_t at; (at = state.find(from)) != std::string::npos;)
-      state.replace(at, from.size(), to);
-    WriteFile(StateFile(), state);
-    m_first = false;
+    for (const auto& [day, note] : before) {
+      ASSERT_TRUE(now.contains(day));
+      EXPECT_EQ(now.at(day), note);
+    }
+    // The next run, on the calendar reached again, converges.
+    movePort(proxy.root().port(), m_calendar.port());
     const SyncResult again = Sync();
     ASSERT_EQ(again.exit, Exit::InStep) << Summary(again);
     EXPECT_TRUE(Sync().changes.empty());
-    EXPECT_EQ(Members().size(), 70u);
-    EXPECT_EQ(Notes().size(), 70u);
-    // The next round starts with something to do again.
-    SetNote({2027, 3, 1}, "up changed " + std::to_string(static_cast<int>(fault)));
-    for (int i = 1; i < 30; ++i)
-      SetNote(DecodeDate(EncodeDate(2027, 3, 1) + i), "again " + std::to_string(i));
-    m_first = true;
+    EXPECT_EQ(Members().size(), 40u + made);
+    EXPECT_EQ(Notes().size(), 40u + made);
+    EXPECT_EQ(Line(Body(OwnHref({2027, 3, 2})), "SUMMARY"),
+              Notes().at(EncodeDate(2027, 3, 2)).first);
+    // The next round has something to do both ways.
+    for (int i = 0; i < 30; ++i) {
+      SetNote(DecodeDate(EncodeDate(2027, 3, 1) + i),
+              "round " + std::to_string(round) + " " + std::to_string(i));
+    }
+    makeThere(5);
   }
+}
+
+TEST_P(SyncServerTest, ACancelledRunKeepsWhatItDidAndTheNextCompletesIt) {
+  std::vector<Note> notes;
+  for (int i = 0; i < 40; ++i) {
+    notes.push_back({DecodeDate(EncodeDate(2027, 1, 1) + i), "n" + std::to_string(i)});
+  }
+  WriteNotes(notes);
+  int seen = 0;
+  m_progress = [&](const SyncProgress& p) {
+    seen = p.done;
+    if (p.done >= 10) m_cancel = true;
+  };
+  SyncResult r = Sync();
+  m_progress = {};
+  EXPECT_EQ(r.exit, Exit::Unreachable) << Summary(r);
+  EXPECT_EQ(r.problem.kind, Problem::Kind::Cancelled);
+  EXPECT_GE(r.summary.sent, 10);
+  EXPECT_LT(r.summary.sent, 40);
+  EXPECT_GE(seen, 10);
+  m_cancel = false;
+  r = Sync();
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(Members().size(), 40u);
+  EXPECT_EQ(Notes().size(), 40u);
+  EXPECT_TRUE(Sync().changes.empty());
 }
 
 TEST_P(SyncServerTest, AMassDeletionStopsUntilConfirmed) {
