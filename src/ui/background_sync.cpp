@@ -33,7 +33,8 @@ BackgroundSync::BackgroundSync(std::string dataFile, DateFormat localeFormat, QO
   connect(&m_afterSave, &QTimer::timeout, this, &BackgroundSync::SyncNow);
   connect(&m_interval, &QTimer::timeout, this, &BackgroundSync::SyncNow);
   connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &BackgroundSync::End);
-  m_hasAccount = sync::ReadAccount(m_dataFile).has_value();
+  m_account = sync::ReadAccount(m_dataFile);
+  m_hasAccount = m_account.has_value();
 }
 
 BackgroundSync::~BackgroundSync() {
@@ -54,12 +55,15 @@ void BackgroundSync::SetIntervalMs(int ms) {
 void BackgroundSync::Start() { AccountChanged(); }
 
 void BackgroundSync::AccountChanged() {
-  m_hasAccount = sync::ReadAccount(m_dataFile).has_value();
+  m_account = sync::ReadAccount(m_dataFile);
+  m_hasAccount = m_account.has_value();
   if (!m_hasAccount) {
+    // Disconnected: the marks of its events go (nothing to tell when there were none).
+    const bool shown = !m_events.empty();
     m_error.clear();
     m_events.clear();
     Say({}, {});
-    emit Finished(true);
+    if (shown) emit Finished(true);
     return;
   }
   SyncNow();
@@ -78,8 +82,7 @@ void BackgroundSync::SyncNow() {
 }
 
 void BackgroundSync::Begin() {
-  const std::optional<sync::Account> account = sync::ReadAccount(m_dataFile);
-  m_hasAccount = account.has_value();
+  const std::optional<sync::Account> account = m_account;
   if (!account) return;
   m_cancel = false;
   Say(Tr(QT_TRANSLATE_NOOP("morvisto::ui::BackgroundSync", "Syncing…")), m_detail);
@@ -110,6 +113,7 @@ void BackgroundSync::Launch(std::optional<std::string> password) {
     Outcome out;
     out.result = sync::SyncEngine(options).Run({}, *cancel);
     out.events = sync::ReadOnlyEvents(dataFile);
+    out.account = sync::ReadAccount(dataFile);
     return out;
   }));
 }
@@ -135,7 +139,8 @@ void BackgroundSync::End() {
                a.second.time == b.second.time;
       });
   m_events = std::move(events);
-  m_hasAccount = sync::ReadAccount(m_dataFile).has_value();
+  m_account = out.account;
+  m_hasAccount = m_account.has_value();
 
   QString detail;
   if (r.problem.kind == sync::Problem::Kind::None) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "store/date_text.h"
+#include "sync/account.h"
 #include "sync/engine.h"
 
 namespace morvisto::ui {
@@ -72,6 +73,7 @@ class BackgroundSync : public QObject {
   struct Outcome {
     sync::SyncResult result;
     std::vector<sync::ReadOnlyEvent> events;
+    std::optional<sync::Account> account;  // as the state holds it after the run
   };
   void Begin();
   void Launch(std::optional<std::string> password);
@@ -87,6 +89,9 @@ class BackgroundSync : public QObject {
   bool m_again = false;
   bool m_waiting = false;  // for the keyring before a run
   bool m_hasAccount = false;
+  // The account as last read: at construction, when it changed, and after each run (in the
+  // worker), so that the window's thread never parses the state for a run.
+  std::optional<sync::Account> m_account;
   QTimer m_interval;
   QTimer m_afterSave;
   QString m_status, m_detail;

@@ -355,7 +355,7 @@ class KeyboardTest : public QObject {
          {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
       QPoint at;
       QCOMPARE(PopupFrom([&] { Key(key, modifiers); }, &at),
-               QStringList({"&Options...", "&About..."}));
+               QStringList({"&Options...", "&About...", "&Sync now", "&Calendar account..."}));
       QCOMPARE(at, events->mapToGlobal(events->rect().center()));
     }
   }
