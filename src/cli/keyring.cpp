@@ -38,11 +38,13 @@ KeyringAnswer AnswerOf(QKeychain::Job* job) {
       a.why = job->errorString();
       break;
   }
-  // QtKeychain says "no keyring" in several ways on a desktop without a Secret Service.
+  // QtKeychain says "no keyring" in several ways on a desktop without a Secret Service (or
+  // without a session bus at all).
   if (a.outcome == KeyringAnswer::Outcome::Failed &&
       (a.why.contains("org.freedesktop.secrets") || a.why.contains("ServiceUnknown") ||
        a.why.contains("No keychain service", Qt::CaseInsensitive) ||
-       a.why.contains("not provided by any .service", Qt::CaseInsensitive))) {
+       a.why.contains("not provided by any .service", Qt::CaseInsensitive) ||
+       a.why.contains("D-Bus") || a.why.contains("DBus"))) {
     a.outcome = KeyringAnswer::Outcome::NoKeyring;
   }
   return a;

@@ -3,18 +3,22 @@
 // states (one calendar, several, a refused password, a server that cannot be reached), a note
 // made on the server shown green by the background sync, a note saved in the window sent to the
 // server, and the mark, tooltip and description of a day with a timed event. The password is
-// given the password-file way (the dialog's way for a desktop without a keyring).
+// given the password-file way (the dialog's way for a desktop without a keyring), and, where
+// with_keyring.sh runs the test with gnome-keyring-daemon on a bus of its own, in the keyring.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 #include "caldav_servers.h"
+#include "cli/keyring.h"
 #include "store/event_store.h"
 #include "sync/account.h"
 #include "sync/sync_state.h"
@@ -154,6 +158,62 @@ class SyncWindowTest : public QObject {
         QVERIFY(Child<QPushButton>(&dialog, "ConnectButton")->isEnabled());
       }
     }
+  }
+
+  // The password in a real Secret Service (with_keyring.sh): kept by the dialog, used by the
+  // window's sync and by --caldav-sync, and forgotten by Disconnect.
+  void dialogKeepsThePasswordInTheKeyring() {
+    if (qgetenv("MORVISTO_TEST_KEYRING") != "1") QSKIP("no keyring of the test's own");
+    const CaldavServer server = CaldavServers().front();
+    const std::string host = server.root.host().toStdString();
+    Forms forms(QDate(2027, 1, 10),
+                "[Records]\nQuantity=1\n[Events0]\nDate=14/01/2027\nMessage= Kept\nType=0\n");
+    const QUrl calendar = MakeFreshCalendar(server, "keyring");
+    {
+      SyncAccountDialog dialog(Form1);
+      dialog.show();
+      QVERIFY(QTest::qWaitFor([&] { return dialog.KeyringAvailable().has_value(); }, kWaitMs));
+      QVERIFY(*dialog.KeyringAvailable());
+      QVERIFY(Child<QRadioButton>(&dialog, "InKeyring")->isChecked());
+      Child<QLineEdit>(&dialog, "ServerEdit")->setText(calendar.toString());
+      Child<QLineEdit>(&dialog, "UserEdit")->setText(server.user);
+      Child<QLineEdit>(&dialog, "PasswordEdit")->setText(CaldavPassword(server));
+      Child<QPushButton>(&dialog, "ConnectButton")->click();
+      QVERIFY(QTest::qWaitFor([&] { return !dialog.Busy(); }, kWaitMs));
+      QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(StatusOf(dialog)));
+    }
+    QCOMPARE(QString::fromStdString(
+                 morvisto::cli::ReadKeyringNow(host, server.user.toStdString()).value_or("")),
+             CaldavPassword(server));
+    QVERIFY(morvisto::sync::ReadAccount(forms.DataFile())->passwordFile.empty());
+    QVERIFY(!QString::fromStdString(
+                 morvisto::test::ReadFile(morvisto::sync::SyncState::PathFor(forms.DataFile())))
+                 .contains(CaldavPassword(server)));
+    auto* sync = Form1->Sync();
+    sync->AccountChanged();
+    QVERIFY(QTest::qWaitFor([&] { return sync->Runs() >= 1 && !sync->Running(); }, kWaitMs));
+    QVERIFY2(sync->Status().startsWith("Synced"), qPrintable(sync->StatusDetail()));
+    QCOMPARE(sync->LastResult().summary.sent, 1);
+    // The command finds it there too.
+    QProcess command;
+    command.start(MORVISTO_PROGRAM,
+                  {"--data-file", QString::fromStdString(forms.DataFile()), "--caldav-sync"});
+    QVERIFY(command.waitForFinished(kWaitMs));
+    QCOMPARE(command.exitCode(), 0);
+
+    // Disconnect, once asked: the account, its state and its password go; the note stays.
+    {
+      SyncAccountDialog dialog(Form1);
+      dialog.show();
+      morvisto::test::WhenModal(
+          [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+      Child<QPushButton>(&dialog, "DisconnectButton")->click();
+      QVERIFY(dialog.Changed());
+    }
+    QVERIFY(!morvisto::test::FileExists(morvisto::sync::SyncState::PathFor(forms.DataFile())));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !morvisto::cli::ReadKeyringNow(host, server.user.toStdString()).has_value(), kWaitMs);
+    QVERIFY(Form1->Store().FindRecord(2027, 1, 14).has_value());
   }
 
   void serverNoteArrivesAndWindowNoteLeaves() {
