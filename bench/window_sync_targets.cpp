@@ -72,7 +72,8 @@ int main(int argc, char* argv[]) {
   ui::Environment env;
   env.dataDir = work.toStdString();
   env.format = *DateFormat::FromPattern("dd/MM/yyyy", 2026);
-  env.today = [] { return QDate(2027, 1, 15); };
+  // A today without a note: the event dialog does not open by itself.
+  env.today = [] { return QDate(2026, 6, 15); };
   ui::Env() = env;
   {
     EventStore store(env.DataFile(), env.format);
@@ -112,13 +113,16 @@ int main(int argc, char* argv[]) {
   tick.start(4);
   QElapsedTimer whole;
   whole.start();
-  sync->SyncNow();
+  // The first sync starts by itself once the window is up.
   while (sync->Runs() == 0 && whole.elapsed() < 600'000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   tick.stop();
-  std::printf("window: first sync of 1,000 notes took %.1f s (%s), %d month changes during it\n",
-              whole.elapsed() / 1000.0, sync->Status().toUtf8().constData(), months);
+  std::printf(
+      "window: first sync of 1,000 notes took %.1f s (%d sent; %s), %d month changes "
+      "during it\n",
+      whole.elapsed() / 1000.0, sync->LastResult().summary.sent,
+      sync->Status().toUtf8().constData(), months);
   // The gap includes the timer's own 4 ms.
   Line("window thread: longest gap between 4 ms ticks during the sync", longestGap / 1e6, 16.7,
        "ms");

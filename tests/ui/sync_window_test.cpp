@@ -254,6 +254,33 @@ class SyncWindowTest : public QObject {
     }
   }
 
+  // A day changed on both sides: the note holds both texts, said once in the status line.
+  void bothTextsKeptAreSaidOnce() {
+    for (const CaldavServer& server : CaldavServers()) {
+      Forms forms(QDate(2027, 1, 10),
+                  "[Records]\nQuantity=1\n[Events0]\nDate=18/01/2027\nMessage= Here\nType=0\n");
+      const QUrl calendar = MakeFreshCalendar(server, "both");
+      QCOMPARE(Put(server, calendar, "morvisto-20270118.ics",
+                   Event("elsewhere-18", "DTSTART;VALUE=DATE:20270118\r\n"
+                                         "DTEND;VALUE=DATE:20270119\r\nSUMMARY:There\r\n")),
+               201);
+      std::string why;
+      QVERIFY(morvisto::sync::SaveAccount(
+          forms.DataFile(),
+          {calendar.toString().toStdString(), server.user.toStdString(),
+           server.passwordFile.toStdString()},
+          2000, &why));
+      auto* sync = Form1->Sync();
+      sync->AccountChanged();
+      QVERIFY(QTest::qWaitFor([&] { return sync->Runs() >= 1 && !sync->Running(); }, kWaitMs));
+      QCOMPARE(sync->Status(), QString("18/01/2027: both texts kept"));
+      QCOMPARE(Form1->SyncLine()->text(), sync->Status());
+      sync->SyncNow();
+      QVERIFY(QTest::qWaitFor([&] { return sync->Runs() >= 2 && !sync->Running(); }, kWaitMs));
+      QVERIFY2(sync->Status().startsWith("Synced "), qPrintable(sync->Status()));
+    }
+  }
+
   void timedEventIsMarkedAndListed() {
     for (const CaldavServer& server : CaldavServers()) {
       Forms forms(QDate(2027, 1, 10));
