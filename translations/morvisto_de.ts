@@ -131,6 +131,14 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 hier während des Abgleichs geändert: der nächste Lauf übernimmt es</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 auf beiden Seiten geändert, und beide Texte zusammen sind länger, als eine Notiz fasst: jede Seite behält ihren</translation>
+        </message>
+        <message>
             <source>sync the notes both ways with a CalDAV calendar:
 URL is the calendar or the server (then its
 calendar is found, or one named &quot;Morvisto&quot; is

@@ -131,6 +131,14 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 modifiée ici pendant la synchronisation : l&apos;exécution suivante s&apos;en charge</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 modifiée des deux côtés, et les deux textes ensemble dépassent ce qu&apos;une note contient : chaque côté garde le sien</translation>
+        </message>
+        <message>
             <source>sync the notes both ways with a CalDAV calendar:
 URL is the calendar or the server (then its
 calendar is found, or one named &quot;Morvisto&quot; is

@@ -131,6 +131,14 @@
     <context>
         <name>morvisto::cli</name>
         <message>
+            <source>%1 changed here during the sync: the next run takes it up</source>
+            <translation>%1 同期中にここで変更されました。次の実行で反映します</translation>
+        </message>
+        <message>
+            <source>%1 changed on both sides, and both texts are longer than a note holds: each side keeps its own</source>
+            <translation>%1 両側で変更されましたが、両方のテキストを合わせるとメモに収まりません。それぞれの側が自分のテキストを保ちます</translation>
+        </message>
+        <message>
             <source>sync the notes both ways with a CalDAV calendar:
 URL is the calendar or the server (then its
 calendar is found, or one named &quot;Morvisto&quot; is

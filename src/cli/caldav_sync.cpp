@@ -42,6 +42,15 @@ std::string LineOf(const ChangeLine& c) {
                                    "%1 not sent (the server answered %2); the next run tries "
                                    "again"),
                  {day, std::to_string(c.status)});
+    case ChangeLine::Kind::ChangedMeanwhile:
+      return Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "%1 changed here during the sync: the next run takes it up"),
+                 {day});
+    case ChangeLine::Kind::BothTooLong:
+      return Say(QT_TRANSLATE_NOOP("morvisto::cli",
+                                   "%1 changed on both sides, and both texts are longer than a "
+                                   "note holds: each side keeps its own"),
+                 {day});
     case ChangeLine::Kind::ReadOnly:
       // An event without a readable day is named by its place on the server.
       return Say(QT_TRANSLATE_NOOP("morvisto::cli",
@@ -168,10 +177,6 @@ int RunCaldavSync(const Request& o, const std::string& dataFile, const DateForma
     return ReadKeyringNow(host, user);
   };
   options.confirmDeletes = o.confirmDeletes;
-  // Test hooks for a server that never answers and an answer past the limit.
-  if (const char* ms = std::getenv("MORVISTO_CALDAV_TIMEOUT_MS")) options.timeoutMs = std::atoi(ms);
-  if (const char* limit = std::getenv("MORVISTO_CALDAV_ANSWER_LIMIT"))
-    options.answerLimit = std::atoll(limit);
   const auto began = std::chrono::steady_clock::now();
   auto told = began;
   std::atomic<bool> cancel{false};

@@ -188,8 +188,12 @@ std::string_view EventStore::MessageOf(size_t i) const {
 }
 
 EventStore::RecordText EventStore::TextOf(size_t i) const {
-  const IniDoc& doc = m_snapshot->Doc();
-  const uint32_t section = TheIndex().entries[i].section;
+  return TextIn(*m_snapshot, SectionRef{TheIndex().entries[i].section});
+}
+
+EventStore::RecordText EventStore::TextIn(const Snapshot& snapshot, SectionRef ref) {
+  const IniDoc& doc = snapshot.Doc();
+  const uint32_t section = ref.index;
   RecordText text;
   bool hasMessage = false;
   doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
@@ -357,23 +361,51 @@ std::vector<bool> EventStore::AddRecords(const std::vector<NewRecord>& records) 
   return added;
 }
 
-void EventStore::ApplyNotes(const std::vector<NoteChange>& changes) {
-  // The last change of each day, with its value as written.
+std::vector<bool> EventStore::ApplyNotes(const std::vector<NoteChange>& changes) {
+  std::vector<int32_t> days;
+  days.reserve(changes.size());
+  for (const NoteChange& c : changes)
+    days.push_back(EncodeDate(c.date.year, c.date.month, c.date.day));
+  std::vector<bool> applied;
+  // The last change of each day that is made, with its value as written.
   struct Wanted {
     size_t change;
     std::string message;
   };
   std::unordered_map<int32_t, Wanted> wanted;
   std::vector<int32_t> order;  // days in the order of their first change
-  for (size_t i = 0; i < changes.size(); ++i) {
-    const NoteChange& c = changes[i];
-    const int32_t day = EncodeDate(c.date.year, c.date.month, c.date.day);
-    auto [it, added] = wanted.try_emplace(day, Wanted{i, {}});
-    if (added) order.push_back(day);
-    it->second = Wanted{i, c.note ? StoredNote(*c.note) : std::string()};
-  }
-  if (wanted.empty()) return;
   Change([&](DataFile& file, const Index& index) {
+    // Runs again when the file was replaced meanwhile: everything is decided afresh.
+    applied.assign(changes.size(), true);
+    wanted.clear();
+    order.clear();
+    std::unordered_map<int32_t, const Index::Entry*> lastEntry;  // day -> its last record
+    for (const Index::Entry& e : index.entries) {
+      if (e.day != Index::kNoDay) lastEntry[e.day] = &e;
+    }
+    for (size_t i = 0; i < changes.size(); ++i) {
+      const NoteChange& c = changes[i];
+      if (c.expect != NoteChange::Expect::Anything) {
+        const auto it = lastEntry.find(days[i]);
+        bool holds;
+        if (it == lastEntry.end()) {
+          holds = c.expect == NoteChange::Expect::NoNote;
+        } else {
+          const RecordText now = TextIn(file.Base(), SectionRef{it->second->section});
+          const std::string_view type = now.hasType && !now.type.empty() ? now.type : "0";
+          holds = c.expect == NoteChange::Expect::Note && NoteOf(now.message) == c.expectedNote &&
+                  type == c.expectedType;
+        }
+        if (!holds) {
+          applied[i] = false;
+          continue;
+        }
+      }
+      auto [it, added] = wanted.try_emplace(days[i], Wanted{i, {}});
+      if (added) order.push_back(days[i]);
+      it->second = Wanted{i, c.note ? StoredNote(*c.note) : std::string()};
+    }
+    if (wanted.empty()) return;
     const int quantity = file.ReadInteger(kRecords, kQuantity, 0);
     // Removals first, as DeleteRecord makes them: every record moves down by the number of
     // removed records before it, its lines unchanged. A day that is written keeps its last
@@ -431,6 +463,7 @@ void EventStore::ApplyNotes(const std::vector<NoteChange>& changes) {
     }
     if (count != quantity) file.WriteInteger(kRecords, kQuantity, count);
   });
+  return applied;
 }
 
 }  // namespace morvisto

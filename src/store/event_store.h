@@ -93,6 +93,8 @@ class EventStore {
     bool hasType = false;
   };
   RecordText TextOf(size_t i) const;
+  // The same of the record in section `ref` of a snapshot.
+  static RecordText TextIn(const Snapshot& snapshot, SectionRef ref);
 
   // Writes the record of the date, adding one when none exists (Quantity first, then Date,
   // Message and Type); an existing record gets its Message and Type replaced.
@@ -123,14 +125,21 @@ class EventStore {
   // Type, written as SaveRecord writes a record (Message and Type of the day's record replaced,
   // or a record added), or, without a note, the day's records removed as DeleteRecord removes
   // them.
+  // With `expect`, the change is made only while the day still holds what its maker saw: no
+  // note (NoNote), or the note `expectedNote` (as NoteOf reads it) with the Type `expectedType`
+  // ("0" for a record without one); a note saved meanwhile by someone else is never written over.
   struct NoteChange {
     Date date;
     std::optional<std::string> note;
     std::string type = "0";
+    enum class Expect { Anything, NoNote, Note } expect = Expect::Anything;
+    std::string expectedNote;
+    std::string expectedType = "0";
   };
   // Applies the changes in one write, in the order given (a later change of the same day wins).
+  // Answers, per change, whether it was made (false: its day no longer held what it expected).
   // Throws as SaveRecord; nothing is written then.
-  void ApplyNotes(const std::vector<NoteChange>& changes);
+  std::vector<bool> ApplyNotes(const std::vector<NoteChange>& changes);
 
   // "Sunday" of section "General": true when weeks start on Sunday (any number but 0).
   bool ReadSundayFirst() const;

@@ -97,17 +97,24 @@ Discovered Discover(DavClient& client, const QUrl& given) {
     principal = r->principal;
     base = wellKnown.url;
   }
+  auto elsewhere = [&](const QUrl& url) {
+    d.outcome = Discovered::Outcome::Elsewhere;
+    d.elsewhere = url;
+    return d;
+  };
   const QUrl principalUrl = base.resolved(QUrl(principal));
+  if (!SameOrigin(given, principalUrl)) return elsewhere(principalUrl);
   const Found p = Propfind(client, principalUrl, "0");
   if (Refused(p.answer)) return fail(p, {});
   const DavResource* pr = p.multi.ok ? Self(p) : nullptr;
   if (pr == nullptr || pr->home.isEmpty()) return fail(p, "no calendar home found");
   const QUrl home = AsCollection(p.url.resolved(QUrl(pr->home)));
+  if (!SameOrigin(given, home)) return elsewhere(home);
   const Found list = Propfind(client, home, "1");
   if (!list.multi.ok) return fail(list, "the calendar home cannot be listed");
   for (const DavResource& r : list.multi.resources) {
     const QUrl url = AsCollection(home.resolved(QUrl(r.href)));
-    if (url.path() == home.path() || !HoldsEvents(r)) continue;
+    if (!SameOrigin(given, url) || url.path() == home.path() || !HoldsEvents(r)) continue;
     d.choices.push_back({url, r.displayName});
   }
   if (d.choices.size() == 1) {

@@ -3,7 +3,8 @@
 // server's address, from which RFC 6764's /.well-known/caldav (redirects followed on the same
 // scheme, host and port only), DAV:current-user-principal and CALDAV:calendar-home-set lead to
 // the calendars that hold events. One is used; none: one named "Morvisto" is made (MKCALENDAR);
-// several: the caller lists them.
+// several: the caller lists them. Every URL it follows keeps the scheme, host and port it was
+// given.
 #pragma once
 
 #include <QString>
@@ -16,11 +17,13 @@ namespace morvisto::sync {
 
 struct Discovered {
   enum class Outcome {
-    Found,    // `calendar`
-    Made,     // `calendar`, made now
-    Several,  // `choices`
-    Refused,  // the server refused the user or password (401, 403 on the first request)
-    Failed,   // no answer, or an answer that is no CalDAV service (`why`, `answer`)
+    Found,      // `calendar`
+    Made,       // `calendar`, made now
+    Several,    // `choices`
+    Refused,    // the server refused the user or password (401, 403 on the first request)
+    Elsewhere,  // it names a principal, home or calendar on another server (`elsewhere`): the
+                // user and password are not taken there
+    Failed,     // no answer, or an answer that is no CalDAV service (`why`, `answer`)
   } outcome = Outcome::Failed;
   QUrl calendar;
   struct Choice {
@@ -30,6 +33,7 @@ struct Discovered {
   std::vector<Choice> choices;
   QUrl home;  // the calendar home the choices are in (Several), where MakeCalendar makes one
   QString why;
+  QUrl elsewhere;
   HttpAnswer answer;  // the answer that failed
 };
 

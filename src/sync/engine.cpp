@@ -70,13 +70,15 @@ bool Run::Prepare() {
     Fail(Exit::BadArgument, Problem::Kind::PlainHttp, {given.host().toStdString()});
     return false;
   }
-  if (url != m_state.url) {
-    // Another calendar: what was kept of the last one says nothing of it.
+  if (url != m_state.url || (!m_state.calendar.empty() &&
+                             !SameOrigin(given, QUrl(QString::fromStdString(m_state.calendar))))) {
+    // Another calendar (or a state naming one on another server than its URL): what was kept
+    // says nothing of it.
     SyncState fresh;
     fresh.user = m_state.user;
     fresh.passwordFile = m_state.passwordFile;
     fresh.url = url;
-    m_state.Reset(fresh);
+    m_state = fresh;
   }
   if (m_o.user) m_state.user = *m_o.user;
   if (m_o.passwordFile) m_state.passwordFile = *m_o.passwordFile;
@@ -133,6 +135,10 @@ bool Run::Prepare() {
         return false;
       case Discovered::Outcome::Refused:
         FailAnswer(d.answer, "PROPFIND", "");
+        return false;
+      case Discovered::Outcome::Elsewhere:
+        Fail(Exit::Unreachable, Problem::Kind::Redirected,
+             {Server(), d.elsewhere.toString().toStdString()});
         return false;
       case Discovered::Outcome::Failed:
         if (!d.answer.ok() || d.answer.status == 401 ||
@@ -233,11 +239,12 @@ SyncResult Run::Go() {
   for (const Planned& p : m_plan) m_result.summary.unchanged += p.action == Action::Nothing;
   if (m_progress) m_progress({0, m_total});
   if (!ApplyLocal() || !ApplyServer()) return m_result;
-  if (m_complete) m_state.token = m_listing.token;
+  const bool keepToken = m_complete && !m_unresolved;
+  if (keepToken) m_state.token = m_listing.token;
   // The token of the listing is from before this run's own writes: a server may leave out of
   // later answers a member made and removed since then. The token after them is taken when
   // what changed since the listing is only what this run wrote.
-  if (m_complete && m_wrote && !m_listing.token.empty()) {
+  if (keepToken && m_wrote && !m_listing.token.empty()) {
     std::map<std::string, std::string> known;
     for (const auto& [key, item] : m_state.items) known[key] = item.etag;
     const Listing after = ListChanges(*m_client, m_calendar, m_listing.token, known);

@@ -88,13 +88,16 @@ struct Problem {
 struct ChangeLine {
   int day = 0;  // serial day
   enum class Kind {
-    Sent,             // the note went to the server
-    Received,         // the server's note came here
-    DeletedOnServer,  // deleted on the server (it was deleted here)
-    DeletedHere,      // deleted here (it was deleted on the server)
-    KeptBoth,         // changed on both sides: the note holds both texts
-    NotSent,          // a write the server did not take (`status`): the next run tries again
-    ReadOnly,         // an event a note cannot hold: kept on the server and listed
+    Sent,              // the note went to the server
+    Received,          // the server's note came here
+    DeletedOnServer,   // deleted on the server (it was deleted here)
+    DeletedHere,       // deleted here (it was deleted on the server)
+    KeptBoth,          // changed on both sides: the note holds both texts
+    NotSent,           // a write the server did not take (`status`): the next run tries again
+    ReadOnly,          // an event a note cannot hold: kept on the server and listed
+    ChangedMeanwhile,  // the note here changed during the run: the next run takes it up
+    BothTooLong,       // changed on both sides, the texts together too long for a note: each
+                       // side keeps its own
   } kind = Kind::Sent;
   int status = 0;
   std::string href;  // ReadOnly: the event's path on the server (its day is 0 when it has none)

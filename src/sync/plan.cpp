@@ -4,6 +4,7 @@
 // ones.
 #include <algorithm>
 
+#include "store/record_values.h"
 #include "sync/run.h"
 
 namespace morvisto::sync::detail {
@@ -83,6 +84,7 @@ void Run::Decide() {
     Side here = Side::Deleted;
     if (local != m_local.end()) {
       p.local = local->second;
+      p.hasLocal = true;
       here = local->second.hash == item.localHash ? Side::Unchanged : Side::Changed;
     }
     Side there = Side::Unchanged;
@@ -106,6 +108,7 @@ void Run::Decide() {
     const bool same = here == Side::Changed && there == Side::Changed &&
                       p.local.note == p.server.note && p.local.type == p.server.type;
     p.action = sync::Decide(here, there, same);
+    KeepBothWhereTheyFit(p);
     if (p.action != Action::Forget && p.action != Action::DeleteLocal) bound.insert(day);
     if (p.action == Action::Nothing) {
       ++m_result.summary.unchanged;
@@ -159,9 +162,13 @@ void Run::Decide() {
     p.server = e;
     p.serverEtag = m_fetchedEtag[key];
     const bool here = local != m_local.end();
-    if (here) p.local = local->second;
+    if (here) {
+      p.local = local->second;
+      p.hasLocal = true;
+    }
     const bool same = here && p.local.note == e.note && p.local.type == e.type;
     p.action = sync::Decide(here ? Side::New : Side::Absent, Side::New, same);
+    KeepBothWhereTheyFit(p);
     bound.insert(*e.day);
     m_plan.push_back(std::move(p));
   }
@@ -174,9 +181,25 @@ void Run::Decide() {
     p.day = day;
     p.key = key;
     p.local = note;
+    p.hasLocal = true;
     p.action = Action::CreateServer;
     m_plan.push_back(std::move(p));
   }
+}
+
+void Run::KeepBothWhereTheyFit(Planned& p) {
+  if (p.action != Action::BothTexts || BothFit(p.local.note, p.server.note)) return;
+  // Both texts together are longer than a note holds: cutting would lose text, so each side
+  // keeps its own until one of them changes.
+  p.action = Action::Nothing;
+  m_unresolved = true;
+  Line(p.day, ChangeLine::Kind::BothTooLong);
+}
+
+bool BothFit(const std::string& local, const std::string& server) {
+  bool cut = false;
+  FitNote(BothTexts(local, server), &cut);
+  return !cut;
 }
 
 }  // namespace morvisto::sync::detail

@@ -35,8 +35,9 @@ struct LocalNote {
 struct Planned {
   Action action = Action::Nothing;
   int day = 0;
-  std::string key;         // the event's member key
-  LocalNote local;         // when the note exists here
+  std::string key;  // the event's member key
+  LocalNote local;
+  bool hasLocal = false;   // a note is here: `local`
   ServerEvent server;      // when the server's event was fetched
   std::string serverEtag;  // its ETag as fetched
   bool inState = false;
@@ -63,6 +64,8 @@ class Run {
   bool Prepare();
   bool List();
   void Decide();
+  // A conflict whose two texts do not fit in one note is left as it stands (BothTooLong).
+  void KeepBothWhereTheyFit(Planned& p);
   bool ApplyLocal();
   bool ApplyServer();
   bool Send(Planned& p);
@@ -100,10 +103,16 @@ class Run {
   std::map<int, LocalNote> m_local;  // day -> note
   std::set<int> m_untouchable;       // days whose records cannot travel
   std::vector<Planned> m_plan;
-  bool m_complete = true;      // every change of the run applied: the new token may be kept
+  bool m_complete = true;  // every change of the run applied: the new token may be kept
+  // A conflict left as it stands (BothTooLong): the run is in step as far as it can be, but the
+  // token stays, so that the next run sees the server's side as changed again.
+  bool m_unresolved = false;
   bool m_wrote = false;        // a server write was made
   bool m_hasPassword = false;  // a password was found
   int m_done = 0, m_total = 0;
 };
+
+// Whether the note "local | server" holds both texts whole.
+bool BothFit(const std::string& local, const std::string& server);
 
 }  // namespace morvisto::sync::detail

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "store/atomic_replace.h"
+#include "store/file_io.h"
 
 namespace morvisto::sync {
 namespace {
@@ -73,7 +74,6 @@ bool SyncState::Load(const std::string& path, std::string* why) {
     const std::string href = S(o.value("href"));
     if (!href.empty()) items[href] = std::move(item);
   }
-  m_stamp = StampOf(st);
   return true;
 }
 
@@ -107,8 +107,10 @@ std::string SyncState::Serialize() const {
   return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
-bool SyncState::Save(const std::string& path, std::string* why) {
+bool SyncState::Save(const std::string& statePath, std::string* why) {
   const std::string bytes = Serialize();
+  // A state file that is a symbolic link has the file it points to replaced, as the data file.
+  const std::string path = ResolveLinks(statePath);
   struct stat st {};
   const bool exists = stat(path.c_str(), &st) == 0;
   if (!exists) {
@@ -124,7 +126,6 @@ bool SyncState::Save(const std::string& path, std::string* why) {
       return false;
     }
   }
-  if (stat(path.c_str(), &st) == 0) m_stamp = StampOf(st);
   return true;
 }
 

@@ -14,8 +14,6 @@
 #include <optional>
 #include <string>
 
-#include "store/file_io.h"
-
 namespace morvisto::sync {
 
 struct StateItem {
@@ -44,20 +42,11 @@ struct SyncState {
   // Reads `path`; a missing file is an empty state. False (with `why`) when it exists and
   // cannot be read or is not a state file.
   bool Load(const std::string& path, std::string* why);
-  // Writes the whole state to `path` as a new copy. False (with `why`) when it cannot.
-  bool Save(const std::string& path, std::string* why);
+  // Writes the whole state to `statePath` as a new copy (the file a symbolic link there points
+  // to). False (with `why`) when it cannot.
+  bool Save(const std::string& statePath, std::string* why);
 
   std::string Serialize() const;
-
-  // Takes the content of `other`, keeping what this one knows of its file.
-  void Reset(const SyncState& other) {
-    const FileStamp stamp = m_stamp;
-    *this = other;
-    m_stamp = stamp;
-  }
-
- private:
-  FileStamp m_stamp;  // the file as last read or written
 };
 
 }  // namespace morvisto::sync

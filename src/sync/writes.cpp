@@ -29,6 +29,12 @@ bool Run::ApplyLocal() {
     for (Planned* p : batch) {
       EventStore::NoteChange c;
       c.date = DecodeDate(p->day);
+      // Made only while the note here is the one this run saw: one saved meanwhile (in the
+      // window, say) is never written over.
+      c.expect = p->hasLocal ? EventStore::NoteChange::Expect::Note
+                             : EventStore::NoteChange::Expect::NoNote;
+      c.expectedNote = p->local.note;
+      c.expectedType = p->local.type;
       if (p->action == Action::TakeServer) {
         c.note = p->server.note;
         c.type = p->server.type;
@@ -39,8 +45,9 @@ bool Run::ApplyLocal() {
       }
       changes.push_back(std::move(c));
     }
+    std::vector<bool> applied;
     try {
-      m_store->ApplyNotes(changes);
+      applied = m_store->ApplyNotes(changes);
     } catch (const StoreError& e) {
       m_result.storeError = e.message();
       Fail(Exit::FileError, Problem::Kind::DataUnwritable);
@@ -52,7 +59,12 @@ bool Run::ApplyLocal() {
     }
     for (size_t i = 0; i < batch.size(); ++i) {
       Planned& p = *batch[i];
-      if (p.action == Action::TakeServer) {
+      if (!applied[i]) {
+        // Changed here during the run: the next run decides it with that change.
+        p.action = Action::Nothing;
+        m_complete = false;
+        Line(p.day, ChangeLine::Kind::ChangedMeanwhile);
+      } else if (p.action == Action::TakeServer) {
         RecordInStep(p.key, p.day, p.server.note, p.server.type, p.serverEtag, p.server.fields,
                      p.server.uid);
         Line(p.day, ChangeLine::Kind::Received);
@@ -123,11 +135,27 @@ bool Run::Send(Planned& p) {
             ++m_result.summary.unchanged;
             return true;
           }
-          // Changed there meanwhile: both texts, here first.
+          // Changed there meanwhile: both texts, here first (when they fit in one note).
+          if (!BothFit(p.local.note, now.note)) {
+            m_unresolved = true;
+            Line(p.day, ChangeLine::Kind::BothTooLong);
+            return true;
+          }
           bool cut = false;
           const std::string both(FitNote(BothTexts(p.local.note, now.note), &cut));
+          EventStore::NoteChange c;
+          c.date = DecodeDate(p.day);
+          c.note = both;
+          c.type = p.local.type;
+          c.expect = EventStore::NoteChange::Expect::Note;
+          c.expectedNote = p.local.note;
+          c.expectedType = p.local.type;
           try {
-            m_store->ApplyNotes({{DecodeDate(p.day), both, p.local.type}});
+            if (!m_store->ApplyNotes({c}).front()) {
+              m_complete = false;
+              Line(p.day, ChangeLine::Kind::ChangedMeanwhile);
+              return true;
+            }
           } catch (const StoreError& e) {
             m_result.storeError = e.message();
             Fail(Exit::FileError, Problem::Kind::DataUnwritable);

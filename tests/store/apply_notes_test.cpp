@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 
 #include "store/event_store.h"
@@ -81,6 +82,38 @@ TEST(ApplyNotesTest, OneWriteEndsAsChangesMadeOneByOne) {
     EXPECT_NE(bytes.find("; a comment kept"), std::string::npos) << trace;
     EXPECT_NE(bytes.find("Sunday=1"), std::string::npos) << trace;
   }
+}
+
+TEST(ApplyNotesTest, AnExpectedNoteThatChangedMeanwhileIsNotWrittenOver) {
+  test::TempDir dir;
+  WriteFile(dir.File("a.ini"), StartFile());
+  EventStore store(dir.File("a.ini"), Format());
+  using E = EventStore::NoteChange::Expect;
+  auto change = [](Date d, std::optional<std::string> note, E expect, std::string expectedNote,
+                   std::string expectedType) {
+    EventStore::NoteChange c;
+    c.date = d;
+    c.note = std::move(note);
+    c.expect = expect;
+    c.expectedNote = std::move(expectedNote);
+    c.expectedType = std::move(expectedType);
+    return c;
+  };
+  const std::vector<bool> applied = store.ApplyNotes({
+      change({1998, 3, 2}, "two new", E::Note, "two", "12.week"),    // holds
+      change({1998, 3, 4}, "four new", E::Note, "four!", "0"),       // another text now
+      change({1998, 3, 5}, std::nullopt, E::Note, "five", "0"),      // another Type now
+      change({1998, 3, 6}, "six", E::NoNote, "", "0"),               // none there: holds
+      change({1998, 3, 1}, "one new", E::NoNote, "", "0"),           // one is there
+      change({1998, 3, 1}, "one newer", E::Note, "one again", "0"),  // its last record
+  });
+  EXPECT_EQ(applied, (std::vector<bool>{true, false, false, true, false, true}));
+  EventStore again(dir.File("a.ini"), Format());
+  EXPECT_EQ(again.FindRecord(1998, 3, 2)->message, "two new");
+  EXPECT_EQ(again.FindRecord(1998, 3, 4)->message, "four");
+  EXPECT_TRUE(again.FindRecord(1998, 3, 5));
+  EXPECT_EQ(again.FindRecord(1998, 3, 6)->message, "six");
+  EXPECT_EQ(again.FindRecord(1998, 3, 1)->message, "one newer");
 }
 
 TEST(ApplyNotesTest, NoChangeWritesNothing) {

@@ -184,6 +184,14 @@ TEST_F(BadInputTest, ARedirectToAnotherHostIsNotFollowed) {
   EXPECT_NE(r.problem.parts.at(1).find("127.0.0.2"), std::string::npos);
 }
 
+TEST_F(BadInputTest, APrincipalOnAnotherHostIsNotFollowed) {
+  BadServer server("elsewhere");
+  SyncResult r = Sync(server, [](SyncOptions& o) { o.url = o.url->substr(0, o.url->size() - 4); });
+  EXPECT_EQ(r.exit, Exit::Unreachable);
+  ASSERT_EQ(r.problem.kind, Problem::Kind::Redirected);
+  EXPECT_NE(r.problem.parts.at(1).find("127.0.0.2"), std::string::npos);
+}
+
 TEST_F(BadInputTest, AServerThatNeverAnswers) {
   BadServer server("stall");
   QElapsedTimer clock;

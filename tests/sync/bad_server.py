@@ -79,6 +79,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(207, "this <is not> XML at all &", [("Content-Type", "application/xml")])
             return
         xml = [("Content-Type", "application/xml; charset=utf-8")]
+        if SCENARIO == "elsewhere":
+            # No calendar here, and a principal on another host.
+            self.send(207, multistatus(
+                "<d:response><d:href>%s</d:href><d:propstat><d:prop><d:current-user-principal>"
+                "<d:href>http://127.0.0.2:%d/principal/</d:href></d:current-user-principal>"
+                "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+                % (self.path, self.server.server_port)), xml)
+            return
         if self.command == "PROPFIND" and self.headers.get("Depth") == "0":
             self.send(207, multistatus(
                 "<d:response><d:href>/cal/</d:href><d:propstat><d:prop><d:resourcetype>"

@@ -41,7 +41,11 @@ std::map<int, std::pair<std::string, std::string>> SyncFixture::Notes() const {
 
 void SyncFixture::SetNote(const Date& d, const std::string& note, const std::string& type) {
   EventStore store(DataFile(), Format());
-  store.ApplyNotes({{d, note, type}});
+  EventStore::NoteChange c;
+  c.date = d;
+  c.note = note;
+  c.type = type;
+  store.ApplyNotes({c});
 }
 
 void SyncFixture::DeleteNote(const Date& d) {

@@ -185,6 +185,31 @@ TEST_P(SyncServerTest, EditsOnBothSidesKeepBothTexts) {
   EXPECT_TRUE(Sync().changes.empty());
 }
 
+TEST_P(SyncServerTest, BothTextsTooLongForOneNoteStayEachOnItsSide) {
+  WriteNotes({{{2027, 1, 15}, "Dentist"}});
+  ASSERT_EQ(Sync().exit, Exit::InStep);
+  const std::string here(1100, 'h'), there(1100, 't');
+  SetNote({2027, 1, 15}, here);
+  std::string body = Body(OwnHref({2027, 1, 15}));
+  body.replace(body.find("SUMMARY:Dentist"), 15, "SUMMARY:" + there);
+  ASSERT_EQ(Put(NameOf(OwnHref({2027, 1, 15})), body) / 100, 2);
+  for (int run = 0; run < 2; ++run) {
+    const SyncResult r = Sync();
+    ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+    ASSERT_EQ(r.changes.size(), 1u);
+    EXPECT_EQ(r.changes[0].kind, ChangeLine::Kind::BothTooLong);
+    EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 15)).first, here);
+    EXPECT_EQ(Line(Body(OwnHref({2027, 1, 15})), "SUMMARY"), there);
+  }
+  // A shorter text here lets both go into one note.
+  SetNote({2027, 1, 15}, "short");
+  const SyncResult r = Sync();
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(r.summary.keptBoth, 1);
+  EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 15)).first, "short | " + there);
+  EXPECT_TRUE(Sync().changes.empty());
+}
+
 TEST_P(SyncServerTest, AChangeWinsOverADeletionOnTheOtherSide) {
   WriteNotes({{{2027, 1, 15}, "kept there"}, {{2027, 1, 16}, "kept here"}});
   ASSERT_EQ(Sync().exit, Exit::InStep);
@@ -234,6 +259,44 @@ TEST_P(SyncServerTest, AServerChangeBetweenTheListingAndTheWriteIsNotOverwritten
   EXPECT_EQ(Line(Body(OwnHref({2027, 1, 15})), "SUMMARY"), "a here | a there");
   EXPECT_EQ(Line(Body(OwnHref({2027, 1, 16})), "SUMMARY"), "b here | b there");
   EXPECT_EQ(Members().size(), 2u);
+  EXPECT_TRUE(Sync().changes.empty());
+}
+
+TEST_P(SyncServerTest, ANoteSavedHereDuringTheRunIsNotWrittenOver) {
+  WriteNotes({{{2027, 1, 15}, "a"}});
+  ASSERT_EQ(Sync().exit, Exit::InStep);
+  std::string body = Body(OwnHref({2027, 1, 15}));
+  body.replace(body.find("SUMMARY:a"), 9, "SUMMARY:a there");
+  ASSERT_EQ(Put(NameOf(OwnHref({2027, 1, 15})), body) / 100, 2);
+  ASSERT_EQ(
+      Put("new.ics", EventBody("new@x", "DTSTART;VALUE=DATE:20270116\r\nSUMMARY:b there\r\n")) /
+          100,
+      2);
+  bool saved = false;
+  m_progress = [&](const SyncProgress&) {
+    // After the run decided to take both from the server, the window saves both days.
+    if (saved) return;
+    saved = true;
+    SetNote({2027, 1, 15}, "a here");
+    SetNote({2027, 1, 16}, "b here");
+  };
+  SyncResult r = Sync();
+  m_progress = {};
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(r.exit, Exit::Unreachable) << Summary(r);
+  EXPECT_EQ(r.summary.received, 0);
+  EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 15)).first, "a here");
+  EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 16)).first, "b here");
+  // The next run has both changes before it.
+  r = Sync();
+  ASSERT_EQ(r.exit, Exit::InStep) << Summary(r);
+  EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 15)).first, "a here | a there");
+  // The other event on the 16th is now a second one on a noted day: it stays as it is,
+  // read-only, and the note goes up beside it.
+  EXPECT_EQ(Notes().at(EncodeDate(2027, 1, 16)).first, "b here");
+  EXPECT_EQ(Line(Body(m_calendar.path(QUrl::FullyDecoded).toStdString() + "new.ics"), "SUMMARY"),
+            "b there");
+  EXPECT_EQ(Line(Body(OwnHref({2027, 1, 16})), "SUMMARY"), "b here");
   EXPECT_TRUE(Sync().changes.empty());
 }
 
