@@ -893,6 +893,10 @@ nicht lesen oder schreiben, 2 ein falsches Argument.</translation>
             <source>The account cannot be forgotten: %1</source>
             <translation>Das Konto kann nicht vergessen werden: %1</translation>
         </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>Der Server verweist auf einen anderen Server (%1); das Passwort wird dort nicht gegeben. Schreiben Sie diese Adresse, wenn Sie ihr vertrauen.</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>

@@ -891,6 +891,10 @@ puede leer o escribir, 2 un argumento incorrecto.</translation>
             <source>The account cannot be forgotten: %1</source>
             <translation>No se puede olvidar la cuenta: %1</translation>
         </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>El servidor remite a otro servidor (%1); allí no se da la contraseña. Escriba esa dirección si confía en ella.</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>

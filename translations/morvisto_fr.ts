@@ -893,6 +893,10 @@ le programme et copiez-la sur MORVISTO.INI.</translation>
             <source>The account cannot be forgotten: %1</source>
             <translation>Le compte ne peut pas être oublié : %1</translation>
         </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>Le serveur renvoie vers un autre serveur (%1) ; le mot de passe n'y est pas donné. Écrivez cette adresse si vous lui faites confiance.</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>

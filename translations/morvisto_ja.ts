@@ -890,6 +890,10 @@ MORVISTO.INI に上書きコピーしてください。</translation>
             <source>The account cannot be forgotten: %1</source>
             <translation>アカウントを消去できません: %1</translation>
         </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>サーバーが別のサーバー（%1）を示しています。パスワードはそこには渡しません。信頼できる場合はそのアドレスを入力してください。</translation>
+        </message>
     </context>
     <context>
         <name>morvisto::ui::TForm1</name>

@@ -73,6 +73,12 @@ Probe ProbeAccount(const QString& text, const QString& user, const QString& pass
       p.outcome = Probe::Outcome::Several;
       p.found = d;
       return p;
+    case Discovered::Outcome::Elsewhere:
+      // Not followed with the user's password: the user decides whether to trust it.
+      p.outcome = Probe::Outcome::Elsewhere;
+      p.found = d;
+      p.why = d.elsewhere.toString();
+      return p;
     case Discovered::Outcome::Refused:
     case Discovered::Outcome::Failed:
       break;
@@ -100,10 +106,7 @@ bool SaveAccount(const std::string& dataFile, const Account& account, int lockWa
   }
   SyncState state;
   if (!state.Load(path, why)) return false;
-  if (state.calendar != account.calendar) {
-    SyncState fresh;
-    state.Reset(fresh);
-  }
+  if (state.calendar != account.calendar) state = SyncState{};
   state.url = account.calendar;
   state.calendar = account.calendar;
   state.user = account.user;

@@ -27,6 +27,7 @@ struct Probe {
     Timeout,
     Tls,         // the certificate failed verification (`why`)
     NoCalendar,  // the server answered, but is no CalDAV service there (`why`)
+    Elsewhere,   // it names a calendar on another server (`why`), not followed
     Cancelled,
   } outcome = Outcome::Unreachable;
   Discovered found;

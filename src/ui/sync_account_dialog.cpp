@@ -70,6 +70,11 @@ QString Words(const sync::Probe& p) {
       return Tr(QT_TRANSLATE_NOOP("morvisto::ui::SyncAccountDialog",
                                   "No calendar service was found at this address.")) +
              (p.why.isEmpty() ? QString() : "\n(" + p.why + ")");
+    case O::Elsewhere:
+      return Tr(QT_TRANSLATE_NOOP("morvisto::ui::SyncAccountDialog",
+                                  "The server sends to another server (%1); the password is not "
+                                  "given there. Write that address if you trust it."))
+          .arg(p.why);
     case O::Cancelled:
       return Tr(QT_TRANSLATE_NOOP("morvisto::ui::SyncAccountDialog", "Stopped."));
     case O::Found:
