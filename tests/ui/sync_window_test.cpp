@@ -261,15 +261,16 @@ class SyncWindowTest : public QObject {
                   "[Records]\nQuantity=1\n[Events0]\nDate=18/01/2027\nMessage= Here\nType=0\n");
       const QUrl calendar = MakeFreshCalendar(server, "both");
       QCOMPARE(Put(server, calendar, "morvisto-20270118.ics",
-                   Event("elsewhere-18", "DTSTART;VALUE=DATE:20270118\r\n"
-                                         "DTEND;VALUE=DATE:20270119\r\nSUMMARY:There\r\n")),
+                   Event("elsewhere-18",
+                         "DTSTART;VALUE=DATE:20270118\r\n"
+                         "DTEND;VALUE=DATE:20270119\r\nSUMMARY:There\r\n")),
                201);
       std::string why;
-      QVERIFY(morvisto::sync::SaveAccount(
-          forms.DataFile(),
-          {calendar.toString().toStdString(), server.user.toStdString(),
-           server.passwordFile.toStdString()},
-          2000, &why));
+      QVERIFY(
+          morvisto::sync::SaveAccount(forms.DataFile(),
+                                      {calendar.toString().toStdString(), server.user.toStdString(),
+                                       server.passwordFile.toStdString()},
+                                      2000, &why));
       auto* sync = Form1->Sync();
       sync->AccountChanged();
       QVERIFY(QTest::qWaitFor([&] { return sync->Runs() >= 1 && !sync->Running(); }, kWaitMs));
