@@ -85,7 +85,8 @@ void BackgroundSync::Begin() {
   const std::optional<sync::Account> account = m_account;
   if (!account) return;
   m_cancel = false;
-  Say(Tr(QT_TRANSLATE_NOOP("morvisto::ui::BackgroundSync", "Syncing…")), m_detail);
+  // The last error stays shown until a run succeeds.
+  if (m_error.isEmpty()) Say(Tr(QT_TRANSLATE_NOOP("morvisto::ui::BackgroundSync", "Syncing…")), {});
   if (!account->passwordFile.empty()) {
     Launch(std::nullopt);
     return;
