@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window's target while it syncs (scripts/bench): a first sync of 1,000 notes with the local
-// Radicale server runs in the window's background, and meanwhile the window's thread never
-// stalls longer than one frame (16.7 ms at 60 Hz): neither between two ticks of a 4 ms timer nor
-// in a change of month made every 50 ms. Printed with "holds" or "MISSED".
+// Radicale server runs in the window's background, sending them, then in a window on another
+// data file, receiving them; meanwhile the window's thread never stalls longer than one frame
+// (16.7 ms at 60 Hz): neither between two ticks of a 4 ms timer nor in a change of month made
+// every 50 ms. Printed with "holds" or "MISSED".
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,46 +89,63 @@ int main(int argc, char* argv[]) {
   sync::SaveAccount(env.DataFile(), {calendar.toString().toStdString(), user, passwordFile}, 2000,
                     &why);
 
-  ui::CreateForms();
-  ui::Form1->show();
-  ui::BackgroundSync* sync = ui::Form1->Sync();
-  sync->SetIntervalMs(0);
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = clock.nsecsElapsed(), longestGap = 0, longestMonth = 0, lastMonth = 0;
-  int months = 0;
-  QTimer tick;
-  tick.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    if (sync->Running()) longestGap = std::max(longestGap, now - last);
-    last = now;
-    if (sync->Running() && now - lastMonth > 50'000'000) {
-      lastMonth = now;
-      QElapsedTimer one;
-      one.start();
-      ui::Form1->MonthButton(months++ % 12)->click();
-      longestMonth = std::max(longestMonth, one.nsecsElapsed());
+  // One window on the data file while its first sync runs: the longest gap between ticks of the
+  // window's thread (until the tick after the run's end, whose refresh of the grid counts too)
+  // and the longest change of month.
+  auto measure = [&](const char* what) {
+    ui::CreateForms();
+    ui::Form1->show();
+    ui::BackgroundSync* sync = ui::Form1->Sync();
+    sync->SetIntervalMs(0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed(), longestGap = 0, longestMonth = 0, lastMonth = 0;
+    int months = 0;
+    bool measuring = true;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      const qint64 now = clock.nsecsElapsed();
+      if (measuring) {
+        longestGap = std::max(longestGap, now - last);
+        if (sync->Runs() > 0) measuring = false;
+      }
+      last = now;
+      if (measuring && now - lastMonth > 50'000'000) {
+        lastMonth = now;
+        QElapsedTimer one;
+        one.start();
+        ui::Form1->MonthButton(months++ % 12)->click();
+        longestMonth = std::max(longestMonth, one.nsecsElapsed());
+      }
+    });
+    tick.start(4);
+    QElapsedTimer whole;
+    whole.start();
+    // The first sync starts by itself once the window is up.
+    while (measuring && whole.elapsed() < 600'000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-  });
-  tick.start(4);
-  QElapsedTimer whole;
-  whole.start();
-  // The first sync starts by itself once the window is up.
-  while (sync->Runs() == 0 && whole.elapsed() < 600'000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  tick.stop();
-  std::printf(
-      "window: first sync of 1,000 notes took %.1f s (%d sent; %s), %d month changes "
-      "during it\n",
-      whole.elapsed() / 1000.0, sync->LastResult().summary.sent,
-      sync->Status().toUtf8().constData(), months);
-  // The gap includes the timer's own 4 ms.
-  Line("window thread: longest gap between 4 ms ticks during the sync", longestGap / 1e6, 16.7,
-       "ms");
-  Line("window thread: longest month change during the sync", longestMonth / 1e6, 16.7, "ms");
-  ui::DestroyForms();
+    tick.stop();
+    const sync::SyncSummary& done = sync->LastResult().summary;
+    std::printf("window: %s took %.1f s (%d sent, %d received; %s), %d month changes during it\n",
+                what, whole.elapsed() / 1000.0, done.sent, done.received,
+                sync->Status().toUtf8().constData(), months);
+    // The gap includes the timer's own 4 ms.
+    Line(std::string("window thread: longest gap between 4 ms ticks, ") + what, longestGap / 1e6,
+         16.7, "ms");
+    Line(std::string("window thread: longest month change, ") + what, longestMonth / 1e6, 16.7,
+         "ms");
+    ui::DestroyForms();
+  };
+  measure("1,000 notes sent");
+  // Another data file on the same calendar: the 1,000 notes arrive in the window.
+  const QString other = work + "other/";
+  QDir().mkpath(other);
+  ui::Env().dataDir = other.toStdString();
+  sync::SaveAccount(ui::Env().DataFile(), {calendar.toString().toStdString(), user, passwordFile},
+                    2000, &why);
+  measure("1,000 notes received");
   QProcess::execute("bash", {MORVISTO_CALDAV_SERVERS_SH, "stop", dir});
   return g_missed == 0 ? 0 : 1;
 }
