@@ -216,6 +216,30 @@ class SyncWindowTest : public QObject {
     QVERIFY(Form1->Store().FindRecord(2027, 1, 14).has_value());
   }
 
+  // A server that never answers: Cancel ends the look at it, the dialog stays, nothing is kept.
+  void cancelStopsTheLookAtTheServer() {
+    const CaldavServer server = CaldavServers().front();
+    FaultyProxy proxy(server, FaultyProxy::Fault::Stall, 0);
+    Forms forms;
+    SyncAccountDialog dialog(Form1);
+    dialog.show();
+    Child<QLineEdit>(&dialog, "ServerEdit")->setText(proxy.root().toString());
+    Child<QLineEdit>(&dialog, "UserEdit")->setText(server.user);
+    Child<QRadioButton>(&dialog, "InFile")->setChecked(true);
+    Child<QLineEdit>(&dialog, "PasswordFileEdit")->setText(server.passwordFile);
+    Child<QPushButton>(&dialog, "ConnectButton")->click();
+    QVERIFY(dialog.Busy());
+    QVERIFY(Child<QWidget>(&dialog, "BusyBar")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !proxy.requests().isEmpty(); }, kWaitMs));
+    Child<QPushButton>(&dialog, "CancelButton")->click();
+    // Well before the 30 s a request may take.
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.Busy(); }, 10000));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(StatusOf(dialog), QString("Stopped."));
+    QVERIFY(!Child<QWidget>(&dialog, "BusyBar")->isVisible());
+    QVERIFY(!morvisto::test::FileExists(morvisto::sync::SyncState::PathFor(forms.DataFile())));
+  }
+
   void serverNoteArrivesAndWindowNoteLeaves() {
     for (const CaldavServer& server : CaldavServers()) {
       Forms forms(QDate(2027, 1, 10));
