@@ -24,7 +24,7 @@ install_missing() {
 # Building and starting the program (scripts/run). libxkbcommon-dev lets Qt's CMake files find
 # XKB, which they otherwise report as missing on every configure.
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-              libical-dev libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+              libical-dev qtkeychain-qt6-dev libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # Building and testing, the Debian package and its checks included (dpkg-checkbuilddeps always
 # asks for build-essential, which dpkg-dev only recommends); the format check; the accessibility
@@ -34,11 +34,12 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 # entry's test asks xdg-mime (xdg-utils) what opens a calendar, and the test of a calendar file
 # opened with the program presses its keys with xdotool; the CalDAV sync tests run against real
 # Radicale and Xandikos servers (their Python is /usr/bin/python3, which also runs the tests'
-# proxy).
+# proxy); the window's account tests keep the password in a real keyring (gnome-keyring-daemon
+# on a private bus).
 BUILD_PACKAGES=("${RUN_PACKAGES[@]}" build-essential libgtest-dev fonts-dejavu-core desktop-file-utils
                 xdg-utils appstream dpkg-dev debhelper lintian clang-format
                 xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core poppler-utils zsh bash-completion
-                python3 radicale xandikos)
+                python3 radicale xandikos gnome-keyring)
 
 # The benchmarks (scripts/bench runs them; scripts/test builds them so that a break shows).
 BENCH_PACKAGES=(libbenchmark-dev libinih-dev)

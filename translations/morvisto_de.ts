@@ -793,6 +793,236 @@ Importieren gedrückt wird).</translation>
         </message>
     </context>
     <context>
+        <name>morvisto::ui::BackgroundSync</name>
+        <message>
+            <source>Syncing…</source>
+            <translation>Synchronisiere…</translation>
+        </message>
+        <message>
+            <source>Synced %1</source>
+            <translation>Synchronisiert %1</translation>
+        </message>
+        <message>
+            <source>Synced %1, %2 not sent</source>
+            <translation>Synchronisiert %1, %2 nicht gesendet</translation>
+        </message>
+        <message>
+            <source>%1: both texts kept</source>
+            <translation>%1: beide Texte behalten</translation>
+        </message>
+        <message>
+            <source>Another copy of the program is syncing this data file.</source>
+            <translation>Eine andere Kopie des Programms synchronisiert diese Datendatei.</translation>
+        </message>
+        <message>
+            <source>A sync is already running</source>
+            <translation>Eine Synchronisation läuft bereits</translation>
+        </message>
+        <message>
+            <source>The server %1 refused the user or the password.</source>
+            <translation>Der Server %1 hat den Benutzer oder das Passwort abgelehnt.</translation>
+        </message>
+        <message>
+            <source>Password refused</source>
+            <translation>Passwort abgelehnt</translation>
+        </message>
+        <message>
+            <source>The server %1 asks for a password and none was found; give it in Calendar account.</source>
+            <translation>Der Server %1 verlangt ein Passwort, aber keins wurde gefunden; geben Sie es unter Kalenderkonto an.</translation>
+        </message>
+        <message>
+            <source>No password</source>
+            <translation>Kein Passwort</translation>
+        </message>
+        <message>
+            <source>The server %1 cannot be reached: %2</source>
+            <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+        </message>
+        <message>
+            <source>Server not reachable</source>
+            <translation>Server nicht erreichbar</translation>
+        </message>
+        <message>
+            <source>The secure connection to %1 failed its check: %2</source>
+            <translation>Die sichere Verbindung zu %1 hat die Prüfung nicht bestanden: %2</translation>
+        </message>
+        <message>
+            <source>Certificate not trusted</source>
+            <translation>Zertifikat nicht vertrauenswürdig</translation>
+        </message>
+        <message>
+            <source>Stopped before deleting %1 of %2 items; nothing was changed. If that is meant, run morvisto --caldav-sync --caldav-confirm-deletes.</source>
+            <translation>Angehalten, bevor %1 von %2 Einträgen gelöscht wurden; nichts wurde geändert. Wenn das gewollt ist, führen Sie morvisto --caldav-sync --caldav-confirm-deletes aus.</translation>
+        </message>
+        <message>
+            <source>Stopped: many deletions</source>
+            <translation>Angehalten: viele Löschungen</translation>
+        </message>
+        <message>
+            <source>Sync stopped</source>
+            <translation>Synchronisation angehalten</translation>
+        </message>
+        <message>
+            <source>Sync: a file cannot be used</source>
+            <translation>Synchronisation: eine Datei ist nicht nutzbar</translation>
+        </message>
+        <message>
+            <source>The sync with %1 failed; the next one tries again.</source>
+            <translation>Die Synchronisation mit %1 ist fehlgeschlagen; die nächste versucht es erneut.</translation>
+        </message>
+        <message>
+            <source>Sync failed</source>
+            <translation>Synchronisation fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::SyncAccountDialog</name>
+        <message>
+            <source>This is not a server address. Write it as https://server.example/ (a user or password does not belong in it).</source>
+            <translation>Das ist keine Serveradresse. Schreiben Sie sie als https://server.example/ (ohne Benutzer oder Passwort darin).</translation>
+        </message>
+        <message>
+            <source>The address starts with http://, so the password would travel readable. Use https:// (plain http only to this computer).</source>
+            <translation>Die Adresse beginnt mit http://, das Passwort würde lesbar übertragen. Verwenden Sie https:// (einfaches http nur zu diesem Computer).</translation>
+        </message>
+        <message>
+            <source>The server refused the user or the password. Check both and try again.</source>
+            <translation>Der Server hat den Benutzer oder das Passwort abgelehnt. Prüfen Sie beides und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The server asks for a user and a password.</source>
+            <translation>Der Server verlangt einen Benutzer und ein Passwort.</translation>
+        </message>
+        <message>
+            <source>The server cannot be reached. Check the address and the network connection.</source>
+            <translation>Der Server ist nicht erreichbar. Prüfen Sie die Adresse und die Netzwerkverbindung.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+        </message>
+        <message>
+            <source>The server's certificate could not be verified, so the connection is not safe. Nothing was sent.</source>
+            <translation>Das Zertifikat des Servers konnte nicht geprüft werden, die Verbindung ist nicht sicher. Nichts wurde gesendet.</translation>
+        </message>
+        <message>
+            <source>No calendar service was found at this address.</source>
+            <translation>Unter dieser Adresse wurde kein Kalenderdienst gefunden.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Angehalten.</translation>
+        </message>
+        <message>
+            <source>Calendar account</source>
+            <translation>Kalenderkonto</translation>
+        </message>
+        <message>
+            <source>Server &amp;address:</source>
+            <translation>Server&amp;adresse:</translation>
+        </message>
+        <message>
+            <source>&amp;User:</source>
+            <translation>&amp;Benutzer:</translation>
+        </message>
+        <message>
+            <source>&amp;Password:</source>
+            <translation>&amp;Passwort:</translation>
+        </message>
+        <message>
+            <source>Keep the password in the &amp;keyring</source>
+            <translation>Passwort im &amp;Schlüsselbund aufbewahren</translation>
+        </message>
+        <message>
+            <source>Read the password from a &amp;file:</source>
+            <translation>Passwort aus einer &amp;Datei lesen:</translation>
+        </message>
+        <message>
+            <source>Password file</source>
+            <translation>Passwortdatei</translation>
+        </message>
+        <message>
+            <source>C&amp;alendar:</source>
+            <translation>K&amp;alender:</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Looking at the server</source>
+            <translation>Server wird abgefragt</translation>
+        </message>
+        <message>
+            <source>C&amp;onnect</source>
+            <translation>&amp;Verbinden</translation>
+        </message>
+        <message>
+            <source>&amp;Disconnect</source>
+            <translation>&amp;Trennen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Connected to %1.</source>
+            <translation>Verbunden mit %1.</translation>
+        </message>
+        <message>
+            <source>This desktop has no keyring (Secret Service) to keep the password in. Put the password on the first line of a file that only you may read (chmod 600) and name that file here; a ~/.netrc entry of the server works too.</source>
+            <translation>Diese Arbeitsumgebung hat keinen Schlüsselbund (Secret Service) für das Passwort. Schreiben Sie das Passwort in die erste Zeile einer Datei, die nur Sie lesen dürfen (chmod 600), und geben Sie diese Datei hier an; ein Eintrag des Servers in ~/.netrc geht auch.</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one.</source>
+            <translation>Der Server hat mehrere Kalender: Wählen Sie einen.</translation>
+        </message>
+        <message>
+            <source>Others may read the password file: make it readable by you only (chmod 600).</source>
+            <translation>Andere dürfen die Passwortdatei lesen: Machen Sie sie nur für Sie lesbar (chmod 600).</translation>
+        </message>
+        <message>
+            <source>The password file cannot be read: %1</source>
+            <translation>Die Passwortdatei kann nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>Looking at the server…</source>
+            <translation>Server wird abgefragt…</translation>
+        </message>
+        <message>
+            <source>A new calendar &quot;Morvisto&quot;</source>
+            <translation>Ein neuer Kalender „Morvisto“</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one, then Connect.</source>
+            <translation>Der Server hat mehrere Kalender: Wählen Sie einen und dann Verbinden.</translation>
+        </message>
+        <message>
+            <source>The account cannot be kept: %1</source>
+            <translation>Das Konto kann nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>The keyring did not keep the password: %1</source>
+            <translation>Der Schlüsselbund hat das Passwort nicht gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>Disconnect from the calendar? The notes stay here; the password and what was synced are forgotten.</source>
+            <translation>Vom Kalender trennen? Die Notizen bleiben hier; das Passwort und der Synchronisationsstand werden vergessen.</translation>
+        </message>
+        <message>
+            <source>The account cannot be forgotten: %1</source>
+            <translation>Das Konto kann nicht vergessen werden: %1</translation>
+        </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>Der Server verweist auf einen anderen Server (%1); das Passwort wird dort nicht gegeben. Schreiben Sie diese Adresse, wenn Sie ihr vertrauen.</translation>
+        </message>
+    </context>
+    <context>
         <name>morvisto::ui::TForm1</name>
         <message>
             <source>&amp;Options...</source>
@@ -833,6 +1063,14 @@ Importieren gedrückt wird).</translation>
         <message>
             <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
             <translation>Die Notiz vom %1 wurde seitdem außerhalb dieses Fensters geändert (von einer anderen Kopie des Programms oder in der Datendatei selbst). Sie bleibt, wie sie ist: Diese Änderung lässt sich nicht wiederherstellen.</translation>
+        </message>
+        <message>
+            <source>&amp;Sync now</source>
+            <translation>Jetzt &amp;synchronisieren</translation>
+        </message>
+        <message>
+            <source>&amp;Calendar account...</source>
+            <translation>&amp;Kalenderkonto...</translation>
         </message>
     </context>
     <context>
@@ -876,6 +1114,25 @@ Importieren gedrückt wird).</translation>
         <message>
             <source>The note is full: it can hold %1 characters, including one blank per line.</source>
             <translation>Die Notiz ist voll: Sie fasst %1 Zeichen, ein Leerzeichen je Zeile mitgezählt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::TFormOptions</name>
+        <message>
+            <source>S&amp;ync:</source>
+            <translation>S&amp;ync:</translation>
+        </message>
+        <message>
+            <source>never by itself</source>
+            <translation>nie von selbst</translation>
+        </message>
+        <message>
+            <source>every %1 minutes</source>
+            <translation>alle %1 Minuten</translation>
+        </message>
+        <message>
+            <source>Sync with the calendar</source>
+            <translation>Mit dem Kalender synchronisieren</translation>
         </message>
     </context>
     <context>
@@ -1127,6 +1384,18 @@ Importieren gedrückt wird).</translation>
         <message>
             <source>Open the data file</source>
             <translation>Datendatei öffnen</translation>
+        </message>
+        <message>
+            <source>%1; calendar events: %2</source>
+            <translation>%1; Kalendertermine: %2</translation>
+        </message>
+        <message>
+            <source>; </source>
+            <translation>; </translation>
+        </message>
+        <message>
+            <source>Calendar events (read-only)</source>
+            <translation>Kalendertermine (schreibgeschützt)</translation>
         </message>
     </context>
     <context>

@@ -789,6 +789,236 @@ FILE (no se añade nada antes de pulsar Importar).</translation>
         </message>
     </context>
     <context>
+        <name>morvisto::ui::BackgroundSync</name>
+        <message>
+            <source>Syncing…</source>
+            <translation>Sincronizando…</translation>
+        </message>
+        <message>
+            <source>Synced %1</source>
+            <translation>Sincronizado %1</translation>
+        </message>
+        <message>
+            <source>Synced %1, %2 not sent</source>
+            <translation>Sincronizado %1, %2 sin enviar</translation>
+        </message>
+        <message>
+            <source>%1: both texts kept</source>
+            <translation>%1: se guardaron ambos textos</translation>
+        </message>
+        <message>
+            <source>Another copy of the program is syncing this data file.</source>
+            <translation>Otra copia del programa está sincronizando este archivo de datos.</translation>
+        </message>
+        <message>
+            <source>A sync is already running</source>
+            <translation>Ya hay una sincronización en curso</translation>
+        </message>
+        <message>
+            <source>The server %1 refused the user or the password.</source>
+            <translation>El servidor %1 rechazó el usuario o la contraseña.</translation>
+        </message>
+        <message>
+            <source>Password refused</source>
+            <translation>Contraseña rechazada</translation>
+        </message>
+        <message>
+            <source>The server %1 asks for a password and none was found; give it in Calendar account.</source>
+            <translation>El servidor %1 pide una contraseña y no se encontró ninguna; indíquela en Cuenta de calendario.</translation>
+        </message>
+        <message>
+            <source>No password</source>
+            <translation>Sin contraseña</translation>
+        </message>
+        <message>
+            <source>The server %1 cannot be reached: %2</source>
+            <translation>No se puede conectar con el servidor %1: %2</translation>
+        </message>
+        <message>
+            <source>Server not reachable</source>
+            <translation>Servidor inaccesible</translation>
+        </message>
+        <message>
+            <source>The secure connection to %1 failed its check: %2</source>
+            <translation>La conexión segura con %1 no superó la verificación: %2</translation>
+        </message>
+        <message>
+            <source>Certificate not trusted</source>
+            <translation>Certificado no fiable</translation>
+        </message>
+        <message>
+            <source>Stopped before deleting %1 of %2 items; nothing was changed. If that is meant, run morvisto --caldav-sync --caldav-confirm-deletes.</source>
+            <translation>Detenido antes de borrar %1 de %2 elementos; no se cambió nada. Si es lo que quiere, ejecute morvisto --caldav-sync --caldav-confirm-deletes.</translation>
+        </message>
+        <message>
+            <source>Stopped: many deletions</source>
+            <translation>Detenido: muchos borrados</translation>
+        </message>
+        <message>
+            <source>Sync stopped</source>
+            <translation>Sincronización detenida</translation>
+        </message>
+        <message>
+            <source>Sync: a file cannot be used</source>
+            <translation>Sincronización: no se puede usar un archivo</translation>
+        </message>
+        <message>
+            <source>The sync with %1 failed; the next one tries again.</source>
+            <translation>La sincronización con %1 falló; la próxima lo intentará de nuevo.</translation>
+        </message>
+        <message>
+            <source>Sync failed</source>
+            <translation>La sincronización falló</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::SyncAccountDialog</name>
+        <message>
+            <source>This is not a server address. Write it as https://server.example/ (a user or password does not belong in it).</source>
+            <translation>Esto no es una dirección de servidor. Escríbala como https://server.example/ (sin usuario ni contraseña).</translation>
+        </message>
+        <message>
+            <source>The address starts with http://, so the password would travel readable. Use https:// (plain http only to this computer).</source>
+            <translation>La dirección empieza por http://, así que la contraseña viajaría legible. Use https:// (http simple solo hacia este ordenador).</translation>
+        </message>
+        <message>
+            <source>The server refused the user or the password. Check both and try again.</source>
+            <translation>El servidor rechazó el usuario o la contraseña. Compruebe ambos e inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The server asks for a user and a password.</source>
+            <translation>El servidor pide un usuario y una contraseña.</translation>
+        </message>
+        <message>
+            <source>The server cannot be reached. Check the address and the network connection.</source>
+            <translation>No se puede conectar con el servidor. Compruebe la dirección y la conexión de red.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>El servidor no respondió a tiempo.</translation>
+        </message>
+        <message>
+            <source>The server's certificate could not be verified, so the connection is not safe. Nothing was sent.</source>
+            <translation>No se pudo verificar el certificado del servidor, así que la conexión no es segura. No se envió nada.</translation>
+        </message>
+        <message>
+            <source>No calendar service was found at this address.</source>
+            <translation>No se encontró ningún servicio de calendario en esta dirección.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Detenido.</translation>
+        </message>
+        <message>
+            <source>Calendar account</source>
+            <translation>Cuenta de calendario</translation>
+        </message>
+        <message>
+            <source>Server &amp;address:</source>
+            <translation>&amp;Dirección del servidor:</translation>
+        </message>
+        <message>
+            <source>&amp;User:</source>
+            <translation>&amp;Usuario:</translation>
+        </message>
+        <message>
+            <source>&amp;Password:</source>
+            <translation>&amp;Contraseña:</translation>
+        </message>
+        <message>
+            <source>Keep the password in the &amp;keyring</source>
+            <translation>Guardar la contraseña en el &amp;llavero</translation>
+        </message>
+        <message>
+            <source>Read the password from a &amp;file:</source>
+            <translation>Leer la contraseña de un &amp;archivo:</translation>
+        </message>
+        <message>
+            <source>Password file</source>
+            <translation>Archivo de la contraseña</translation>
+        </message>
+        <message>
+            <source>C&amp;alendar:</source>
+            <translation>C&amp;alendario:</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Calendario</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Looking at the server</source>
+            <translation>Consultando el servidor</translation>
+        </message>
+        <message>
+            <source>C&amp;onnect</source>
+            <translation>C&amp;onectar</translation>
+        </message>
+        <message>
+            <source>&amp;Disconnect</source>
+            <translation>&amp;Desconectar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Connected to %1.</source>
+            <translation>Conectado a %1.</translation>
+        </message>
+        <message>
+            <source>This desktop has no keyring (Secret Service) to keep the password in. Put the password on the first line of a file that only you may read (chmod 600) and name that file here; a ~/.netrc entry of the server works too.</source>
+            <translation>Este escritorio no tiene llavero (Secret Service) donde guardar la contraseña. Ponga la contraseña en la primera línea de un archivo que solo usted pueda leer (chmod 600) e indique ese archivo aquí; también sirve una entrada del servidor en ~/.netrc.</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one.</source>
+            <translation>El servidor tiene varios calendarios: elija uno.</translation>
+        </message>
+        <message>
+            <source>Others may read the password file: make it readable by you only (chmod 600).</source>
+            <translation>Otros pueden leer el archivo de la contraseña: hágalo legible solo para usted (chmod 600).</translation>
+        </message>
+        <message>
+            <source>The password file cannot be read: %1</source>
+            <translation>No se puede leer el archivo de la contraseña: %1</translation>
+        </message>
+        <message>
+            <source>Looking at the server…</source>
+            <translation>Consultando el servidor…</translation>
+        </message>
+        <message>
+            <source>A new calendar &quot;Morvisto&quot;</source>
+            <translation>Un calendario nuevo «Morvisto»</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one, then Connect.</source>
+            <translation>El servidor tiene varios calendarios: elija uno y luego Conectar.</translation>
+        </message>
+        <message>
+            <source>The account cannot be kept: %1</source>
+            <translation>No se puede guardar la cuenta: %1</translation>
+        </message>
+        <message>
+            <source>The keyring did not keep the password: %1</source>
+            <translation>El llavero no guardó la contraseña: %1</translation>
+        </message>
+        <message>
+            <source>Disconnect from the calendar? The notes stay here; the password and what was synced are forgotten.</source>
+            <translation>¿Desconectar del calendario? Las notas se quedan aquí; la contraseña y lo sincronizado se olvidan.</translation>
+        </message>
+        <message>
+            <source>The account cannot be forgotten: %1</source>
+            <translation>No se puede olvidar la cuenta: %1</translation>
+        </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>El servidor remite a otro servidor (%1); allí no se da la contraseña. Escriba esa dirección si confía en ella.</translation>
+        </message>
+    </context>
+    <context>
         <name>morvisto::ui::TForm1</name>
         <message>
             <source>&amp;Options...</source>
@@ -829,6 +1059,14 @@ FILE (no se añade nada antes de pulsar Importar).</translation>
         <message>
             <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
             <translation>La nota del %1 se ha cambiado desde entonces fuera de esta ventana (por otra copia del programa o en el propio archivo de datos). Se deja como está: este cambio no se puede rehacer.</translation>
+        </message>
+        <message>
+            <source>&amp;Sync now</source>
+            <translation>&amp;Sincronizar ahora</translation>
+        </message>
+        <message>
+            <source>&amp;Calendar account...</source>
+            <translation>&amp;Cuenta de calendario...</translation>
         </message>
     </context>
     <context>
@@ -872,6 +1110,25 @@ FILE (no se añade nada antes de pulsar Importar).</translation>
         <message>
             <source>The note is full: it can hold %1 characters, including one blank per line.</source>
             <translation>La nota está llena: admite %1 caracteres, contando un espacio por línea.</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::TFormOptions</name>
+        <message>
+            <source>S&amp;ync:</source>
+            <translation>S&amp;incr.:</translation>
+        </message>
+        <message>
+            <source>never by itself</source>
+            <translation>nunca por sí sola</translation>
+        </message>
+        <message>
+            <source>every %1 minutes</source>
+            <translation>cada %1 minutos</translation>
+        </message>
+        <message>
+            <source>Sync with the calendar</source>
+            <translation>Sincronizar con el calendario</translation>
         </message>
     </context>
     <context>
@@ -1123,6 +1380,18 @@ FILE (no se añade nada antes de pulsar Importar).</translation>
         <message>
             <source>Open the data file</source>
             <translation>Abrir el archivo de datos</translation>
+        </message>
+        <message>
+            <source>%1; calendar events: %2</source>
+            <translation>%1; eventos del calendario: %2</translation>
+        </message>
+        <message>
+            <source>; </source>
+            <translation>; </translation>
+        </message>
+        <message>
+            <source>Calendar events (read-only)</source>
+            <translation>Eventos del calendario (solo lectura)</translation>
         </message>
     </context>
     <context>

@@ -791,6 +791,236 @@ d’appuyer sur Importer).</translation>
         </message>
     </context>
     <context>
+        <name>morvisto::ui::BackgroundSync</name>
+        <message>
+            <source>Syncing…</source>
+            <translation>Synchronisation…</translation>
+        </message>
+        <message>
+            <source>Synced %1</source>
+            <translation>Synchronisé %1</translation>
+        </message>
+        <message>
+            <source>Synced %1, %2 not sent</source>
+            <translation>Synchronisé %1, %2 non envoyés</translation>
+        </message>
+        <message>
+            <source>%1: both texts kept</source>
+            <translation>%1 : les deux textes gardés</translation>
+        </message>
+        <message>
+            <source>Another copy of the program is syncing this data file.</source>
+            <translation>Une autre copie du programme synchronise ce fichier de données.</translation>
+        </message>
+        <message>
+            <source>A sync is already running</source>
+            <translation>Une synchronisation est déjà en cours</translation>
+        </message>
+        <message>
+            <source>The server %1 refused the user or the password.</source>
+            <translation>Le serveur %1 a refusé l'utilisateur ou le mot de passe.</translation>
+        </message>
+        <message>
+            <source>Password refused</source>
+            <translation>Mot de passe refusé</translation>
+        </message>
+        <message>
+            <source>The server %1 asks for a password and none was found; give it in Calendar account.</source>
+            <translation>Le serveur %1 demande un mot de passe et aucun n'a été trouvé ; indiquez-le dans Compte de calendrier.</translation>
+        </message>
+        <message>
+            <source>No password</source>
+            <translation>Pas de mot de passe</translation>
+        </message>
+        <message>
+            <source>The server %1 cannot be reached: %2</source>
+            <translation>Le serveur %1 est injoignable : %2</translation>
+        </message>
+        <message>
+            <source>Server not reachable</source>
+            <translation>Serveur injoignable</translation>
+        </message>
+        <message>
+            <source>The secure connection to %1 failed its check: %2</source>
+            <translation>La connexion sécurisée à %1 a échoué à la vérification : %2</translation>
+        </message>
+        <message>
+            <source>Certificate not trusted</source>
+            <translation>Certificat non fiable</translation>
+        </message>
+        <message>
+            <source>Stopped before deleting %1 of %2 items; nothing was changed. If that is meant, run morvisto --caldav-sync --caldav-confirm-deletes.</source>
+            <translation>Arrêté avant de supprimer %1 des %2 éléments ; rien n'a été modifié. Si c'est voulu, lancez morvisto --caldav-sync --caldav-confirm-deletes.</translation>
+        </message>
+        <message>
+            <source>Stopped: many deletions</source>
+            <translation>Arrêté : trop de suppressions</translation>
+        </message>
+        <message>
+            <source>Sync stopped</source>
+            <translation>Synchronisation arrêtée</translation>
+        </message>
+        <message>
+            <source>Sync: a file cannot be used</source>
+            <translation>Synchronisation : un fichier est inutilisable</translation>
+        </message>
+        <message>
+            <source>The sync with %1 failed; the next one tries again.</source>
+            <translation>La synchronisation avec %1 a échoué ; la prochaine réessaiera.</translation>
+        </message>
+        <message>
+            <source>Sync failed</source>
+            <translation>Échec de la synchronisation</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::SyncAccountDialog</name>
+        <message>
+            <source>This is not a server address. Write it as https://server.example/ (a user or password does not belong in it).</source>
+            <translation>Ce n'est pas une adresse de serveur. Écrivez-la sous la forme https://server.example/ (sans utilisateur ni mot de passe).</translation>
+        </message>
+        <message>
+            <source>The address starts with http://, so the password would travel readable. Use https:// (plain http only to this computer).</source>
+            <translation>L'adresse commence par http://, le mot de passe circulerait en clair. Utilisez https:// (http simple seulement vers cet ordinateur).</translation>
+        </message>
+        <message>
+            <source>The server refused the user or the password. Check both and try again.</source>
+            <translation>Le serveur a refusé l'utilisateur ou le mot de passe. Vérifiez-les et réessayez.</translation>
+        </message>
+        <message>
+            <source>The server asks for a user and a password.</source>
+            <translation>Le serveur demande un utilisateur et un mot de passe.</translation>
+        </message>
+        <message>
+            <source>The server cannot be reached. Check the address and the network connection.</source>
+            <translation>Le serveur est injoignable. Vérifiez l'adresse et la connexion réseau.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>Le serveur n'a pas répondu à temps.</translation>
+        </message>
+        <message>
+            <source>The server's certificate could not be verified, so the connection is not safe. Nothing was sent.</source>
+            <translation>Le certificat du serveur n'a pas pu être vérifié : la connexion n'est pas sûre. Rien n'a été envoyé.</translation>
+        </message>
+        <message>
+            <source>No calendar service was found at this address.</source>
+            <translation>Aucun service de calendrier n'a été trouvé à cette adresse.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Arrêté.</translation>
+        </message>
+        <message>
+            <source>Calendar account</source>
+            <translation>Compte de calendrier</translation>
+        </message>
+        <message>
+            <source>Server &amp;address:</source>
+            <translation>&amp;Adresse du serveur :</translation>
+        </message>
+        <message>
+            <source>&amp;User:</source>
+            <translation>&amp;Utilisateur :</translation>
+        </message>
+        <message>
+            <source>&amp;Password:</source>
+            <translation>&amp;Mot de passe :</translation>
+        </message>
+        <message>
+            <source>Keep the password in the &amp;keyring</source>
+            <translation>Garder le mot de passe dans le &amp;trousseau</translation>
+        </message>
+        <message>
+            <source>Read the password from a &amp;file:</source>
+            <translation>Lire le mot de passe dans un &amp;fichier :</translation>
+        </message>
+        <message>
+            <source>Password file</source>
+            <translation>Fichier du mot de passe</translation>
+        </message>
+        <message>
+            <source>C&amp;alendar:</source>
+            <translation>C&amp;alendrier :</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Calendrier</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Looking at the server</source>
+            <translation>Interrogation du serveur</translation>
+        </message>
+        <message>
+            <source>C&amp;onnect</source>
+            <translation>C&amp;onnecter</translation>
+        </message>
+        <message>
+            <source>&amp;Disconnect</source>
+            <translation>&amp;Déconnecter</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Connected to %1.</source>
+            <translation>Connecté à %1.</translation>
+        </message>
+        <message>
+            <source>This desktop has no keyring (Secret Service) to keep the password in. Put the password on the first line of a file that only you may read (chmod 600) and name that file here; a ~/.netrc entry of the server works too.</source>
+            <translation>Ce bureau n'a pas de trousseau (Secret Service) pour garder le mot de passe. Mettez le mot de passe sur la première ligne d'un fichier que vous seul pouvez lire (chmod 600) et indiquez ce fichier ici ; une entrée du serveur dans ~/.netrc convient aussi.</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one.</source>
+            <translation>Le serveur a plusieurs calendriers : choisissez-en un.</translation>
+        </message>
+        <message>
+            <source>Others may read the password file: make it readable by you only (chmod 600).</source>
+            <translation>D'autres peuvent lire le fichier du mot de passe : rendez-le lisible par vous seul (chmod 600).</translation>
+        </message>
+        <message>
+            <source>The password file cannot be read: %1</source>
+            <translation>Le fichier du mot de passe est illisible : %1</translation>
+        </message>
+        <message>
+            <source>Looking at the server…</source>
+            <translation>Interrogation du serveur…</translation>
+        </message>
+        <message>
+            <source>A new calendar &quot;Morvisto&quot;</source>
+            <translation>Un nouveau calendrier « Morvisto »</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one, then Connect.</source>
+            <translation>Le serveur a plusieurs calendriers : choisissez-en un, puis Connecter.</translation>
+        </message>
+        <message>
+            <source>The account cannot be kept: %1</source>
+            <translation>Le compte ne peut pas être gardé : %1</translation>
+        </message>
+        <message>
+            <source>The keyring did not keep the password: %1</source>
+            <translation>Le trousseau n'a pas gardé le mot de passe : %1</translation>
+        </message>
+        <message>
+            <source>Disconnect from the calendar? The notes stay here; the password and what was synced are forgotten.</source>
+            <translation>Se déconnecter du calendrier ? Les notes restent ici ; le mot de passe et l'état de la synchronisation sont oubliés.</translation>
+        </message>
+        <message>
+            <source>The account cannot be forgotten: %1</source>
+            <translation>Le compte ne peut pas être oublié : %1</translation>
+        </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>Le serveur renvoie vers un autre serveur (%1) ; le mot de passe n'y est pas donné. Écrivez cette adresse si vous lui faites confiance.</translation>
+        </message>
+    </context>
+    <context>
         <name>morvisto::ui::TForm1</name>
         <message>
             <source>&amp;Options...</source>
@@ -831,6 +1061,14 @@ d’appuyer sur Importer).</translation>
         <message>
             <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
             <translation>La note du %1 a été modifiée hors de cette fenêtre depuis (par une autre copie du programme ou dans le fichier de données lui-même). Elle reste telle quelle : cette modification ne peut pas être rétablie.</translation>
+        </message>
+        <message>
+            <source>&amp;Sync now</source>
+            <translation>&amp;Synchroniser maintenant</translation>
+        </message>
+        <message>
+            <source>&amp;Calendar account...</source>
+            <translation>&amp;Compte de calendrier...</translation>
         </message>
     </context>
     <context>
@@ -874,6 +1112,25 @@ d’appuyer sur Importer).</translation>
         <message>
             <source>The note is full: it can hold %1 characters, including one blank per line.</source>
             <translation>La note est pleine : elle peut contenir %1 caractères, dont une espace par ligne.</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::TFormOptions</name>
+        <message>
+            <source>S&amp;ync:</source>
+            <translation>S&amp;ynchro :</translation>
+        </message>
+        <message>
+            <source>never by itself</source>
+            <translation>jamais d'elle-même</translation>
+        </message>
+        <message>
+            <source>every %1 minutes</source>
+            <translation>toutes les %1 minutes</translation>
+        </message>
+        <message>
+            <source>Sync with the calendar</source>
+            <translation>Synchroniser avec le calendrier</translation>
         </message>
     </context>
     <context>
@@ -1125,6 +1382,18 @@ d’appuyer sur Importer).</translation>
         <message>
             <source>Open the data file</source>
             <translation>Ouvrir le fichier de données</translation>
+        </message>
+        <message>
+            <source>%1; calendar events: %2</source>
+            <translation>%1 ; événements du calendrier : %2</translation>
+        </message>
+        <message>
+            <source>; </source>
+            <translation> ; </translation>
+        </message>
+        <message>
+            <source>Calendar events (read-only)</source>
+            <translation>Événements du calendrier (lecture seule)</translation>
         </message>
     </context>
     <context>

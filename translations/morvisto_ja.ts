@@ -788,6 +788,236 @@ no note holds it.</source>
         </message>
     </context>
     <context>
+        <name>morvisto::ui::BackgroundSync</name>
+        <message>
+            <source>Syncing…</source>
+            <translation>同期中…</translation>
+        </message>
+        <message>
+            <source>Synced %1</source>
+            <translation>同期済み %1</translation>
+        </message>
+        <message>
+            <source>Synced %1, %2 not sent</source>
+            <translation>同期済み %1、%2 件未送信</translation>
+        </message>
+        <message>
+            <source>%1: both texts kept</source>
+            <translation>%1: 両方のテキストを保持</translation>
+        </message>
+        <message>
+            <source>Another copy of the program is syncing this data file.</source>
+            <translation>プログラムの別のコピーがこのデータファイルを同期しています。</translation>
+        </message>
+        <message>
+            <source>A sync is already running</source>
+            <translation>同期はすでに実行中です</translation>
+        </message>
+        <message>
+            <source>The server %1 refused the user or the password.</source>
+            <translation>サーバー %1 がユーザーまたはパスワードを拒否しました。</translation>
+        </message>
+        <message>
+            <source>Password refused</source>
+            <translation>パスワードが拒否されました</translation>
+        </message>
+        <message>
+            <source>The server %1 asks for a password and none was found; give it in Calendar account.</source>
+            <translation>サーバー %1 がパスワードを求めていますが、見つかりません。カレンダーアカウントで入力してください。</translation>
+        </message>
+        <message>
+            <source>No password</source>
+            <translation>パスワードなし</translation>
+        </message>
+        <message>
+            <source>The server %1 cannot be reached: %2</source>
+            <translation>サーバー %1 に接続できません: %2</translation>
+        </message>
+        <message>
+            <source>Server not reachable</source>
+            <translation>サーバーに接続できません</translation>
+        </message>
+        <message>
+            <source>The secure connection to %1 failed its check: %2</source>
+            <translation>%1 への安全な接続の検証に失敗しました: %2</translation>
+        </message>
+        <message>
+            <source>Certificate not trusted</source>
+            <translation>証明書が信頼できません</translation>
+        </message>
+        <message>
+            <source>Stopped before deleting %1 of %2 items; nothing was changed. If that is meant, run morvisto --caldav-sync --caldav-confirm-deletes.</source>
+            <translation>%2 件中 %1 件を削除する前に停止しました。何も変更されていません。意図したものであれば morvisto --caldav-sync --caldav-confirm-deletes を実行してください。</translation>
+        </message>
+        <message>
+            <source>Stopped: many deletions</source>
+            <translation>停止: 削除が多すぎます</translation>
+        </message>
+        <message>
+            <source>Sync stopped</source>
+            <translation>同期を停止しました</translation>
+        </message>
+        <message>
+            <source>Sync: a file cannot be used</source>
+            <translation>同期: ファイルを使用できません</translation>
+        </message>
+        <message>
+            <source>The sync with %1 failed; the next one tries again.</source>
+            <translation>%1 との同期に失敗しました。次回もう一度試みます。</translation>
+        </message>
+        <message>
+            <source>Sync failed</source>
+            <translation>同期に失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::SyncAccountDialog</name>
+        <message>
+            <source>This is not a server address. Write it as https://server.example/ (a user or password does not belong in it).</source>
+            <translation>サーバーのアドレスではありません。https://server.example/ の形で入力してください（ユーザーやパスワードは含めません）。</translation>
+        </message>
+        <message>
+            <source>The address starts with http://, so the password would travel readable. Use https:// (plain http only to this computer).</source>
+            <translation>アドレスが http:// で始まるため、パスワードが読める形で送られます。https:// を使ってください（http はこのコンピューター宛てのみ）。</translation>
+        </message>
+        <message>
+            <source>The server refused the user or the password. Check both and try again.</source>
+            <translation>サーバーがユーザーまたはパスワードを拒否しました。両方を確認してもう一度試してください。</translation>
+        </message>
+        <message>
+            <source>The server asks for a user and a password.</source>
+            <translation>サーバーがユーザーとパスワードを求めています。</translation>
+        </message>
+        <message>
+            <source>The server cannot be reached. Check the address and the network connection.</source>
+            <translation>サーバーに接続できません。アドレスとネットワーク接続を確認してください。</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>サーバーが時間内に応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>The server's certificate could not be verified, so the connection is not safe. Nothing was sent.</source>
+            <translation>サーバーの証明書を検証できなかったため、接続は安全ではありません。何も送信していません。</translation>
+        </message>
+        <message>
+            <source>No calendar service was found at this address.</source>
+            <translation>このアドレスにカレンダーサービスが見つかりません。</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>停止しました。</translation>
+        </message>
+        <message>
+            <source>Calendar account</source>
+            <translation>カレンダーアカウント</translation>
+        </message>
+        <message>
+            <source>Server &amp;address:</source>
+            <translation>サーバーのアドレス(&amp;A):</translation>
+        </message>
+        <message>
+            <source>&amp;User:</source>
+            <translation>ユーザー(&amp;U):</translation>
+        </message>
+        <message>
+            <source>&amp;Password:</source>
+            <translation>パスワード(&amp;P):</translation>
+        </message>
+        <message>
+            <source>Keep the password in the &amp;keyring</source>
+            <translation>パスワードをキーリングに保存(&amp;K)</translation>
+        </message>
+        <message>
+            <source>Read the password from a &amp;file:</source>
+            <translation>パスワードをファイルから読む(&amp;F):</translation>
+        </message>
+        <message>
+            <source>Password file</source>
+            <translation>パスワードファイル</translation>
+        </message>
+        <message>
+            <source>C&amp;alendar:</source>
+            <translation>カレンダー(&amp;A):</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状態</translation>
+        </message>
+        <message>
+            <source>Looking at the server</source>
+            <translation>サーバーを確認中</translation>
+        </message>
+        <message>
+            <source>C&amp;onnect</source>
+            <translation>接続(&amp;O)</translation>
+        </message>
+        <message>
+            <source>&amp;Disconnect</source>
+            <translation>切断(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Connected to %1.</source>
+            <translation>%1 に接続しています。</translation>
+        </message>
+        <message>
+            <source>This desktop has no keyring (Secret Service) to keep the password in. Put the password on the first line of a file that only you may read (chmod 600) and name that file here; a ~/.netrc entry of the server works too.</source>
+            <translation>このデスクトップにはパスワードを保存するキーリング（Secret Service）がありません。自分だけが読めるファイル（chmod 600）の1行目にパスワードを書き、そのファイルをここで指定してください。~/.netrc のサーバーの項目でも使えます。</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one.</source>
+            <translation>サーバーに複数のカレンダーがあります。1つ選んでください。</translation>
+        </message>
+        <message>
+            <source>Others may read the password file: make it readable by you only (chmod 600).</source>
+            <translation>パスワードファイルを他の人が読めます。自分だけが読めるようにしてください（chmod 600）。</translation>
+        </message>
+        <message>
+            <source>The password file cannot be read: %1</source>
+            <translation>パスワードファイルを読めません: %1</translation>
+        </message>
+        <message>
+            <source>Looking at the server…</source>
+            <translation>サーバーを確認中…</translation>
+        </message>
+        <message>
+            <source>A new calendar &quot;Morvisto&quot;</source>
+            <translation>新しいカレンダー「Morvisto」</translation>
+        </message>
+        <message>
+            <source>The server holds several calendars: choose one, then Connect.</source>
+            <translation>サーバーに複数のカレンダーがあります。1つ選んでから「接続」を押してください。</translation>
+        </message>
+        <message>
+            <source>The account cannot be kept: %1</source>
+            <translation>アカウントを保存できません: %1</translation>
+        </message>
+        <message>
+            <source>The keyring did not keep the password: %1</source>
+            <translation>キーリングにパスワードを保存できませんでした: %1</translation>
+        </message>
+        <message>
+            <source>Disconnect from the calendar? The notes stay here; the password and what was synced are forgotten.</source>
+            <translation>カレンダーから切断しますか？メモはここに残ります。パスワードと同期の状態は消去されます。</translation>
+        </message>
+        <message>
+            <source>The account cannot be forgotten: %1</source>
+            <translation>アカウントを消去できません: %1</translation>
+        </message>
+        <message>
+            <source>The server sends to another server (%1); the password is not given there. Write that address if you trust it.</source>
+            <translation>サーバーが別のサーバー（%1）を示しています。パスワードはそこには渡しません。信頼できる場合はそのアドレスを入力してください。</translation>
+        </message>
+    </context>
+    <context>
         <name>morvisto::ui::TForm1</name>
         <message>
             <source>&amp;Options...</source>
@@ -828,6 +1058,14 @@ no note holds it.</source>
         <message>
             <source>The note of %1 was changed outside this window since (by another copy of the program or in the data file itself). It is left as it is: this change cannot be redone.</source>
             <translation>%1 のメモは、その後このウィンドウの外で（プログラムの別のコピーか、データファイルそのもので）変更されました。そのままにします。この変更はやり直せません。</translation>
+        </message>
+        <message>
+            <source>&amp;Sync now</source>
+            <translation>今すぐ同期(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Calendar account...</source>
+            <translation>カレンダーアカウント(&amp;C)...</translation>
         </message>
     </context>
     <context>
@@ -871,6 +1109,25 @@ no note holds it.</source>
         <message>
             <source>The note is full: it can hold %1 characters, including one blank per line.</source>
             <translation>メモがいっぱいです。各行につき空白 1 文字を含めて %1 文字まで入ります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>morvisto::ui::TFormOptions</name>
+        <message>
+            <source>S&amp;ync:</source>
+            <translation>同期(&amp;Y):</translation>
+        </message>
+        <message>
+            <source>never by itself</source>
+            <translation>自動では行わない</translation>
+        </message>
+        <message>
+            <source>every %1 minutes</source>
+            <translation>%1 分ごと</translation>
+        </message>
+        <message>
+            <source>Sync with the calendar</source>
+            <translation>カレンダーと同期</translation>
         </message>
     </context>
     <context>
@@ -1122,6 +1379,18 @@ no note holds it.</source>
         <message>
             <source>Open the data file</source>
             <translation>データファイルを開く</translation>
+        </message>
+        <message>
+            <source>%1; calendar events: %2</source>
+            <translation>%1、カレンダーの予定: %2</translation>
+        </message>
+        <message>
+            <source>; </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>Calendar events (read-only)</source>
+            <translation>カレンダーの予定（読み取り専用）</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/agenda.h"
+#include "cli/keyring.h"
 #include "cli/translate.h"
 #include "sync/engine.h"
 #include "sync/password.h"
@@ -172,6 +173,9 @@ int RunCaldavSync(const Request& o, const std::string& dataFile, const DateForma
   options.user = o.caldavUser;
   options.passwordFile = o.caldavPasswordFile;
   options.netrc = sync::NetrcPath();
+  options.lookupPassword = [](const std::string& host, const std::string& user) {
+    return ReadKeyringNow(host, user);
+  };
   options.confirmDeletes = o.confirmDeletes;
   const auto began = std::chrono::steady_clock::now();
   auto told = began;

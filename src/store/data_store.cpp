@@ -179,7 +179,9 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     next->m_stamp = result.written;
     next->m_readAtNs = began;
     if (carry) carry(*base, *next, layout);
-    return m_last = next;
+    m_last = next;
+    if (m_savedHook) m_savedHook();
+    return next;
   }
   throw WriteError(
       Message(messages::kUnableToWriteBecause, m_path, Message(messages::kKeptChanging)));

@@ -82,6 +82,8 @@ class DataStore {
   // Told once per store when a save could not keep the file's group (see atomic_replace.h):
   // the save is made all the same. Empty: a line on standard error, once per process.
   void SetNoticeHook(std::function<void(const Message&)> hook) { m_notice = std::move(hook); }
+  // Called after each save this store made (the window's sync follows its saves).
+  void SetSavedHook(std::function<void()> hook) { m_savedHook = std::move(hook); }
 
   // Clock of the reuse rule (wall-clock nanoseconds); tests set it to step over the 2 seconds.
   void SetReadClock(std::function<int64_t()> clock) { m_readClock = std::move(clock); }
@@ -96,6 +98,7 @@ class DataStore {
   std::function<void()> m_waitHook;
   int m_lockWaitMs = kLockWaitMs;
   std::function<void(const Message&)> m_notice;
+  std::function<void()> m_savedHook;
   bool m_told = false;
   SaveSeam m_seam;
 };

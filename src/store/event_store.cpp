@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -338,6 +339,22 @@ bool EventStore::ReadSundayFirst() const { return m_snapshot->ReadBool(kGeneral,
 
 void EventStore::WriteSundayFirst(bool sundayFirst) {
   Change([&](DataFile& file, const Index&) { file.WriteBool(kGeneral, kSunday, sundayFirst); },
+         false);
+}
+
+int EventStore::ReadSyncMinutes() const {
+  const int stored = m_snapshot->ReadInteger(kGeneral, kSyncMinutes, kSyncMinutesDefault);
+  int nearest = kSyncMinutesDefault;
+  for (const int choice : kSyncChoices) {
+    if (choice > 0 && std::abs(static_cast<long long>(stored) - choice) <
+                          std::abs(static_cast<long long>(stored) - nearest))
+      nearest = choice;
+  }
+  return stored <= 0 ? 0 : nearest;
+}
+
+void EventStore::WriteSyncMinutes(int minutes) {
+  Change([&](DataFile& file, const Index&) { file.WriteInteger(kGeneral, kSyncMinutes, minutes); },
          false);
 }
 

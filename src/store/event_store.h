@@ -160,6 +160,14 @@ class EventStore {
   // Stores the setting as "1" or "0". Throws WriteError when the file cannot be written.
   void WriteSundayFirst(bool sundayFirst);
 
+  // "SyncMinutes" of section "General": minutes between the window's syncs with the calendar, 0
+  // for none; kSyncMinutesDefault when absent, one of kSyncChoices otherwise (the nearest).
+  static constexpr int kSyncMinutesDefault = 15;
+  static constexpr int kSyncChoices[] = {0, 5, 15, 60};
+  int ReadSyncMinutes() const;
+  // Stores the setting. Throws WriteError when the file cannot be written.
+  void WriteSyncMinutes(int minutes);
+
   const std::string& Path() const { return m_data->Path(); }
   const Snapshot& Current() const { return *m_snapshot; }
 

@@ -125,25 +125,40 @@ Discovered Discover(DavClient& client, const QUrl& given) {
   }
   if (d.choices.size() > 1) {
     d.outcome = Discovered::Outcome::Several;
+    d.home = home;
     return d;
   }
   // None: one is made.
-  const QUrl made = home.resolved(QUrl("morvisto/"));
-  const HttpAnswer a = client.Send(
-      "MKCALENDAR", made,
+  return MakeCalendar(client, home, "Morvisto", 1);
+}
+
+Discovered MakeCalendar(DavClient& client, const QUrl& home, const QString& name, int tries) {
+  Discovered d;
+  const QByteArray body =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
       "<c:mkcalendar xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop>"
-      "<d:displayname>Morvisto</d:displayname><c:supported-calendar-component-set>"
+      "<d:displayname>" +
+      name.toHtmlEscaped().toUtf8() +
+      "</d:displayname><c:supported-calendar-component-set>"
       "<c:comp name=\"VEVENT\"/></c:supported-calendar-component-set></d:prop></d:set>"
-      "</c:mkcalendar>",
-      {{"Content-Type", "application/xml; charset=utf-8"}});
-  if (!a.ok() || a.status != 201) {
-    Found f;
-    f.answer = a;
-    return fail(f, "the calendar \"Morvisto\" cannot be made");
+      "</c:mkcalendar>";
+  for (int n = 1; n <= tries; ++n) {
+    const QUrl made = AsCollection(home).resolved(
+        QUrl(n == 1 ? QString("morvisto/") : QString("morvisto-%1/").arg(n)));
+    const HttpAnswer a =
+        client.Send("MKCALENDAR", made, body, {{"Content-Type", "application/xml; charset=utf-8"}});
+    if (a.ok() && a.status == 201) {
+      d.outcome = Discovered::Outcome::Made;
+      d.calendar = made;
+      return d;
+    }
+    // 405 (or 409 on some servers): the name is taken; another is tried.
+    if (a.ok() && (a.status == 405 || a.status == 409) && n < tries) continue;
+    d.outcome = Refused(a) ? Discovered::Outcome::Refused : Discovered::Outcome::Failed;
+    d.answer = a;
+    d.why = "the calendar \"" + name + "\" cannot be made";
+    return d;
   }
-  d.outcome = Discovered::Outcome::Made;
-  d.calendar = made;
   return d;
 }
 

@@ -31,12 +31,18 @@ struct Discovered {
     QString name;
   };
   std::vector<Choice> choices;
+  QUrl home;  // the calendar home the choices are in (Several), where MakeCalendar makes one
   QString why;
   QUrl elsewhere;
   HttpAnswer answer;  // the answer that failed
 };
 
 Discovered Discover(DavClient& client, const QUrl& given);
+
+// Makes a calendar for events named `name` in `home`: MKCALENDAR of "morvisto/", then (while
+// the name is taken, at most `tries` names in all) "morvisto-2/", "morvisto-3/" ... Answers
+// Made with its URL, or Refused or Failed.
+Discovered MakeCalendar(DavClient& client, const QUrl& home, const QString& name, int tries);
 
 // A collection's URL ends with "/".
 QUrl AsCollection(QUrl url);

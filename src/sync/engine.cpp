@@ -96,8 +96,17 @@ bool Run::Prepare() {
   }
   if (m_state.user.empty() && !c.user.empty()) m_state.user = c.user;
   m_hasPassword = c.outcome == Credentials::Outcome::Found;
+  std::string password = c.password;
+  if (!m_hasPassword && m_o.lookupPassword && !m_state.user.empty()) {
+    // Neither a password file nor .netrc: the desktop's keyring.
+    if (std::optional<std::string> kept =
+            m_o.lookupPassword(given.host().toStdString(), m_state.user)) {
+      password = std::move(*kept);
+      m_hasPassword = true;
+    }
+  }
   m_client = std::make_unique<DavClient>(QString::fromStdString(m_state.user),
-                                         QString::fromStdString(c.password), &m_cancel);
+                                         QString::fromStdString(password), &m_cancel);
   m_client->SetTimeoutMs(m_o.timeoutMs);
   m_client->SetAnswerLimit(m_o.answerLimit);
   m_calendar = given;
@@ -274,7 +283,7 @@ std::vector<ReadOnlyEvent> ReadOnlyEvents(const std::string& dataFile) {
   std::vector<ReadOnlyEvent> out;
   if (!state.Load(SyncState::PathFor(dataFile), &why)) return out;
   for (const auto& [key, item] : state.items) {
-    if (!item.fit && item.day) out.push_back({*item.day, item.summary});
+    if (!item.fit && item.day) out.push_back({*item.day, item.summary, item.time});
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const ReadOnlyEvent& a, const ReadOnlyEvent& b) { return a.day < b.day; });

@@ -38,6 +38,11 @@ struct SyncOptions {
   int64_t answerLimit = int64_t{64} << 20;
   int lockWaitMs = 2000;
   std::function<int64_t()> clock;  // seconds for DTSTAMP; empty: the system clock
+  // Where a password is looked up (the desktop's keyring) when neither the password file nor the
+  // .netrc gives one: by the server's host and the user; nothing when none is kept there. Called
+  // in the thread of the run.
+  std::function<std::optional<std::string>(const std::string& host, const std::string& user)>
+      lookupPassword;
 };
 
 // The exit status of a run.
@@ -146,6 +151,7 @@ class SyncEngine {
 struct ReadOnlyEvent {
   int day = 0;
   std::string summary;
+  std::string time;  // "HH:MM" of a timed event, else empty
 };
 std::vector<ReadOnlyEvent> ReadOnlyEvents(const std::string& dataFile);
 

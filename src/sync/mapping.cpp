@@ -353,6 +353,18 @@ ServerEvent ReadServerEvent(std::string_view body) {
     ++starts;
     const icaltimetype t = icalproperty_get_dtstart(p);
     startIsDate = t.is_date != 0;
+    if (!startIsDate && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60) {
+      int hour = t.hour, minute = t.minute;
+      if (icaltime_is_utc(t)) {
+        // Said in the user's own time, as a calendar shows it.
+        const std::time_t at = icaltime_as_timet(t);
+        std::tm local{};
+        if (localtime_r(&at, &local) != nullptr) hour = local.tm_hour, minute = local.tm_min;
+      }
+      char text[8];
+      std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+      e.time = text;
+    }
     if (t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.day >= 1) {
       try {
         e.day = EncodeDate(t.year, t.month, t.day);

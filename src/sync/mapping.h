@@ -59,6 +59,7 @@ struct ServerEvent {
   std::optional<int> day;  // DTSTART's date as written (also for a timed one)
   std::string uid;
   std::string summary;  // as written (UTF-8), for a listing
+  std::string time;     // a timed event's start as "HH:MM" in its own zone (UTC ones: local)
   std::string note;     // when it fits: the note
   std::string type;     // when it fits: the Type ("0", or "1<count>.<unit>")
   uint64_t fields = 0;  // FieldsHash of what a note holds of it; of the body when unfit

@@ -62,6 +62,7 @@ void Run::Decide() {
         }
         item.etag = m_fetchedEtag[key];
         item.summary = fetched->second.summary;
+        item.time = fetched->second.time;
         item.day = fetched->second.day;
         item.why = UnfitName(fetched->second.unfit);
         item.uid = fetched->second.uid;
@@ -148,6 +149,7 @@ void Run::Decide() {
       item.day = e.day;
       item.fit = false;
       item.summary = e.summary;
+      item.time = e.time;
       item.why = UnfitName(e.unfit);
       m_state.items[key] = item;
       Line(e.day.value_or(0), ChangeLine::Kind::ReadOnly);

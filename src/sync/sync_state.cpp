@@ -70,6 +70,7 @@ bool SyncState::Load(const std::string& path, std::string* why) {
     item.serverHash = FromHex(o.value("server"));
     item.summary = S(o.value("summary"));
     item.why = S(o.value("why"));
+    item.time = S(o.value("time"));
     const std::string href = S(o.value("href"));
     if (!href.empty()) items[href] = std::move(item);
   }
@@ -98,6 +99,7 @@ std::string SyncState::Serialize() const {
     } else {
       o["summary"] = Q(item.summary);
       o["why"] = Q(item.why);
+      if (!item.time.empty()) o["time"] = Q(item.time);
     }
     list.append(o);
   }

@@ -24,6 +24,7 @@ struct StateItem {
   uint64_t localHash = 0;   // FieldsHash of the note as last synced
   uint64_t serverHash = 0;  // FieldsHash of the event's fields as last synced
   std::string summary;      // read-only items: what the agenda shows
+  std::string time;         // read-only items: a timed event's start, "HH:MM"
   std::string why;          // read-only items: why it is no note (Unfit's name)
 };
 

@@ -27,6 +27,7 @@
 #include "ui/find_box.h"
 #include "ui/forms.h"
 #include "ui/import_preview.h"
+#include "ui/sync_window.h"
 #include "ui/ui_Morvisto1.h"
 #include "ui/widgets.h"
 #include "ui/words.h"
@@ -209,7 +210,8 @@ void TForm1::FormCreate() {
   qApp->installEventFilter(this);  // AppMessage sees every event of the program
   // The added commands are offered by the context menu (contextMenuEvent).
   const QRect exit = m_ui->ButtonExit->geometry();
-  ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
+  const double scale =
+      ScaleWindow(this, exit.left() + exit.width() + 9, exit.top() + exit.height() + 6);
   // The month buttons overlap by a pixel, so that each covers its neighbour's border: the last of
   // each row reaches one pixel past the panel's 168 x 33, and so does the second row. The panel
   // grows to hold them whole (after scaling, which rounds their edges), or their right and lower
@@ -230,6 +232,7 @@ void TForm1::FormCreate() {
         this, [this, text] { ShowMessage(this, ApplicationTitle(), text); }, Qt::QueuedConnection);
   });
   m_grid.SundayFirst = Store().ReadSundayFirst();
+  CreateSyncPart(scale);
 
   const auto captions = MonthGrid::HeaderCaptions(m_grid.SundayFirst);
   for (int i = 0; i < 7; ++i) {
@@ -282,7 +285,14 @@ void TForm1::ShowGrid(const EventStore& store) {
                             : text);
     b->setEnabled(cell.enabled);
     b->setTextColor(ToColor(cell.color));
-    SetAccessibleDescription(b, DayDescription(k, store));
+    const QStringList events = cell.enabled && IsValidDate(cell.year, cell.month, cell.day)
+                                   ? CalendarEventsOn(cell.year, cell.month, cell.day)
+                                   : QStringList();
+    b->setMarked(!events.isEmpty());
+    b->setToolTip(events.join('\n'));
+    SetAccessibleDescription(b, events.isEmpty()
+                                    ? DayDescription(k, store)
+                                    : words::WithCalendarEvents(DayDescription(k, store), events));
   };
   const bool focused = GridHasFocus();
   const int stop = FocusCell();
@@ -492,6 +502,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   QAction* about = menu.addAction(tr("&About..."));
   menu.addSeparator();
   QAction* print = menu.addAction(tr("&Print..."));
+  AddSyncCommands(menu, this);
   QAction* chosen = menu.exec(event->globalPos());
   if (chosen == print) Guard([this] { PrintMonth(); });
   if (chosen == options || chosen == about) {

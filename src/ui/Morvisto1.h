@@ -24,6 +24,8 @@ namespace morvisto::ui {
 
 class FindBox;
 class SpeedButton;
+class BackgroundSync;
+class Panel;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -77,6 +79,13 @@ class TForm1 : public QWidget {
   // Ctrl+F: the find box, shown and given the focus; F3: its next match.
   void ShowFindBox();
   void FindNext();
+  // The sync with the calendar account, and its status line (shown while an account is set).
+  BackgroundSync* Sync() const { return m_sync; }
+  Panel* SyncLine() const { return m_syncLine; }
+  // The sync's interval setting changed (the options dialog).
+  void SyncSettingChanged();
+  // The calendar's events of the day that no note holds, as the day's tooltip lists them.
+  QStringList CalendarEventsOn(int year, int month, int day) const;
 
   // Handlers.
   void FormCreate();
@@ -130,6 +139,11 @@ class TForm1 : public QWidget {
   // Selects `day` of the shown month and, when it carries an event, opens the event dialog in
   // its viewing form (the work of SpeedButtonDayClick).
   void SelectAndOpen(int day);
+  // The sync's part of the window (sync_window.cpp): its status line, the context menu's
+  // commands, the grid refreshed after a run.
+  void CreateSyncPart(double scale);
+  void ShowSyncStatus();
+  void SyncFinished(bool notesChanged);
 
   std::unique_ptr<Ui::TForm1> m_ui;
   std::array<SpeedButton*, 7> m_header{};
@@ -147,6 +161,9 @@ class TForm1 : public QWidget {
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QAction* m_findAction = nullptr;
+  BackgroundSync* m_sync = nullptr;
+  Panel* m_syncLine = nullptr;
+  QSize m_unsyncedSize;  // the window's size without the sync's status line
 };
 
 }  // namespace morvisto::ui

@@ -202,6 +202,37 @@ void TForm2::ShowDate() {
   m_ui->Panel_Month->setText(QString::number(EditMonth));
   m_ui->Panel_Year->setText(QString::number(EditYear));
   ShowNextDates(*m_ui, m_unit, EditYear, EditMonth, EditDay);
+  ShowCalendarEvents();
+}
+
+void TForm2::ShowCalendarEvents() {
+  // The calendar's events of the date that no note holds, read-only under the memo, which
+  // gives up the lower part of its place to them.
+  if (m_memoPlace.isNull()) m_memoPlace = m_ui->Memo1->geometry();
+  if (m_events == nullptr) {
+    m_events = new QPlainTextEdit(m_ui->Memo1->parentWidget());
+    m_events->setObjectName("CalendarEvents");
+    m_events->setReadOnly(true);
+    m_events->setTabChangesFocus(true);
+    m_events->setFont(m_ui->Memo1->font());
+    m_events->setAccessibleName(words::CalendarEvents());
+    m_events->document()->setDocumentMargin(1);
+    setTabOrder(m_ui->Memo1, m_events);
+    setTabOrder(m_events, m_ui->Panel_Day);
+  }
+  const QStringList events = Form1->CalendarEventsOn(EditYear, EditMonth, EditDay);
+  if (events.isEmpty()) {
+    m_events->hide();
+    m_ui->Memo1->setGeometry(m_memoPlace);
+    return;
+  }
+  const QRect r = m_memoPlace;
+  const int memo = r.height() * 11 / 20;
+  m_ui->Memo1->setGeometry(r.left(), r.top(), r.width(), memo);
+  m_events->setGeometry(r.left(), r.top() + memo + 2, r.width(), r.height() - memo - 2);
+  m_events->setPlainText(events.join('\n'));
+  m_events->setToolTip(words::CalendarEvents());
+  m_events->show();
 }
 
 void TForm2::ShowUnit(const QString& unit) {

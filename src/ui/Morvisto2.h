@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+
+class QPlainTextEdit;
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -77,6 +80,8 @@ class TForm2 : public QDialog {
 
  private:
   void ShowDate();
+  // The calendar's read-only events of the date (sync), listed under the memo.
+  void ShowCalendarEvents();
   // Shows a repetition unit ("day" .. "year", or a stored unit of the file) in the user's
   // language and keeps it for the save as it is stored.
   void ShowUnit(const QString& unit);
@@ -89,6 +94,8 @@ class TForm2 : public QDialog {
   bool m_full = false;
   Form m_form = Form::Resting;
   QString m_unit;  // the repetition unit shown, as stored
+  ::QPlainTextEdit* m_events = nullptr;
+  QRect m_memoPlace;  // the memo's place without calendar events
 };
 
 }  // namespace morvisto::ui

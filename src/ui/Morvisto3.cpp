@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Morvisto3.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyle>
 #include <algorithm>
 
+#include "store/event_store.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/autostart.h"
@@ -27,7 +30,28 @@ TFormOptions::TFormOptions(QWidget* parent)
     Guard([this] { BitBtn1Click(); });
     if (isVisible()) accept();
   });
+  CreateSyncChoice();
   Guard([this] { FormCreate(); });
+}
+
+void TFormOptions::CreateSyncChoice() {
+  // Under the week start and the reminder, left of OK: how often the window syncs with the
+  // calendar.
+  auto* label = new QLabel(tr("S&ync:"), this);
+  label->setObjectName("LabelSync");
+  label->setGeometry(16, 68, 40, 17);
+  m_syncEvery = new QComboBox(this);
+  m_syncEvery->setObjectName("ComboSync");
+  m_syncEvery->setGeometry(58, 65, 118, 22);
+  for (const int minutes : EventStore::kSyncChoices) {
+    m_syncEvery->addItem(minutes == 0 ? tr("never by itself") : tr("every %1 minutes").arg(minutes),
+                         minutes);
+  }
+  label->setBuddy(m_syncEvery);
+  m_syncEvery->setAccessibleName(tr("Sync with the calendar"));
+  setTabOrder(m_ui->CheckBox1, m_ui->CheckBoxReminder);
+  setTabOrder(m_ui->CheckBoxReminder, m_syncEvery);
+  setTabOrder(m_syncEvery, m_ui->BitBtn1);
 }
 
 TFormOptions::~TFormOptions() = default;
@@ -44,6 +68,7 @@ void TFormOptions::FormActivate() {
                          Form1->frameGeometry().width() - (frameGeometry().width() - width())));
   m_ui->CheckBox1->setChecked(Form1->Store().ReadSundayFirst());
   m_ui->CheckBoxReminder->setChecked(RemindsAtLogin());
+  m_syncEvery->setCurrentIndex(m_syncEvery->findData(Form1->Store().ReadSyncMinutes()));
 }
 
 void TFormOptions::BitBtn1Click() {
@@ -51,6 +76,10 @@ void TFormOptions::BitBtn1Click() {
   // The user's own autostart entry, touched only when the choice changed.
   if (m_ui->CheckBoxReminder->isChecked() != RemindsAtLogin()) {
     SetRemindAtLogin(m_ui->CheckBoxReminder->isChecked());
+  }
+  if (m_syncEvery->currentData().toInt() != Form1->Store().ReadSyncMinutes()) {
+    Form1->Store().WriteSyncMinutes(m_syncEvery->currentData().toInt());
+    Form1->SyncSettingChanged();
   }
   accept();
 }

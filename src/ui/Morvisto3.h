@@ -9,6 +9,8 @@ namespace Ui {
 class TFormOptions;
 }
 
+class QComboBox;
+
 namespace morvisto::ui {
 
 class TFormOptions : public QDialog {
@@ -31,6 +33,8 @@ class TFormOptions : public QDialog {
 
  private:
   std::unique_ptr<Ui::TFormOptions> m_ui;
+  QComboBox* m_syncEvery = nullptr;  // minutes between syncs with the calendar (CreateSyncChoice)
+  void CreateSyncChoice();
   int m_layoutWidth = 0;  // the client width the layout needs (FormCreate)
 };
 

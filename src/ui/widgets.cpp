@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <QPolygonF>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/words.h"
@@ -282,6 +284,26 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Dark));
     p.drawText(textRect, flags, text());
   }
+  if (m_marked) {
+    // A small corner triangle: the day holds a calendar event that is no note.
+    const int side = std::max(4, r.height() / 3);
+    const QPoint corner = r.topRight() + QPoint(-1, 1);
+    const QPolygon triangle({corner, corner - QPoint(side, 0), corner + QPoint(0, side)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(drawnMarkColor());
+    p.drawPolygon(triangle);
+  }
+}
+
+void SpeedButton::setMarked(bool on) {
+  if (on == m_marked) return;
+  m_marked = on;
+  update();
+}
+
+QColor SpeedButton::drawnMarkColor() const {
+  // A blue apart from the note's green and the Sunday's maroon, made readable on the face.
+  return ReadableOn(QColor(0, 84, 200), faceColor());
 }
 
 Shape::Shape(QWidget* parent) : QWidget(parent), m_color(palette().color(QPalette::Button)) {}

@@ -161,6 +161,11 @@ class SpeedButton : public QToolButton {
   void setSelectionFramed(bool on) { m_framed = on, update(); }
   // The colour the frame of a checked button is drawn in with the current palette and style.
   QColor drawnFrameColor() const;
+  // A mark in the top right corner (a day with calendar events that are no notes), drawn in a
+  // colour that stands out from the face by at least kMinContrast.
+  void setMarked(bool on);
+  bool isMarked() const { return m_marked; }
+  QColor drawnMarkColor() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -172,6 +177,7 @@ class SpeedButton : public QToolButton {
   QColor m_color = Qt::black;
   bool m_header = false;
   bool m_framed = false;
+  bool m_marked = false;
   QString m_name;
 };
 

@@ -121,6 +121,13 @@ QString NoNote() { return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "no note")
 QString Note() { return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "note")); }
 QString RepeatedNote() { return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "repeated note")); }
 QString OtherMonth() { return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "other month")); }
+QString WithCalendarEvents(const QString& description, const QStringList& events) {
+  return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "%1; calendar events: %2"))
+      .arg(description, events.join(Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "; "))));
+}
+QString CalendarEvents() {
+  return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "Calendar events (read-only)"));
+}
 QString Next(const QString& what) {
   return Tr(QT_TRANSLATE_NOOP("morvisto::ui::words", "Next %1")).arg(what);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
@@ -38,6 +39,12 @@ QString NoNote();        // a day of the shown month that carries no note
 QString Note();          // a day that carries a note, not the selected one
 QString RepeatedNote();  // the selected day, reached only by the repetition of an earlier note
 QString OtherMonth();    // a day of the month before or after
+
+// A day's description with the calendar's events that no note holds: "no note; calendar
+// events: 09:00 Team meeting; Holiday".
+QString WithCalendarEvents(const QString& description, const QStringList& events);
+// What the event dialog's list of those events is.
+QString CalendarEvents();
 
 // The arrows of a spin button named `what`.
 QString Next(const QString& what);

@@ -440,9 +440,9 @@ class KeyboardTest : public QObject {
     for (auto [key, modifiers] :
          {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
       QPoint at;
-      QCOMPARE(
-          PopupFrom([&] { Key(key, modifiers); }, &at),
-          QStringList({"&Undo", "&Redo", "&Find...", "&Options...", "&About...", "&Print..."}));
+      QCOMPARE(PopupFrom([&] { Key(key, modifiers); }, &at),
+               QStringList({"&Undo", "&Redo", "&Find...", "&Options...", "&About...", "&Print...",
+                            "&Sync now", "&Calendar account..."}));
       QCOMPARE(at, events->mapToGlobal(events->rect().center()));
     }
   }

@@ -65,6 +65,30 @@ class OptionsAboutTest : public QObject {
     }
   }
 
+  // Widgets that several changes added to the dialog each have a place of their own, and the
+  // keyboard reaches them from top to bottom.
+  void noWidgetOfTheDialogCoversAnother() {
+    Forms forms;
+    QVERIFY(WithOptions([](QWidget* dialog) {
+      QList<QWidget*> shown;
+      for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) shown.push_back(w);
+      }
+      QVERIFY(shown.size() >= 5);
+      for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+          QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                   qPrintable(shown[i]->objectName() + " covers " + shown[j]->objectName()));
+        }
+      }
+      QStringList order;
+      QWidget* w = Child<QCheckBox>(dialog, "CheckBox1");
+      for (int i = 0; i < 4; ++i, w = w->nextInFocusChain()) order << w->objectName();
+      QCOMPARE(order, QStringList({"CheckBox1", "CheckBoxReminder", "ComboSync", "BitBtn1"}));
+      dialog->close();
+    }));
+  }
+
   void enterWritesEscapeAndTheCloseBoxDoNot() {
     Forms forms;
     QVERIFY(WithOptions([](QWidget* dialog) {
