@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/words.h"
 
@@ -237,12 +238,30 @@ QColor SpeedButton::faceColor() const {
   initStyleOption(&option);
   option.state |= QStyle::State_Raised;
   option.text.clear();
+  // The face is what the style draws, which no palette role tells for every style (a gradient,
+  // a hover tint): drawn once into an image per look — size, state, palette and style — and
+  // kept, so that a paint (42 days at each month change) does not draw every button twice.
+  struct Look {
+    QSize size;
+    int state;
+    qint64 palette;
+    const QStyle* style;
+    bool operator==(const Look&) const = default;
+  };
+  static std::vector<std::pair<Look, QColor>> faces;
+  const Look look{size(), static_cast<int>(option.state), palette().cacheKey(), style()};
+  for (const auto& [known, color] : faces) {
+    if (known == look) return color;
+  }
+  if (faces.size() >= 256) faces.clear();  // palettes and styles changed many times
   QImage face(size(), QImage::Format_RGB32);
   face.fill(palette().color(QPalette::Window));
   QPainter p(&face);
   style()->drawComplexControl(QStyle::CC_ToolButton, &option, &p, this);
   p.end();
-  return face.pixelColor(width() / 2, height() / 2);
+  const QColor color = face.pixelColor(width() / 2, height() / 2);
+  faces.emplace_back(look, color);
+  return color;
 }
 
 QColor SpeedButton::drawnTextColor() const { return TextColorOn(faceColor()); }
