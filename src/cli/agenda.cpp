@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/translate.h"
 #include "store/file_io.h"
 
 namespace morvisto::cli {
@@ -172,6 +173,19 @@ int WriteAgenda(const EventStore& store, int first, int last,
   }
   if (!out.empty()) write(out);
   return unreadable;
+}
+
+void TellUnreadable(std::ostream& err, int count) {
+  if (count <= 0) return;
+  err << "morvisto: "
+      << Say(count == 1 ? QT_TRANSLATE_NOOP("morvisto::cli",
+                                            "%1 record cannot be read (a bad Date or count) and is "
+                                            "left out")
+                        : QT_TRANSLATE_NOOP("morvisto::cli",
+                                            "%1 records cannot be read (a bad Date or count) and "
+                                            "are left out"),
+             {std::to_string(count)})
+      << "\n";
 }
 
 }  // namespace morvisto::cli

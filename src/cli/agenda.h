@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ struct AgendaLine {
 int WriteAgenda(const EventStore& store, int first, int last,
                 const std::function<void(std::string_view)>& write,
                 const std::vector<AgendaLine>& after = {});
+
+// Says on `err` that `count` records cannot be read and are left out (nothing when none).
+void TellUnreadable(std::ostream& err, int count);
 
 // A text shown on one line of a terminal, with control characters (which a terminal would act
 // on) shown as blanks.

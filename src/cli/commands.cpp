@@ -102,18 +102,7 @@ int RunAgenda(const Options& o, EventStore& store, std::ostream& out, std::ostre
         out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
       },
       server);
-  if (unreadable > 0) {
-    err << "morvisto: "
-        << Say(unreadable == 1
-                   ? QT_TRANSLATE_NOOP("morvisto::cli",
-                                       "%1 record cannot be read (a bad Date or count) and is "
-                                       "left out")
-                   : QT_TRANSLATE_NOOP("morvisto::cli",
-                                       "%1 records cannot be read (a bad Date or count) and are "
-                                       "left out"),
-               {std::to_string(unreadable)})
-        << "\n";
-  }
+  TellUnreadable(err, unreadable);
   return 0;
 }
 

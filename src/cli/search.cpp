@@ -190,18 +190,7 @@ int RunSearch(const Request& request, std::ostream& out, std::ostream& err) {
   int unreadable = 0;
   const std::vector<FoundNote> found = FindNotes(store, request.text, &unreadable);
   for (const FoundNote& f : found) out << FoundLine(store, f) << "\n";
-  if (unreadable > 0) {
-    err << "morvisto: "
-        << Say(unreadable == 1
-                   ? QT_TRANSLATE_NOOP("morvisto::cli",
-                                       "%1 record cannot be read (a bad Date or count) and is "
-                                       "left out")
-                   : QT_TRANSLATE_NOOP("morvisto::cli",
-                                       "%1 records cannot be read (a bad Date or count) and are "
-                                       "left out"),
-               {std::to_string(unreadable)})
-        << "\n";
-  }
+  TellUnreadable(err, unreadable);
   if (found.empty()) {
     err << "morvisto: "
         << Say(QT_TRANSLATE_NOOP("morvisto::cli", "no note holds '%1'"), {request.text}) << "\n";
