@@ -17,10 +17,13 @@
 
 #include "cli/ical.h"
 #include "cli/translate.h"
+#include "ics/ics_text.h"
 #include "store/record_values.h"
 
 namespace morvisto::cli {
 namespace {
+
+using ics::Unescaped;
 
 // The part of a content line that is kept: no property read here needs more (a note holds
 // 2,047 bytes), and what libical is given stays short, as its line reader takes time with the
@@ -92,21 +95,6 @@ std::optional<Property> SplitLine(std::string_view line) {
   }
   if (colon >= line.size()) return std::nullopt;
   return Property{line.substr(0, nameEnd), line.substr(colon + 1)};
-}
-
-// A TEXT value unescaped: "\n" is a line break, a backslash keeps the character after it.
-std::string Unescaped(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\\' && i + 1 < value.size()) {
-      const char next = value[++i];
-      out.push_back(next == 'n' || next == 'N' ? '\n' : next);
-    } else {
-      out.push_back(value[i]);
-    }
-  }
-  return out;
 }
 
 // Line breaks (CRLF, CR or LF) become one blank each: a note is one line.

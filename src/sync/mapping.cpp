@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ics/ics_text.h"
 #include "store/date_text.h"
 #include "store/ini_value.h"
 #include "store/record_values.h"
@@ -21,15 +22,10 @@ struct FreeComponent {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, FreeComponent>;
-
-constexpr size_t kFoldOctets = 75;
-
-std::string DateValue(int day) {
-  const Date d = DecodeDate(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
-  return text;
-}
+using ics::AppendEscapedText;
+using ics::AppendLine;
+using ics::DateValue;
+using ics::Unescaped;
 
 // Valid UTF-8 with control characters as blanks: what a TEXT value may hold.
 std::string CleanText(std::string_view note) {
@@ -41,29 +37,6 @@ std::string CleanText(std::string_view note) {
   return text.toUtf8().toStdString();
 }
 
-std::string EscapedText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\\' || c == ';' || c == ',') out.push_back('\\');
-    out.push_back(c);
-  }
-  return out;
-}
-
-// One content line, folded at 75 octets between UTF-8 sequences.
-void AppendLine(std::string& out, std::string_view line) {
-  size_t limit = kFoldOctets;
-  while (line.size() > limit) {
-    size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;
-    if (cut == 0) cut = limit;
-    out.append(line.substr(0, cut)).append("\r\n ");
-    line.remove_prefix(cut);
-    limit = kFoldOctets - 1;
-  }
-  out.append(line).append("\r\n");
-}
-
 // The lines a note decides in its event.
 std::string NoteLines(int day, std::string_view note, std::string_view type) {
   std::string out;
@@ -73,7 +46,9 @@ std::string NoteLines(int day, std::string_view note, std::string_view type) {
     AppendLine(out, "RRULE:" + rule);
     AppendLine(out, "X-MORVISTO-TYPE:" + TypePropertyOf(type));
   }
-  AppendLine(out, "SUMMARY:" + EscapedText(CleanText(note)));
+  std::string summary = "SUMMARY:";
+  AppendEscapedText(summary, CleanText(note));
+  AppendLine(out, summary);
   return out;
 }
 
@@ -195,20 +170,6 @@ std::optional<int> DateOf(std::string_view value) {
   } catch (...) {
     return std::nullopt;
   }
-}
-
-// A TEXT value's text.
-std::string Unescaped(std::string_view value) {
-  std::string out;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\\' && i + 1 < value.size()) {
-      const char next = value[++i];
-      out.push_back(next == 'n' || next == 'N' ? '\n' : next);
-    } else {
-      out.push_back(value[i]);
-    }
-  }
-  return out;
 }
 
 }  // namespace
