@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sync/listing.h"
 
+#include <optional>
+
 #include "sync/discovery.h"
 #include "sync/multistatus.h"
 
@@ -29,21 +31,33 @@ QByteArray SyncCollectionBody(const std::string& token) {
          "</d:sync-collection>";
 }
 
+// A request answered by a multistatus; nothing (with the answer, and why, in `out`) when the
+// server refuses it or answers something else.
+std::optional<Multistatus> AskMultistatus(DavClient& client, const QByteArray& method,
+                                          const QUrl& url, const QByteArray& body,
+                                          const Headers& headers, Listing& out) {
+  const HttpAnswer a = client.Send(method, url, body, headers);
+  if (!a.ok() || a.status != 207) {
+    out.failed = a;
+    return std::nullopt;
+  }
+  Multistatus m = ParseMultistatus(a.body);
+  if (!m.ok) {
+    out.failed = a;
+    out.why = m.error.toStdString();
+    return std::nullopt;
+  }
+  return m;
+}
+
 // One sync-collection from `token` to the end (following 507s). False when the server
 // refuses it or answers no multistatus.
 bool SyncCollection(DavClient& client, const QUrl& calendar, std::string token, Listing& out) {
   for (int round = 0; round < kMaxContinuations; ++round) {
-    const HttpAnswer a = client.Send("REPORT", calendar, SyncCollectionBody(token), WithDepth("0"));
-    if (!a.ok() || a.status != 207) {
-      out.failed = a;
-      return false;
-    }
-    const Multistatus m = ParseMultistatus(a.body);
-    if (!m.ok) {
-      out.failed = a;
-      out.why = m.error.toStdString();
-      return false;
-    }
+    const std::optional<Multistatus> answer =
+        AskMultistatus(client, "REPORT", calendar, SyncCollectionBody(token), WithDepth("0"), out);
+    if (!answer) return false;
+    const Multistatus& m = *answer;
     for (const DavResource& r : m.resources) {
       const std::optional<std::string> key = KeyOf(calendar, r.href);
       if (!key) {
@@ -66,22 +80,13 @@ bool SyncCollection(DavClient& client, const QUrl& calendar, std::string token, 
 }
 
 bool PropfindListing(DavClient& client, const QUrl& calendar, Listing& out) {
-  const HttpAnswer a = client.Send(
-      "PROPFIND", calendar,
+  const std::optional<Multistatus> m = AskMultistatus(
+      client, "PROPFIND", calendar,
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\"><d:prop>"
       "<d:getetag/><d:resourcetype/></d:prop></d:propfind>",
-      WithDepth("1"));
-  if (!a.ok() || a.status != 207) {
-    out.failed = a;
-    return false;
-  }
-  const Multistatus m = ParseMultistatus(a.body);
-  if (!m.ok) {
-    out.failed = a;
-    out.why = m.error.toStdString();
-    return false;
-  }
-  for (const DavResource& r : m.resources) {
+      WithDepth("1"), out);
+  if (!m) return false;
+  for (const DavResource& r : m->resources) {
     const std::optional<std::string> key = KeyOf(calendar, r.href);
     if (!key) {
       out.outside += IsCalendar(calendar, r.href) ? 0 : 1;
