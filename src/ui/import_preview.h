@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "cli/commands.h"
+#include "cli/import_plan.h"
 
 class QLabel;
 class QPlainTextEdit;
