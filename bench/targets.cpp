@@ -6,7 +6,10 @@
 // that moved more than twice off its other rounds, or a ratio below 1: the run proves nothing).
 // The files' temporary folders are removed at the end.
 //
-//   morvisto_targets [rounds]      (default and least 5)
+//   morvisto_targets [rounds] [--only=GROUP,...]
+// rounds: default and least 5. GROUP: store (refresh, save, delete in the process), commands (the
+// commands and the program's start as processes), window (the month change); without --only,
+// all three. The targets of a group left out print "NOT MEASURED".
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -347,6 +350,12 @@ void ProcessRound(int records, const std::string& icsToImport) {
   std::vector<std::string> agenda{exe};
   agenda.insert(agenda.end(), kYearAgenda.begin(), kYearAgenda.end());
   AddCost("Agenda/" + n, Spawn(agenda, file.path));
+  // The agenda's floor reads the file and also its output (as large as the file or larger),
+  // which the agenda has to make: the output of this round, made once more untimed.
+  const std::string agendaOut = file.dir + "agenda.txt";
+  Spawn(agenda, file.path, agendaOut);
+  AddCost("CatAgendaOutput/" + n, Spawn({"cat", agendaOut}));
+  Add("AgendaOutput/" + n + ":KiB", FileKiB(agendaOut));
   // A piece of a few hundred of the notes, asked in capitals and with an accent so that it is
   // folded; the notes are ASCII and compared without a conversion.
   AddCost("Search/" + n, Spawn({exe, "--search",
@@ -443,16 +452,21 @@ void Table() {
   }
   for (const std::string n : {"100000", "1000000"}) {
     const PerRound cat = Of("Cat/" + n + ":cpu");
-    const PerRound floor = Sum({cat, version});
+    const PerRound catOutput = Of("CatAgendaOutput/" + n + ":cpu");
+    const PerRound agendaFloor = Sum({cat, catOutput, version});
     const PerRound agenda = Of("Agenda/" + n + ":cpu");
-    Line("--agenda --days 366, " + n + " / (cat file + --version) (x)", Ratio(agenda, floor),
-         n == "100000" ? 2 : 3, "x", Versus(agenda, floor), {cat, version});
+    Line("--agenda --days 366, " + n + " / (cat file + cat its output + --version) (x)",
+         Ratio(agenda, agendaFloor), n == "100000" ? 2 : 3, "x",
+         Versus(agenda, agendaFloor) + ", output " +
+             Fixed(Median("AgendaOutput/" + n + ":KiB") / 1024, 1) + " MiB",
+         {cat, catOutput, version});
+    const PerRound floor = Sum({cat, version});
     const PerRound search = Of("Search/" + n + ":cpu");
     Line("--search, " + n + " / (cat file + --version) (x)", Ratio(search, floor),
          n == "100000" ? 2 : 3, "x", Versus(search, floor), {cat, version});
     const PerRound memory = Minus(Of("Agenda/" + n + ":peak"), Of("Version:peak"));
     Line("--agenda memory above --version's, " + n + " / data file (x)",
-         Ratio(memory, Of("DataFile/" + n + ":KiB")), 2, "x",
+         Ratio(memory, Of("DataFile/" + n + ":KiB")), 1.5, "x",
          Fixed(MedianOf(Rounds(memory)) / 1024, 1) + " MiB, peak " +
              Fixed(Median("Agenda/" + n + ":peak") / 1024, 1) + " MiB");
   }
@@ -466,7 +480,7 @@ void Table() {
          Ratio(exported, floor), 3, "x", Versus(exported, floor), {catData, writeIcs, version});
     const PerRound memory = Minus(Of("Export/" + n + ":peak"), Of("Version:peak"));
     Line("--export-ics memory above --version's, " + n + " / data file (x)",
-         Ratio(memory, Of("DataFile/" + n + ":KiB")), 2, "x",
+         Ratio(memory, Of("DataFile/" + n + ":KiB")), 1.5, "x",
          "peak " + Fixed(Median("Export/" + n + ":peak") / 1024, 1) + " MiB");
   }
   {
@@ -511,8 +525,10 @@ void Table() {
   for (const std::string n : {"100000", "1000000"}) {
     Line("refresh of an unchanged file, " + n + " (ms, vs read floor)", Of("RefreshUnchanged/" + n),
          Median("FloorRead/" + n), "ms",
-         Median("RefreshUnchangedRead/" + n) == 0 ? "no read" : "READ AGAIN");
-    if (Median("RefreshUnchangedRead/" + n) != 0) ++g_missed;
+         Median("RefreshUnchangedRead/" + n) < 0    ? ""
+         : Median("RefreshUnchangedRead/" + n) == 0 ? "no read"
+                                                    : "READ AGAIN");
+    if (Median("RefreshUnchangedRead/" + n) > 0) ++g_missed;
   }
   const PerRound growth = Ratio(Of("RefreshAfterAnEdit/1000000"), Of("RefreshAfterAnEdit/100000"));
   const PerRound floorGrowth = Ratio(Of("FloorRead/1000000"), Of("FloorRead/100000"));
@@ -535,7 +551,19 @@ int main(int argc, char* argv[]) {
   // Every round takes each target and its floor once, so a busy moment slows both; the median
   // and spread need a few rounds.
   constexpr int kLeastRounds = 5;
-  const int rounds = argc > 1 ? std::max(kLeastRounds, std::atoi(argv[1])) : kLeastRounds;
+  int rounds = kLeastRounds;
+  std::string only = "store,commands,window";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--only=", 0) == 0) {
+      only = arg.substr(7);
+    } else {
+      rounds = std::max(kLeastRounds, std::atoi(argv[i]));
+    }
+  }
+  const auto runs = [&only](const char* group) {
+    return ("," + only + ",").find("," + std::string(group) + ",") != std::string::npos;
+  };
   g_rounds = rounds;
   // The events to import: one per day (so that each is added), as the program exports them.
   const BenchFile& perDay = Fresh(100000);
@@ -555,10 +583,10 @@ int main(int argc, char* argv[]) {
     g_round = round;
     std::fprintf(stderr, "round %d of %d\n", round + 1, rounds);
     for (const int records : {100000, 1000000}) {
-      StoreRound(records);
-      ProcessRound(records, records == 100000 ? ics : std::string());
+      if (runs("store")) StoreRound(records);
+      if (runs("commands")) ProcessRound(records, records == 100000 ? ics : std::string());
     }
-    MonthChangeRound(1000000);
+    if (runs("window")) MonthChangeRound(1000000);
   }
   Table();
   return 0;
