@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/translate.h"
-#include "store/file_io.h"
 
 namespace morvisto::cli {
 
@@ -62,92 +63,91 @@ int WriteAgenda(const EventStore& store, int first, int last,
   }
   if (last < first) return unreadable;
   const size_t span = static_cast<size_t>(int64_t{last} - first + 1);
-  // Calls visit(day, own) for each day of the range the record falls on.
-  auto eachDay = [&](const EventStore::RecordFacts& r, auto&& visit) {
-    if (r.day == EventStore::kNoDay || r.period == EventStore::kUnreadable) return;
+  // A record's days in the range: its own day when it lies there, and its repetitions from
+  // `next` (the first after both its day and the day before `first`) while they are <= last.
+  struct Days {
+    bool own = false;
+    int64_t next = INT64_MAX;
+  };
+  auto daysOf = [&](const EventStore::RecordFacts& r) {
+    Days d;
+    if (r.day == EventStore::kNoDay || r.period == EventStore::kUnreadable) return d;
     const int64_t day = r.day;
-    if (day >= first && day <= last) visit(day, true);
-    if (r.period <= 0 || day >= last) return;
-    // The first repetition after both the record's day and the day before `first`.
+    d.own = day >= first && day <= last;
+    if (r.period <= 0 || day >= last) return d;
     int64_t next = day + r.period;
     if (next < first) next += (first - next + r.period - 1) / r.period * r.period;
-    for (; next <= last; next += r.period) visit(next, false);
+    d.next = next;
+    return d;
   };
-  // A counting sort of the lines by day: count each day's own and repeated lines, then place
-  // the record numbers (4 bytes a line).
+  // The lines in the order they go out: by day, on each day the own lines, then the repeated
+  // ones, each group in number order. A counting sort: count each day's own and repeated lines,
+  // then place each line (4 bytes) as the records come.
   std::vector<uint32_t> start(2 * span + 1, 0);  // [2d]: own lines of day d, [2d+1]: repeated
   for (size_t i = 0; i < records; ++i) {
-    eachDay(store.Facts(i), [&](int64_t day, bool own) {
-      ++start[2 * static_cast<size_t>(day - first) + (own ? 1 : 2)];
-    });
+    const EventStore::RecordFacts r = store.Facts(i);
+    const Days d = daysOf(r);
+    if (d.own) ++start[2 * static_cast<size_t>(r.day - first) + 1];
+    for (int64_t day = d.next; day <= last; day += r.period) {
+      ++start[2 * static_cast<size_t>(day - first) + 2];
+    }
   }
   for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  std::vector<uint32_t> lines;
-  lines.reserve(start.back());
-  PreferHugePages(lines.data(), start.back() * sizeof(uint32_t));
-  lines.resize(start.back());
+  // What a line shows after its day, made once for each record that has lines, in number order
+  // (which is the file's order), so that the notes are read from the file front to back rather
+  // than in the order of the days: "  note\n" for its own day, "  note [own date]\n" for its
+  // repetitions, each after its length (4 bytes). A line is the offset of its text in `texts`:
+  // the lines of a day take their texts front to back from this much smaller block.
+  std::vector<uint32_t> lines(start.back());
+  std::string texts;
   {
     std::vector<uint32_t> at(start.begin(), start.end() - 1);
+    std::string mended;  // a note NoteView had to mend
+    auto add = [&texts](std::string_view note, std::string_view ownDate) {
+      const size_t offset = texts.size();
+      const size_t size = 2 + note.size() + (ownDate.empty() ? 0 : ownDate.size() + 3) + 1;
+      const auto length = static_cast<uint32_t>(size);
+      texts.append(reinterpret_cast<const char*>(&length), sizeof length);
+      texts.append("  ").append(note);
+      if (!ownDate.empty()) texts.append(" [").append(ownDate).append("]");
+      texts.push_back('\n');
+      return static_cast<uint32_t>(offset);
+    };
     for (size_t i = 0; i < records; ++i) {
-      eachDay(store.Facts(i), [&](int64_t day, bool own) {
-        lines[at[2 * static_cast<size_t>(day - first) + (own ? 0 : 1)]++] =
-            static_cast<uint32_t>(i);
-      });
-    }
-  }
-  // The lines, written straight into one large buffer that goes out whenever it is full.
-  std::string out;
-  out.reserve(kAgendaPiece + 4096);
-  std::string dayText;
-  // What a record's lines show, made at its first line (a repeating record has lines on many
-  // days): its note, a view of the file's bytes or, when it had to be mended, of `texts`, and
-  // for a repeating record its own date, in `texts`. 16 bytes a record.
-  struct Shown {
-    uint32_t noteAt = 0;
-    uint32_t noteSize = 0;
-    uint32_t dateAt = 0;
-    uint16_t dateSize = 0;
-    uint8_t made = 0;  // kNote, kDate
-  };
-  static constexpr uint8_t kNote = 1, kDate = 2, kNoteInTexts = 4;
-  std::vector<Shown> shown;
-  shown.reserve(records);
-  PreferHugePages(shown.data(), records * sizeof(Shown));
-  shown.resize(records);
-  std::string texts;
-  std::string mended;  // a note NoteView had to mend
-  const std::string_view bytes = store.Current().Bytes();
-  auto noteOf = [&](size_t i) -> std::string_view {
-    Shown& s = shown[i];
-    if ((s.made & kNote) == 0) {
-      s.made |= kNote;
+      const EventStore::RecordFacts r = store.Facts(i);
+      const Days d = daysOf(r);
+      const bool repeats = d.next <= last;
+      if (!d.own && !repeats) continue;
       const std::string_view note = NoteView(store.MessageOf(i), &mended);
-      const bool inFile =
-          note.data() >= bytes.data() && note.data() + note.size() <= bytes.data() + bytes.size();
-      if (inFile) {
-        s.noteAt = static_cast<uint32_t>(note.data() - bytes.data());
-        s.noteSize = static_cast<uint32_t>(note.size());
-      } else {
-        s.made |= kNoteInTexts;
-        s.noteAt = static_cast<uint32_t>(texts.size());
-        texts.append(note);
-        s.noteSize = static_cast<uint32_t>(texts.size() - s.noteAt);
+      if (d.own) lines[at[2 * static_cast<size_t>(r.day - first)]++] = add(note, {});
+      if (!repeats) continue;
+      const Date own = DecodeDate(r.day);
+      const uint32_t text = add(note, store.DateText(own.year, own.month, own.day));
+      for (int64_t day = d.next; day <= last; day += r.period) {
+        lines[at[2 * static_cast<size_t>(day - first) + 1]++] = text;
       }
     }
-    return ((s.made & kNoteInTexts) != 0 ? std::string_view(texts) : bytes)
-        .substr(s.noteAt, s.noteSize);
-  };
-  auto ownDateOf = [&](size_t i) -> std::string_view {
-    Shown& s = shown[i];
-    if ((s.made & kDate) == 0) {
-      s.made |= kDate;
-      const Date own = DecodeDate(store.Facts(i).day);
-      s.dateAt = static_cast<uint32_t>(texts.size());
-      texts.append(store.DateText(own.year, own.month, own.day));
-      s.dateSize = static_cast<uint16_t>(texts.size() - s.dateAt);
+  }
+  // The lines, copied into one buffer that goes out whenever the next line would not fit (a line
+  // larger than the whole buffer goes out on its own).
+  const std::unique_ptr<char[]> buffer(new char[kAgendaPiece]);
+  size_t used = 0;
+  auto put = [&](std::string_view day, std::string_view text) {
+    const size_t size = day.size() + text.size();
+    if (used + size > kAgendaPiece) {
+      if (used > 0) write(std::string_view(buffer.get(), used));
+      used = 0;
+      if (size > kAgendaPiece) {
+        write(day);
+        write(text);
+        return;
+      }
     }
-    return std::string_view(texts).substr(s.dateAt, s.dateSize);
+    std::memcpy(buffer.get() + used, day.data(), day.size());
+    std::memcpy(buffer.get() + used + day.size(), text.data(), text.size());
+    used += size;
   };
+  std::string dayText;
   auto extra = std::lower_bound(after.begin(), after.end(), first,
                                 [](const AgendaLine& l, int day) { return l.day < day; });
   for (size_t d = 0; d < span; ++d) {
@@ -157,21 +157,16 @@ int WriteAgenda(const EventStore& store, int first, int last,
     const Date date = DecodeDate(day);
     dayText = store.DateText(date.year, date.month, date.day);
     for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
-      const size_t i = lines[k];
-      out.append(dayText).append("  ").append(noteOf(i));
-      // A repeating record's line names its own date.
-      if (k >= start[2 * d + 1]) out.append(" [").append(ownDateOf(i)).append("]");
-      out.push_back('\n');
-      if (out.size() >= kAgendaPiece) {
-        write(out);
-        out.clear();
-      }
+      const char* text = texts.data() + lines[k];
+      uint32_t length;
+      std::memcpy(&length, text, sizeof length);
+      put(dayText, std::string_view(text + sizeof length, length));
     }
     for (; extra != after.end() && extra->day == day; ++extra) {
-      out.append(dayText).append("  ").append(PlainLine(extra->text)).push_back('\n');
+      put(dayText, "  " + PlainLine(extra->text) + "\n");
     }
   }
-  if (!out.empty()) write(out);
+  if (used > 0) write(std::string_view(buffer.get(), used));
   return unreadable;
 }
 
