@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "cli/agenda.h"
 #include "cli/ical.h"
 #include "ics/ics_text.h"
-#include "store/file_io.h"
 #include "store/record_values.h"
 
 namespace morvisto::cli {
@@ -42,40 +42,69 @@ void AppendUid(std::string& out, std::string_view date, uint64_t hash) {
   out.append(date).append("-").append(text, sizeof text).append("@morvisto");
 }
 
-// The UIDs written so far, each as its day and hash (a UID is made of nothing else): open
-// addressing, 16 bytes a slot.
+// The UIDs written so far. A UID is made of its day and its hash and nothing else, so a slot
+// keeps 32 bits of the two mixed (the rest chose the slot) and the record's number, from which
+// the day and the hash are made again when those 32 bits agree (a UID written twice, or one in
+// four billion of the others): open addressing, 8 bytes a slot, filled to at most 3/4.
 class UidSet {
  public:
-  explicit UidSet(size_t most) {
-    size_t capacity = 16;
-    while (capacity < most + most / 2) capacity *= 2;
-    m_slots.reserve(capacity);
-    PreferHugePages(m_slots.data(), capacity * sizeof(Slot));
-    m_slots.assign(capacity, Slot{});
-  }
-  // Adds the UID; false when it was there.
-  bool Insert(int32_t day, uint64_t hash) {
-    const size_t mask = m_slots.size() - 1;
+  explicit UidSet(size_t most) : m_slots(most + most / 3 + 16) {}
+
+  // Where the UID of `day` and `hash` is looked for: read it with Prefetch before Insert.
+  struct Key {
+    uint32_t tag;
+    size_t home;
+  };
+  Key KeyOf(int32_t day, uint64_t hash) const {
     uint64_t h = hash ^ (static_cast<uint64_t>(static_cast<uint32_t>(day)) * 0x9E3779B97F4A7C15ull);
     h ^= h >> 29;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    const auto tag = static_cast<uint32_t>(h);
+    // The upper half picks the slot: (upper * slots) >> 32 spreads it over every slot.
+    const size_t home = static_cast<size_t>(((h >> 32) * m_slots.size()) >> 32);
+    return {tag == 0 ? 1 : tag, home};
+  }
+  void Prefetch(const Key& key) const { __builtin_prefetch(&m_slots[key.home]); }
+
+  // Adds record `record`'s UID; false when an earlier record's UID was the same (`same` says
+  // whether record `other` has the UID).
+  template <class Same>
+  bool Insert(const Key& key, uint32_t record, Same&& same) {
+    for (size_t i = key.home;;) {
       Slot& slot = m_slots[i];
-      if (!slot.used) {
-        slot = Slot{hash, day, true};
+      if (slot.record == 0) {
+        slot = Slot{key.tag, record + 1};
         return true;
       }
-      if (slot.hash == hash && slot.day == day) return false;
+      if (slot.tag == key.tag && same(slot.record - 1)) return false;
+      if (++i == m_slots.size()) i = 0;
     }
   }
 
  private:
   struct Slot {
-    uint64_t hash = 0;
-    int32_t day = 0;
-    bool used = false;
+    uint32_t tag = 0;
+    uint32_t record = 0;  // its number + 1; 0: a free slot
   };
   std::vector<Slot> m_slots;
 };
+
+// A TEXT value as AppendEscapedText writes it, copied whole when it holds nothing to escape or
+// mend (plain ASCII without a backslash, ';' or ',': nearly every note).
+void AppendEscaped(std::string& out, std::string_view text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c >= 0x7f || c == '\\' || c == ';' || c == ',') {
+      AppendEscapedText(out, text);
+      return;
+    }
+  }
+  out.append(text);
+}
+
+// A content line known to be at most 75 octets, as AppendLine writes it.
+void AppendShortLine(std::string& out, std::string_view line) { out.append(line).append("\r\n"); }
 
 }  // namespace
 
@@ -91,8 +120,9 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
   *leftOut = 0;
   std::tm utc{};
   gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "DTSTAMP:%Y%m%dT%H%M%SZ", &utc);
+  char stampText[32];
+  std::strftime(stampText, sizeof stampText, "DTSTAMP:%Y%m%dT%H%M%SZ", &utc);
+  const std::string_view stamp(stampText);
   std::string out;
   out.reserve(kIcsPiece + 8192);
   AppendLine(out, "BEGIN:VCALENDAR");
@@ -101,51 +131,89 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
   AppendLine(out, "CALSCALE:GREGORIAN");
   const size_t records = store.RecordCount();
   UidSet uids(records);
+  // The records go in batches: each one's note, date and hash are made and its UID's slot is
+  // asked of memory, then the batch's UIDs are looked up and its events written, so that the
+  // slots' reads (from a table far larger than the caches) overlap instead of waiting in turn.
+  constexpr size_t kBatch = 32;
+  struct Pending {
+    uint32_t record;
+    EventStore::RecordFacts facts;
+    std::string_view type;
+    std::string_view note;
+    std::string mended;
+    char date[8];
+    uint64_t hash;
+    UidSet::Key key;
+  };
+  std::vector<Pending> batch(kBatch);
   std::string line;  // one content line at a time, made in place
-  std::string mended, date;
-  for (size_t i = 0; i < records; ++i) {
-    const EventStore::RecordFacts facts = store.Facts(i);
-    if (facts.day == EventStore::kNoDay || facts.period == EventStore::kUnreadable) {
-      ++*leftOut;
-      continue;
-    }
-    const EventStore::RecordText text = store.TextOf(i);
-    const std::string_view note = NoteView(text.message, &mended);
-    date.clear();
-    AppendDateValue(date, facts.day);
-    const uint64_t hash = UidHash(date, note);
-    // A file edited by hand may hold the same note twice on a day: one event is enough.
-    if (!uids.Insert(facts.day, hash)) continue;
-    AppendLine(out, "BEGIN:VEVENT");
-    line.assign("UID:");
-    AppendUid(line, date, hash);
-    AppendLine(out, line);
-    AppendLine(out, stamp);
-    line.assign("DTSTART;VALUE=DATE:").append(date);
-    AppendLine(out, line);
-    if (facts.period > 0) {
-      const Repetition rep = SplitType(text.type);
-      if (rep.unit == "week") {
-        line.assign("RRULE:FREQ=WEEKLY;INTERVAL=").append(std::to_string(facts.period / 7));
-      } else {
-        line.assign("RRULE:FREQ=DAILY;INTERVAL=").append(std::to_string(facts.period));
+  std::string again, dateAgain;
+  // Whether record j's UID is that of `p` (made again from its lines).
+  auto sameUid = [&](const Pending& p, uint32_t j) {
+    const EventStore::RecordFacts facts = store.Facts(j);
+    if (facts.day != p.facts.day) return false;
+    const std::string_view note = NoteView(store.TextOf(j).message, &again);
+    dateAgain.clear();
+    AppendDateValue(dateAgain, facts.day);
+    return UidHash(dateAgain, note) == p.hash;
+  };
+  for (size_t from = 0; from < records; from += kBatch) {
+    size_t pending = 0;
+    for (size_t i = from; i < records && i < from + kBatch; ++i) {
+      const EventStore::RecordFacts facts = store.Facts(i);
+      if (facts.day == EventStore::kNoDay || facts.period == EventStore::kUnreadable) {
+        ++*leftOut;
+        continue;
       }
-      AppendLine(out, line);
-      line.assign(kTypeProperty)
-          .append(":")
-          .append(std::to_string(facts.period / UnitDays(rep.unit)))
-          .append(".")
-          .append(rep.unit);
-      AppendLine(out, line);
+      Pending& p = batch[pending++];
+      const EventStore::RecordText text = store.TextOf(i);
+      p.record = static_cast<uint32_t>(i);
+      p.facts = facts;
+      p.type = text.type;
+      p.note = NoteView(text.message, &p.mended);
+      line.clear();
+      AppendDateValue(line, facts.day);
+      std::memcpy(p.date, line.data(), sizeof p.date);
+      p.hash = UidHash(line, p.note);
+      p.key = uids.KeyOf(facts.day, p.hash);
+      uids.Prefetch(p.key);
     }
-    line.assign("SUMMARY:");
-    AppendEscapedText(line, note);
-    AppendLine(out, line);
-    AppendLine(out, "TRANSP:TRANSPARENT");
-    AppendLine(out, "END:VEVENT");
-    if (out.size() >= kIcsPiece) {
-      write(out);
-      out.clear();
+    for (size_t k = 0; k < pending; ++k) {
+      const Pending& p = batch[k];
+      // A file edited by hand may hold the same note twice on a day: one event is enough.
+      if (!uids.Insert(p.key, p.record, [&](uint32_t j) { return sameUid(p, j); })) continue;
+      const std::string_view date(p.date, sizeof p.date);
+      AppendShortLine(out, "BEGIN:VEVENT");
+      line.assign("UID:");
+      AppendUid(line, date, p.hash);
+      AppendShortLine(out, line);
+      AppendShortLine(out, stamp);
+      line.assign("DTSTART;VALUE=DATE:").append(date);
+      AppendShortLine(out, line);
+      if (p.facts.period > 0) {
+        const Repetition rep = SplitType(p.type);
+        if (rep.unit == "week") {
+          line.assign("RRULE:FREQ=WEEKLY;INTERVAL=").append(std::to_string(p.facts.period / 7));
+        } else {
+          line.assign("RRULE:FREQ=DAILY;INTERVAL=").append(std::to_string(p.facts.period));
+        }
+        AppendShortLine(out, line);
+        line.assign(kTypeProperty)
+            .append(":")
+            .append(std::to_string(p.facts.period / UnitDays(rep.unit)))
+            .append(".")
+            .append(rep.unit);
+        AppendLine(out, line);
+      }
+      line.assign("SUMMARY:");
+      AppendEscaped(line, p.note);
+      AppendLine(out, line);
+      AppendShortLine(out, "TRANSP:TRANSPARENT");
+      AppendShortLine(out, "END:VEVENT");
+      if (out.size() >= kIcsPiece) {
+        write(out);
+        out.clear();
+      }
     }
   }
   AppendLine(out, "END:VCALENDAR");
