@@ -36,10 +36,14 @@ uint64_t UidHash(std::string_view date, std::string_view note) {
   return hash;
 }
 
-void AppendUid(std::string& out, std::string_view date, uint64_t hash) {
-  char text[16];
-  for (int i = 15; i >= 0; --i, hash >>= 4) text[i] = "0123456789abcdef"[hash & 15];
-  out.append(date).append("-").append(text, sizeof text).append("@morvisto");
+// The UID of a DATE value (8 digits) and a hash: "yyyymmdd-<16 hex digits>@morvisto", written
+// at `at`.
+constexpr size_t kUidSize = 8 + 1 + 16 + 9;
+void PutUid(char* at, std::string_view date, uint64_t hash) {
+  std::memcpy(at, date.data(), 8);
+  at[8] = '-';
+  for (int i = 24; i >= 9; --i, hash >>= 4) at[i] = "0123456789abcdef"[hash & 15];
+  std::memcpy(at + 25, "@morvisto", 9);
 }
 
 // The UIDs written so far. A UID is made of its day and its hash and nothing else, so a slot
@@ -103,6 +107,30 @@ void AppendEscaped(std::string& out, std::string_view text) {
   out.append(text);
 }
 
+// The DATE values of the days met lately (records of a file share their days), each made once.
+class DateValues {
+ public:
+  void Of(int day, char (&value)[8]) {
+    Slot& slot = m_slots[static_cast<uint32_t>(day) % kSlots];
+    if (!slot.made || slot.day != day) {
+      std::string text;
+      AppendDateValue(text, day);
+      std::memcpy(slot.value, text.data(), sizeof slot.value);
+      slot.day = day, slot.made = true;
+    }
+    std::memcpy(value, slot.value, sizeof value);
+  }
+
+ private:
+  static constexpr uint32_t kSlots = 4096;
+  struct Slot {
+    int day = 0;
+    bool made = false;
+    char value[8];
+  };
+  std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+};
+
 // A content line known to be at most 75 octets, as AppendLine writes it.
 void AppendShortLine(std::string& out, std::string_view line) { out.append(line).append("\r\n"); }
 
@@ -110,8 +138,8 @@ void AppendShortLine(std::string& out, std::string_view line) { out.append(line)
 
 std::string EventUid(int day, std::string_view note) {
   const std::string date = DateValue(day);
-  std::string uid;
-  AppendUid(uid, date, UidHash(date, note));
+  std::string uid(kUidSize, '\0');
+  PutUid(uid.data(), date, UidHash(date, note));
   return uid;
 }
 
@@ -146,6 +174,7 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
     UidSet::Key key;
   };
   std::vector<Pending> batch(kBatch);
+  DateValues dates;
   std::string line;  // one content line at a time, made in place
   std::string again, dateAgain;
   // Whether record j's UID is that of `p` (made again from its lines).
@@ -171,10 +200,8 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
       p.facts = facts;
       p.type = text.type;
       p.note = NoteView(text.message, &p.mended);
-      line.clear();
-      AppendDateValue(line, facts.day);
-      std::memcpy(p.date, line.data(), sizeof p.date);
-      p.hash = UidHash(line, p.note);
+      dates.Of(facts.day, p.date);
+      p.hash = UidHash(std::string_view(p.date, sizeof p.date), p.note);
       p.key = uids.KeyOf(facts.day, p.hash);
       uids.Prefetch(p.key);
     }
@@ -183,13 +210,24 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
       // A file edited by hand may hold the same note twice on a day: one event is enough.
       if (!uids.Insert(p.key, p.record, [&](uint32_t j) { return sameUid(p, j); })) continue;
       const std::string_view date(p.date, sizeof p.date);
-      AppendShortLine(out, "BEGIN:VEVENT");
-      line.assign("UID:");
-      AppendUid(line, date, p.hash);
-      AppendShortLine(out, line);
-      AppendShortLine(out, stamp);
-      line.assign("DTSTART;VALUE=DATE:").append(date);
-      AppendShortLine(out, line);
+      // BEGIN, UID, DTSTAMP and DTSTART: short lines of known length, made in one piece.
+      {
+        char head[160];
+        char* at = head;
+        auto put = [&at](std::string_view text) {
+          std::memcpy(at, text.data(), text.size());
+          at += text.size();
+        };
+        put("BEGIN:VEVENT\r\nUID:");
+        PutUid(at, date, p.hash);
+        at += kUidSize;
+        put("\r\n");
+        put(stamp);
+        put("\r\nDTSTART;VALUE=DATE:");
+        put(date);
+        put("\r\n");
+        out.append(head, static_cast<size_t>(at - head));
+      }
       if (p.facts.period > 0) {
         const Repetition rep = SplitType(p.type);
         if (rep.unit == "week") {
@@ -208,8 +246,7 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
       line.assign("SUMMARY:");
       AppendEscaped(line, p.note);
       AppendLine(out, line);
-      AppendShortLine(out, "TRANSP:TRANSPARENT");
-      AppendShortLine(out, "END:VEVENT");
+      out.append("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
       if (out.size() >= kIcsPiece) {
         write(out);
         out.clear();
