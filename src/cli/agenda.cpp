@@ -14,7 +14,24 @@ namespace morvisto::cli {
 
 namespace {
 
+// Whether some byte of the 8 in `x` is below `n` (n <= 128), or equal to `c`.
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+constexpr bool AnyBelow(uint64_t x, unsigned n) { return ((x - kOnes * n) & ~x & kHighs) != 0; }
+constexpr bool AnyEqual(uint64_t x, unsigned c) {
+  const uint64_t y = x ^ (kOnes * c);
+  return ((y - kOnes) & ~y & kHighs) != 0;
+}
+
+// Whether the text holds no control character and no byte that may begin one of the second set
+// (0xc2): eight bytes at a time, then the rest.
 bool Plain(std::string_view text) {
+  size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    uint64_t x;
+    std::memcpy(&x, text.data() + at, sizeof x);
+    if (AnyBelow(x, 0x20) || AnyEqual(x, 0x7f) || AnyEqual(x, 0xc2)) return false;
+  }
+  text.remove_prefix(at);
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c == 0x7f || c == 0xc2) return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writing the notes as iCalendar: folded, escaped, valid UTF-8, one event per note and day.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -21,19 +22,40 @@ using ics::AppendEscapedText;
 using ics::AppendLine;
 using ics::DateValue;
 
-// FNV-1a (64 bits) of the date and the note: the UID's hash.
-uint64_t UidHash(std::string_view date, std::string_view note) {
-  uint64_t hash = 14695981039346656037ull;
-  auto mix = [&](std::string_view text) {
-    for (char c : text) {
-      hash ^= static_cast<unsigned char>(c);
-      hash *= 1099511628211ull;
-    }
-  };
-  mix(date);
-  mix("\n");
-  mix(note);
+// FNV-1a (64 bits) of the date and the note: the UID's hash. Made in two steps, so that the
+// part of the date is made once for every record of that day: the hash after the date and the
+// line break, then the note mixed in.
+constexpr uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+uint64_t FnvMix(uint64_t hash, std::string_view text) {
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= kFnvPrime;
+  }
   return hash;
+}
+uint64_t DateHash(std::string_view date) { return FnvMix(FnvMix(kFnvBasis, date), "\n"); }
+uint64_t UidHash(std::string_view date, std::string_view note) {
+  return FnvMix(DateHash(date), note);
+}
+
+// FnvMix of four texts at once: each byte of a hash waits for the one before, so four hashes
+// side by side keep the multiplier busy where one would leave it waiting.
+void FnvMix4(uint64_t (&hash)[4], const std::string_view (&text)[4]) {
+  size_t common = text[0].size();
+  for (const std::string_view& t : text) common = std::min(common, t.size());
+  uint64_t h0 = hash[0], h1 = hash[1], h2 = hash[2], h3 = hash[3];
+  const char *t0 = text[0].data(), *t1 = text[1].data(), *t2 = text[2].data(), *t3 = text[3].data();
+  for (size_t i = 0; i < common; ++i) {
+    h0 = (h0 ^ static_cast<unsigned char>(t0[i])) * kFnvPrime;
+    h1 = (h1 ^ static_cast<unsigned char>(t1[i])) * kFnvPrime;
+    h2 = (h2 ^ static_cast<unsigned char>(t2[i])) * kFnvPrime;
+    h3 = (h3 ^ static_cast<unsigned char>(t3[i])) * kFnvPrime;
+  }
+  hash[0] = FnvMix(h0, text[0].substr(common));
+  hash[1] = FnvMix(h1, text[1].substr(common));
+  hash[2] = FnvMix(h2, text[2].substr(common));
+  hash[3] = FnvMix(h3, text[3].substr(common));
 }
 
 // The UID of a DATE value (8 digits) and a hash: "yyyymmdd-<16 hex digits>@morvisto", written
@@ -97,7 +119,24 @@ class UidSet {
 // A TEXT value as AppendEscapedText writes it, copied whole when it holds nothing to escape or
 // mend (plain ASCII without a backslash, ';' or ',': nearly every note).
 void AppendEscaped(std::string& out, std::string_view text) {
-  for (const char ch : text) {
+  // Eight bytes at a time: whether one is below `n` (n <= 128), above `n` (n <= 127) or `c`.
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  auto below = [](uint64_t x, unsigned n) { return ((x - kOnes * n) & ~x & kHighs) != 0; };
+  auto above = [](uint64_t x, unsigned n) { return (((x + kOnes * (127 - n)) | x) & kHighs) != 0; };
+  auto equal = [](uint64_t x, unsigned c) {
+    const uint64_t y = x ^ (kOnes * c);
+    return ((y - kOnes) & ~y & kHighs) != 0;
+  };
+  size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    uint64_t x;
+    std::memcpy(&x, text.data() + at, sizeof x);
+    if (below(x, 0x20) || above(x, 0x7e) || equal(x, '\\') || equal(x, ';') || equal(x, ',')) {
+      AppendEscapedText(out, text);
+      return;
+    }
+  }
+  for (const char ch : text.substr(at)) {
     const auto c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c >= 0x7f || c == '\\' || c == ';' || c == ',') {
       AppendEscapedText(out, text);
@@ -107,23 +146,28 @@ void AppendEscaped(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-// The DATE values of the days met lately (records of a file share their days), each made once.
+// The DATE values of the days met lately (records of a file share their days) and the UID hash
+// of each (DateHash), each made once.
 class DateValues {
  public:
-  void Of(int day, char (&value)[8]) {
+  // The day's DATE value into `value`; answers its DateHash.
+  uint64_t Of(int day, char (&value)[8]) {
     Slot& slot = m_slots[static_cast<uint32_t>(day) % kSlots];
     if (!slot.made || slot.day != day) {
       std::string text;
       AppendDateValue(text, day);
       std::memcpy(slot.value, text.data(), sizeof slot.value);
+      slot.hash = DateHash(text);
       slot.day = day, slot.made = true;
     }
     std::memcpy(value, slot.value, sizeof value);
+    return slot.hash;
   }
 
  private:
-  static constexpr uint32_t kSlots = 4096;
+  static constexpr uint32_t kSlots = 16384;  // 45 years of days
   struct Slot {
+    uint64_t hash = 0;
     int day = 0;
     bool made = false;
     char value[8];
@@ -200,12 +244,24 @@ void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
       p.facts = facts;
       p.type = text.type;
       p.note = NoteView(text.message, &p.mended);
-      dates.Of(facts.day, p.date);
-      p.hash = UidHash(std::string_view(p.date, sizeof p.date), p.note);
-      p.key = uids.KeyOf(facts.day, p.hash);
+      p.hash = dates.Of(facts.day, p.date);  // the note is mixed in below
+    }
+    // The notes mixed into the hashes four at a time, then each UID's slot asked of memory.
+    size_t k = 0;
+    for (; k + 4 <= pending; k += 4) {
+      uint64_t hash[4] = {batch[k].hash, batch[k + 1].hash, batch[k + 2].hash, batch[k + 3].hash};
+      const std::string_view notes[4] = {batch[k].note, batch[k + 1].note, batch[k + 2].note,
+                                         batch[k + 3].note};
+      FnvMix4(hash, notes);
+      for (size_t l = 0; l < 4; ++l) batch[k + l].hash = hash[l];
+    }
+    for (; k < pending; ++k) batch[k].hash = FnvMix(batch[k].hash, batch[k].note);
+    for (k = 0; k < pending; ++k) {
+      Pending& p = batch[k];
+      p.key = uids.KeyOf(p.facts.day, p.hash);
       uids.Prefetch(p.key);
     }
-    for (size_t k = 0; k < pending; ++k) {
+    for (k = 0; k < pending; ++k) {
       const Pending& p = batch[k];
       // A file edited by hand may hold the same note twice on a day: one event is enough.
       if (!uids.Insert(p.key, p.record, [&](uint32_t j) { return sameUid(p, j); })) continue;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -147,6 +148,114 @@ TEST(AgendaTest, LongOutputGoesOutInPiecesWithEveryLineOnce) {
   }
   EXPECT_EQ(lines.back(), "2031-01-08  " + note + " [2020-01-01]");
   EXPECT_EQ(unreadable, 0);
+}
+
+// A file of many kinds of records drawn from a fixed seed: several records on a day (the same
+// note twice, too), repetitions of every unit and count, a unit that is none of the four,
+// unreadable dates and counts, and notes with control characters, the second set's controls,
+// UTF-8 and stray bytes, short and long.
+std::string VariedFile(int records, uint64_t seed) {
+  auto next = [&seed](uint32_t bound) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>((seed >> 33) % bound);
+  };
+  const char* const pieces[] = {"plain",          " two  blanks",      "tab\there",
+                                "esc\x1b[31m",    "bell\x07",          "del\x7f",
+                                "csi\xc2\x9b",    "pound \xc2\xa3",    "caf\xc3\xa9",
+                                "stray \xff\xfe", "semi;colon, comma", "back\\slash"};
+  const char* const types[] = {"0",       "0",       "0",       "13.day",      "117.day",
+                               "11.day",  "12.week", "14.week", "11.month",    "13.month",
+                               "11.year", "12.year", "1x.week", "11.fortnight"};
+  std::string text = "[Records]\nQuantity=" + std::to_string(records) + "\nDateFormat=yyyy-MM-dd\n";
+  std::string date = "2025-01-01", note = "first";
+  const int from = EncodeDate(2023, 6, 1);
+  for (int i = 0; i < records; ++i) {
+    // One record in eight repeats the one before it (date and note), one in eight its date.
+    const uint32_t kind = next(8);
+    if (kind > 1) {
+      note.clear();
+      for (uint32_t n = 1 + next(4); n > 0; --n) note += std::string(pieces[next(12)]) + " ";
+      if (next(10) == 0) note += std::string(100 + next(200), 'x');
+      note += std::to_string(i);
+    }
+    if (kind > 0) {
+      const Date d = DecodeDate(from + static_cast<int>(next(4 * 365)));
+      char t[16];
+      std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year, d.month, d.day);
+      date = next(40) == 0 ? "2026-02-31" : t;
+    }
+    text += "[Events" + std::to_string(i) + "]\nDate=" + date + "\nMessage= " + note +
+            "\nType=" + types[next(14)] + "\n";
+  }
+  return text;
+}
+
+// The agenda of a varied file, line for line as the days, records and repetitions give it when
+// every record is tried on every day: the order of the lines (by day, own notes before
+// repetitions, each in number order, the server's lines last), their text, and the count of
+// records left out.
+TEST(AgendaTest, AVariedFileGivesTheLinesOfEveryRecordOnEveryDay) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("MORVISTO.INI"), VariedFile(1500, 7));
+  EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
+  const std::vector<AgendaLine> after = {
+      {EncodeDate(2024, 1, 1), "before the range"},
+      {EncodeDate(2025, 6, 1), "on the first day"},
+      {EncodeDate(2025, 6, 1), "second \x1b on the first day"},
+      {EncodeDate(2025, 9, 9), "mid-range"},
+      {EncodeDate(2026, 10, 13), "on the last day"},
+      {EncodeDate(2030, 1, 1), "after the range"},
+  };
+  struct Range {
+    int first, last;
+  };
+  const Range ranges[] = {{EncodeDate(2025, 6, 1), EncodeDate(2026, 10, 13)},
+                          {EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 9)},
+                          {EncodeDate(1990, 1, 1), EncodeDate(2023, 6, 2)},
+                          {EncodeDate(2025, 6, 2), EncodeDate(2025, 6, 1)}};
+  int unreadable = 0;
+  for (const RecordView& r : store.Records()) unreadable += Unreadable(r);
+  ASSERT_GT(unreadable, 0);
+  for (const Range& range : ranges) {
+    std::string expected;
+    size_t repeated = 0;
+    auto dateOf = [&store](int day) {
+      const Date d = DecodeDate(day);
+      return store.DateText(d.year, d.month, d.day);
+    };
+    for (int day = range.first; day <= range.last; ++day) {
+      for (const RecordView& r : store.Records()) {
+        if (!Unreadable(r) && *r.day == day) {
+          expected += dateOf(day) + "  " + NoteText(r.message) + "\n";
+        }
+      }
+      for (const RecordView& r : store.Records()) {
+        if (!Unreadable(r) && r.period > 0 && *r.day < day && (day - *r.day) % r.period == 0) {
+          expected += dateOf(day) + "  " + NoteText(r.message) + " [" + dateOf(*r.day) + "]\n";
+          ++repeated;
+        }
+      }
+      for (const AgendaLine& a : after) {
+        if (a.day == day) expected += dateOf(day) + "  " + PlainLine(a.text) + "\n";
+      }
+    }
+    if (range.first == EncodeDate(2025, 6, 1)) {
+      ASSERT_GT(repeated, 1000u);
+    }
+    std::string text;
+    EXPECT_EQ(WriteAgenda(
+                  store, range.first, range.last,
+                  [&text](std::string_view piece) { text.append(piece); }, after),
+              unreadable);
+    // The first line that differs, not a diff of the whole text (too large to print).
+    const auto [a, b] = std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
+    if (a != text.end() || b != expected.end()) {
+      const size_t at = expected.rfind('\n', static_cast<size_t>(b - expected.begin())) + 1;
+      ADD_FAILURE() << range.first << " to " << range.last << ", at byte " << at << ":\n  got "
+                    << text.substr(at, text.find('\n', at) - at) << "\n  not "
+                    << expected.substr(at, expected.find('\n', at) - at);
+    }
+  }
 }
 
 // A Message value as the file reads it is the note as typed (quoted notes keep their blanks);
