@@ -10,11 +10,15 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "cli/agenda.h"
+#include "ics/ics_text.h"
+#include "store/record_values.h"
 #include "support/temp_dir.h"
 
 namespace morvisto::cli {
@@ -179,6 +183,120 @@ TEST_F(IcsTest, ALargeExportGoesOutInPiecesWithEachEventOnce) {
                                   "note 0 of a length that makes the "
                                   "text long")),
             1u);
+}
+
+// A file of many kinds of records drawn from a fixed seed: the same note twice on a day, the
+// same note on other days, repetitions of every unit, a unit that is none of the four,
+// unreadable dates and counts, and notes that need escaping, mending or folding (UTF-8 and stray
+// bytes, control characters, SUMMARY lines longer than 75 octets).
+std::string VariedFile(int records, uint64_t seed) {
+  auto next = [&seed](uint32_t bound) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>((seed >> 33) % bound);
+  };
+  const char* const pieces[] = {"plain",
+                                "two  blanks",
+                                "tab\there",
+                                "esc\x1b[31m",
+                                "del\x7f",
+                                "csi\xc2\x9b",
+                                "pound \xc2\xa3",
+                                "caf\xc3\xa9",
+                                "stray \xff\xfe",
+                                "semi;colon",
+                                "comma, here",
+                                "back\\slash",
+                                "\xf0\x9f\x8e\x82 cake"};
+  const char* const types[] = {
+      "0",        "0",        "0",       "13.day",  "117.day", "12.week",      "14.week",
+      "11.month", "13.month", "11.year", "12.year", "1x.week", "11.fortnight", "1999999999.day"};
+  std::string text = "[Records]\nQuantity=" + std::to_string(records) + "\nDateFormat=yyyy-MM-dd\n";
+  std::string date = "2025-01-01", note = "first";
+  const int from = EncodeDate(2023, 6, 1);
+  for (int i = 0; i < records; ++i) {
+    // One record in eight repeats the note and the date of the one before it, one in eight the
+    // note alone.
+    const uint32_t kind = next(8);
+    if (kind > 1) {
+      note.clear();
+      for (uint32_t n = 1 + next(4); n > 0; --n) note += std::string(pieces[next(13)]) + " ";
+      if (next(8) == 0) note += std::string(next(3) == 0 ? 67 - note.size() % 67 : 90, 'x');
+      note += std::to_string(i);
+    }
+    if (kind != 0) {
+      const Date d = DecodeDate(from + static_cast<int>(next(4 * 365)));
+      char t[16];
+      std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year, d.month, d.day);
+      date = next(40) == 0 ? "2026-02-31" : t;
+    }
+    text += "[Events" + std::to_string(i) + "]\nDate=" + date + "\nMessage= " + note +
+            "\nType=" + types[next(14)] + "\n";
+  }
+  return text;
+}
+
+// The export of a varied file, byte for byte as each record makes its event with the plain
+// helpers (every line folded and every note escaped the general way, the UIDs kept as text):
+// the same events in number order, the second of a UID left out, the same lines.
+TEST_F(IcsTest, AVariedFileExportsAsEachRecordWrittenTheGeneralWay) {
+  test::WriteFile(Path(), VariedFile(2333, 11));  // not a whole number of any batch
+  EventStore store(Path(), DateFormat::Iso(2026));
+  const std::time_t now = 1'700'000'000;
+  int leftOut = -1;
+  const std::string text = ExportIcs(store, now, &leftOut);
+  // The calendar's lines as the export writes them (the program's version among them).
+  const std::string head = "CALSCALE:GREGORIAN\r\n";
+  ASSERT_TRUE(text.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Morvisto//Morvisto "));
+  std::string expected = text.substr(0, text.find(head) + head.size());
+  std::set<std::string> uids;
+  int unreadable = 0, twice = 0, folded = 0;
+  for (const RecordView& r : store.Records()) {
+    if (Unreadable(r)) {
+      ++unreadable;
+      continue;
+    }
+    const std::string note = NoteText(r.message);
+    const std::string uid = EventUid(*r.day, note);
+    if (!uids.insert(uid).second) {
+      ++twice;
+      continue;
+    }
+    ics::AppendLine(expected, "BEGIN:VEVENT");
+    ics::AppendLine(expected, "UID:" + uid);
+    ics::AppendLine(expected, "DTSTAMP:20231114T221320Z");
+    ics::AppendLine(expected, "DTSTART;VALUE=DATE:" + ics::DateValue(*r.day));
+    if (r.period > 0) {
+      const Repetition rep = SplitType(r.type);
+      ics::AppendLine(expected, rep.unit == "week"
+                                    ? "RRULE:FREQ=WEEKLY;INTERVAL=" + std::to_string(r.period / 7)
+                                    : "RRULE:FREQ=DAILY;INTERVAL=" + std::to_string(r.period));
+      ics::AppendLine(expected, std::string(kTypeProperty) + ":" +
+                                    std::to_string(r.period / UnitDays(rep.unit)) + "." +
+                                    std::string(rep.unit));
+    }
+    std::string summary = "SUMMARY:";
+    ics::AppendEscapedText(summary, note);
+    folded += summary.size() > 75;
+    ics::AppendLine(expected, summary);
+    ics::AppendLine(expected, "TRANSP:TRANSPARENT");
+    ics::AppendLine(expected, "END:VEVENT");
+  }
+  ics::AppendLine(expected, "END:VCALENDAR");
+  ASSERT_GT(unreadable, 10);
+  ASSERT_GT(twice, 100);
+  ASSERT_GT(folded, 100);
+  EXPECT_EQ(leftOut, unreadable);
+  // The first line that differs, not a diff of the whole text (too large to print).
+  const auto [a, b] = std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
+  if (a != text.end() || b != expected.end()) {
+    const size_t at = expected.rfind('\n', static_cast<size_t>(b - expected.begin())) + 1;
+    ADD_FAILURE() << "at byte " << at << ":\n  got " << text.substr(at, text.find('\r', at) - at)
+                  << "\n  not " << expected.substr(at, expected.find('\r', at) - at);
+  }
+  // The UID's hash, FNV-1a of the date, a line break and the note, stays what it was: a UID
+  // names an event on a calendar server.
+  EXPECT_EQ(EventUid(EncodeDate(2026, 12, 15), "Dentist at ten"),
+            "20261215-6d7e0c6f966914eb@morvisto");
 }
 
 TEST_F(IcsTest, UidFollowsTheDateAndTheNote) {
