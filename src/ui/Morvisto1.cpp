@@ -27,9 +27,12 @@
 #include "ui/find_box.h"
 #include "ui/forms.h"
 #include "ui/import_preview.h"
+#include "ui/keys.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
 #include "ui/sync_window.h"
 #include "ui/ui_Morvisto1.h"
-#include "ui/widgets.h"
+#include "ui/up_down.h"
 #include "ui/words.h"
 
 namespace morvisto::ui {

@@ -18,8 +18,9 @@
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/panel.h"
 #include "ui/ui_Morvisto2.h"
-#include "ui/widgets.h"
+#include "ui/up_down.h"
 #include "ui/words.h"
 
 namespace morvisto::ui {

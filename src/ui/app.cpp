@@ -23,7 +23,8 @@
 #include "cli/language.h"
 #include "cli/locale_format.h"
 #include "store/startup.h"
-#include "ui/widgets.h"
+#include "ui/keys.h"
+#include "ui/panel.h"
 
 namespace morvisto::ui {
 namespace {

@@ -25,9 +25,11 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/background_sync.h"
+#include "ui/contrast.h"
 #include "ui/forms.h"
+#include "ui/panel.h"
+#include "ui/speed_button.h"
 #include "ui/sync_account_dialog.h"
-#include "ui/widgets.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

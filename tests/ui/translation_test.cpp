@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,8 +35,8 @@
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/speed_button.h"
 #include "ui/version.h"
-#include "ui/widgets.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;
