@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/agenda.h"
 #include "bench_files.h"
-#include "cli/agenda.h"
 #include "data_gen.h"
 #include "store/event_store.h"
 

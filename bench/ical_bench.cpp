@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/ical.h"
+#include "app/ical.h"
 
 namespace morvisto::bench {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/language.h"
 #include "cli/commands.h"
-#include "cli/language.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/command_line.h"

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cli/agenda.h"
-#include "cli/keyring.h"
-#include "cli/translate.h"
+#include "app/agenda.h"
+#include "app/keyring.h"
+#include "app/translate.h"
 #include "sync/engine.h"
 #include "sync/password.h"
 

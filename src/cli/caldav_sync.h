@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "cli/arguments.h"
+#include "app/arguments.h"
 #include "store/date_text.h"
 
 namespace morvisto::cli {

@@ -19,16 +19,16 @@
 #include <memory>
 #include <sstream>
 
-#include "cli/agenda.h"
+#include "app/agenda.h"
+#include "app/ical.h"
+#include "app/import_plan.h"
+#include "app/language.h"
+#include "app/locale_format.h"
+#include "app/search.h"
+#include "app/translate.h"
 #include "cli/caldav_sync.h"
-#include "cli/ical.h"
-#include "cli/import_plan.h"
-#include "cli/language.h"
-#include "cli/locale_format.h"
 #include "cli/notify.h"
 #include "cli/print_pdf.h"
-#include "cli/search.h"
-#include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
 #include "store/file_io.h"

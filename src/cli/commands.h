@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "app/arguments.h"
 #include "store/event_store.h"
 
 namespace morvisto::cli {

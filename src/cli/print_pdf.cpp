@@ -12,8 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "cli/month_page.h"
-#include "cli/translate.h"
+#include "app/month_page.h"
+#include "app/translate.h"
 #include "store/file_io.h"
 
 namespace morvisto::cli {

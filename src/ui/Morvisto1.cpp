@@ -16,8 +16,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "cli/agenda.h"
-#include "cli/month_page.h"
+#include "app/agenda.h"
+#include "app/month_page.h"
 #include "store/startup.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto2.h"

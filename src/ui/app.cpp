@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cli/commands.h"
-#include "cli/language.h"
-#include "cli/locale_format.h"
+#include "app/arguments.h"
+#include "app/language.h"
+#include "app/locale_format.h"
 #include "store/startup.h"
 #include "ui/widgets.h"
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/translate.h"
+#include "app/translate.h"
 #include "store/date_text.h"
 
 class QWidget;

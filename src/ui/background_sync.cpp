@@ -7,8 +7,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "cli/keyring.h"
-#include "cli/translate.h"
+#include "app/keyring.h"
+#include "app/translate.h"
 #include "store/event_store.h"
 #include "sync/account.h"
 #include "sync/password.h"

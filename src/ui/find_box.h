@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "cli/search.h"
+#include "app/search.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "cli/import_plan.h"
+#include "app/import_plan.h"
 
 class QLabel;
 class QPlainTextEdit;

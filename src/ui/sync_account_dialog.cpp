@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "cli/keyring.h"
+#include "app/keyring.h"
 #include "sync/password.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"

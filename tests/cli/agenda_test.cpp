@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The agenda's days of each record, against dates counted with std::chrono.
-#include "cli/agenda.h"
+#include "app/agenda.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ical.h"
+#include "app/ical.h"
 #include "support/temp_dir.h"
 
 namespace morvisto::cli {

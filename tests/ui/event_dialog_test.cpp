@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "cli/locale_format.h"
+#include "app/locale_format.h"
 #include "store/data_file.h"
 #include "store/save_lock.h"
 #include "ui/Morvisto1.h"

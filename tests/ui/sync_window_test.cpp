@@ -17,8 +17,8 @@
 #include <QTest>
 #include <memory>
 
+#include "app/keyring.h"
 #include "caldav_servers.h"
-#include "cli/keyring.h"
 #include "store/event_store.h"
 #include "sync/account.h"
 #include "sync/sync_state.h"

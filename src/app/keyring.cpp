@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/keyring.h"
+#include "app/keyring.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/locale_format.h"
+#include "app/locale_format.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/month_page.h"
+#include "app/month_page.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "cli/notify.h"
+#include "app/reminder.h"
 #include "month/month_grid.h"
 #include "store/date_text.h"
 

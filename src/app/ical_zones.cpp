@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/ical_zones.h"
+#include "app/ical_zones.h"
 
 #include <algorithm>
 #include <ctime>

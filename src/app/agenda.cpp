@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/agenda.h"
+#include "app/agenda.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "cli/translate.h"
+#include "app/translate.h"
 #include "store/file_io.h"
 
 namespace morvisto::cli {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/ical.h"
-#include "cli/ical_zones.h"
-#include "cli/translate.h"
+#include "app/ical.h"
+#include "app/ical_zones.h"
+#include "app/translate.h"
 #include "ics/ics_text.h"
 #include "store/record_values.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/translate.h"
+#include "app/translate.h"
 
 #include <QCoreApplication>
 #include <functional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/language.h"
+#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

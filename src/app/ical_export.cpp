@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/agenda.h"
-#include "cli/ical.h"
+#include "app/agenda.h"
+#include "app/ical.h"
 #include "ics/ics_text.h"
 #include "store/file_io.h"
 #include "store/record_values.h"
