@@ -9,7 +9,7 @@
 #include "app/translate.h"
 #include "store/file_io.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 namespace {
 
@@ -188,4 +188,4 @@ void TellUnreadable(std::ostream& err, int count) {
       << "\n";
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

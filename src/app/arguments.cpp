@@ -11,7 +11,7 @@
 #include "store/ini_value.h"
 #include "store/startup.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 constexpr int kMaxAgendaDays = 3660;
@@ -342,4 +342,4 @@ std::string UsageText() {
          "\n";
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -13,7 +13,7 @@
 #include "store/file_io.h"
 #include "store/record_values.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using ics::AppendDateValue;
@@ -158,4 +158,4 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
   return text;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

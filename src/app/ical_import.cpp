@@ -20,7 +20,7 @@
 #include "ics/ics_text.h"
 #include "store/record_values.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using ics::Unescaped;
@@ -430,4 +430,4 @@ IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progre
   return read;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -16,7 +16,7 @@
 #include "app/ical.h"
 #include "app/translate.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 constexpr size_t kMaxImportBytes = size_t{64} << 20;
@@ -185,4 +185,4 @@ std::string ImportSummary(const ImportCounts& counts) {
   return text;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -15,7 +15,7 @@
 #include "month/month_grid.h"
 #include "store/date_text.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 const QColor kMaroon(128, 0, 0);
@@ -220,4 +220,4 @@ void PaintMonthPage(QPainter& painter, const QPagedPaintDevice& device, int year
   painter.setFont(base);
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

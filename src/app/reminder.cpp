@@ -5,7 +5,7 @@
 
 #include "app/agenda.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("morvisto::cli", text); }
@@ -44,4 +44,4 @@ Reminder RemindersOf(const EventStore& store, int day) {
   return reminder;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -8,7 +8,7 @@
 
 #include "store/event_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // What the notification says about `day` (a serial day): the summary names the day, the body
 // has one line per note in the order --agenda lists them, a note that repeats onto the day
@@ -20,4 +20,4 @@ struct Reminder {
 };
 Reminder RemindersOf(const EventStore& store, int day);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -12,7 +12,7 @@
 #include "app/translate.h"
 #include "store/data_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 bool IsAscii(std::string_view text) {
@@ -199,4 +199,4 @@ int RunSearch(const Request& request, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -14,6 +14,11 @@
 namespace morvisto::cli {
 namespace {
 
+using app::PlainLine;
+using app::ReadKeyringNow;
+using app::Request;
+using app::Say;
+using app::TranslatedBytes;
 using sync::ChangeLine;
 using sync::Problem;
 

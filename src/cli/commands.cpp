@@ -35,6 +35,29 @@
 #include "sync/engine.h"
 
 namespace morvisto::cli {
+
+using app::AgendaLine;
+using app::CannotRead;
+using app::DataFilePath;
+using app::ErrorBytes;
+using app::ImportCounts;
+using app::ImportPlan;
+using app::ImportSummary;
+using app::InstallTranslations;
+using app::LocaleDateFormat;
+using app::ParseArguments;
+using app::ReadImportPlan;
+using app::Request;
+using app::RunSearch;
+using app::Say;
+using app::SeeHelp;
+using app::StoreAccess;
+using app::TellUnreadable;
+using app::TranslatedBytes;
+using app::Usage;
+using app::WriteAgenda;
+using app::WriteIcs;
+
 namespace {
 
 using Options = Request;

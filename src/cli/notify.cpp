@@ -14,6 +14,10 @@
 #include <stdexcept>
 
 namespace morvisto::cli {
+
+using app::Reminder;
+using app::RemindersOf;
+
 namespace {
 
 constexpr const char* kService = "org.freedesktop.Notifications";

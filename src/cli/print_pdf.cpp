@@ -17,6 +17,13 @@
 #include "store/file_io.h"
 
 namespace morvisto::cli {
+
+using app::MonthPageLayout;
+using app::MonthTitle;
+using app::NotesOfMonth;
+using app::PaintMonthPage;
+using app::Say;
+
 namespace {
 
 [[noreturn]] void CannotWrite(const std::string& file, int error) {

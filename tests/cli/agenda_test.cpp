@@ -11,7 +11,7 @@
 
 #include "support/temp_dir.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using namespace std::chrono;
@@ -172,4 +172,4 @@ TEST(AgendaTest, NoteTextShowsTheNoteWithControlCharactersAsBlanks) {
 }
 
 }  // namespace
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

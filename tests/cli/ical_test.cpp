@@ -17,7 +17,7 @@
 
 #include "support/temp_dir.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 struct Event {
@@ -614,4 +614,4 @@ TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
 }
 
 }  // namespace
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -183,7 +183,7 @@ class SyncWindowTest : public QObject {
       QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(StatusOf(dialog)));
     }
     QCOMPARE(QString::fromStdString(
-                 morvisto::cli::ReadKeyringNow(host, server.user.toStdString()).value_or("")),
+                 morvisto::app::ReadKeyringNow(host, server.user.toStdString()).value_or("")),
              CaldavPassword(server));
     QVERIFY(morvisto::sync::ReadAccount(forms.DataFile())->passwordFile.empty());
     QVERIFY(!QString::fromStdString(
@@ -212,7 +212,7 @@ class SyncWindowTest : public QObject {
     }
     QVERIFY(!morvisto::test::FileExists(morvisto::sync::SyncState::PathFor(forms.DataFile())));
     QTRY_VERIFY_WITH_TIMEOUT(
-        !morvisto::cli::ReadKeyringNow(host, server.user.toStdString()).has_value(), kWaitMs);
+        !morvisto::app::ReadKeyringNow(host, server.user.toStdString()).has_value(), kWaitMs);
     QVERIFY(Form1->Store().FindRecord(2027, 1, 14).has_value());
   }
 
