@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "app/keyring.h"
 #include "caldav_servers.h"
 #include "store/event_store.h"
+#include "support/program.h"
 #include "sync/account.h"
 #include "sync/sync_state.h"
 #include "ui/Morvisto1.h"
@@ -195,11 +195,11 @@ class SyncWindowTest : public QObject {
     QVERIFY2(sync->Status().startsWith("Synced"), qPrintable(sync->StatusDetail()));
     QCOMPARE(sync->LastResult().summary.sent, 1);
     // The command finds it there too.
-    QProcess command;
-    command.start(MORVISTO_PROGRAM,
-                  {"--data-file", QString::fromStdString(forms.DataFile()), "--caldav-sync"});
-    QVERIFY(command.waitForFinished(kWaitMs));
-    QCOMPARE(command.exitCode(), 0);
+    const morvisto::test::TempDir commandDir;
+    const morvisto::test::ProcessRun command = morvisto::test::RunProgram(
+        commandDir, {"--data-file", QString::fromStdString(forms.DataFile()), "--caldav-sync"}, {},
+        kWaitMs / 1000);
+    QCOMPARE(command.exitCode, 0);
 
     // Disconnect, once asked: the account, its state and its password go; the note stays.
     {
