@@ -48,7 +48,7 @@ void ShowNextDates(Ui::TForm2& ui, const QString& unit, int year, int month, int
   if (!IsValidDate(year, month, day)) {
     tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "The date shown does not exist"));
   } else if (!error.empty()) {
-    tip = cli::Translated(error);
+    tip = app::Translated(error);
   } else if (period <= 0) {
     tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "This repetition falls on no further day"));
   } else {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // iCalendar export checked by reading it back with libical; import of files shaped as other
 // calendar programs write them.
-#include "cli/ical.h"
+#include "app/ical.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
@@ -17,7 +17,7 @@
 
 #include "support/temp_dir.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 struct Event {
@@ -614,4 +614,4 @@ TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
 }
 
 }  // namespace
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/arguments.h"
+#include "app/arguments.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cli/translate.h"
+#include "app/translate.h"
 #include "store/ini_value.h"
 #include "store/startup.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 constexpr int kMaxAgendaDays = 3660;
@@ -342,4 +342,4 @@ std::string UsageText() {
          "\n";
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // What a command line asks for. One parser reads it for the commands and the window alike.
 struct Request {
@@ -67,4 +67,4 @@ struct Usage {
 // A bad argument's line, which points to the usage text.
 std::string SeeHelp(const std::string& why);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -7,11 +7,11 @@
 
 class QLocale;
 
-namespace morvisto {
+namespace morvisto::app {
 
 // The locale's short date pattern reduced to its numeric fields and separator; yyyy-MM-dd when
 // the locale has no numeric one. The system's locale unless another is given.
 DateFormat LocaleDateFormat(int currentYear);
 DateFormat LocaleDateFormat(int currentYear, const QLocale& locale);
 
-}  // namespace morvisto
+}  // namespace morvisto::app

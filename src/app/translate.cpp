@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/translate.h"
+#include "app/translate.h"
 
 #include <QCoreApplication>
 #include <functional>
 
 #include "store/errors.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 // As Message::Text() fills the English.
@@ -57,4 +57,4 @@ std::string ErrorBytes(const std::exception& error) {
 
 QString ErrorText(const std::exception& error) { return QString::fromLocal8Bit(ErrorBytes(error)); }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -10,7 +10,7 @@
 
 #include "store/event_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // A record that cannot be read: its Date does not read as a day, or it repeats and its count
 // cannot be read (RecordView::error). The agenda and the export leave it out and count it.
@@ -47,4 +47,4 @@ std::string NoteText(std::string_view message);
 // *mended.
 std::string_view NoteView(std::string_view message, std::string* mended);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -14,7 +14,7 @@
 class QPagedPaintDevice;
 class QPainter;
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // The page's title: "December 2026" in the user's language.
 QString MonthTitle(int year, int month);
@@ -34,4 +34,4 @@ QPageLayout MonthPageLayout();
 void PaintMonthPage(QPainter& painter, const QPagedPaintDevice& device, int year, int month,
                     bool sundayFirst, const QList<QStringList>& notes);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "cli/search.h"
+#include "app/search.h"
 
 #include <QDate>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cli/agenda.h"
-#include "cli/arguments.h"
-#include "cli/locale_format.h"
-#include "cli/translate.h"
+#include "app/agenda.h"
+#include "app/arguments.h"
+#include "app/locale_format.h"
+#include "app/translate.h"
 #include "store/data_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 bool IsAscii(std::string_view text) {
@@ -199,4 +199,4 @@ int RunSearch(const Request& request, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "cli/ical_zones.h"
+#include "app/ical_zones.h"
 
 #include <algorithm>
 #include <ctime>
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 // At most this many changes are read for one zone: a zone of the world changes a few times a
@@ -140,4 +140,4 @@ void ZoneTable::Cover(Zone& z, int year) {
   z.coveredYear = year;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/keyring.h"
+#include "app/keyring.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 const QString kService = "morvisto";
@@ -94,4 +94,4 @@ std::optional<std::string> ReadKeyringNow(const std::string& host, const std::st
   return found;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

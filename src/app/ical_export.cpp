@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/agenda.h"
-#include "cli/ical.h"
+#include "app/agenda.h"
+#include "app/ical.h"
 #include "ics/ics_text.h"
 #include "store/file_io.h"
 #include "store/record_values.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using ics::AppendDateValue;
@@ -158,4 +158,4 @@ std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut) {
   return text;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/import_plan.h"
+#include "app/import_plan.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,11 +12,11 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "cli/agenda.h"
-#include "cli/ical.h"
-#include "cli/translate.h"
+#include "app/agenda.h"
+#include "app/ical.h"
+#include "app/translate.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 constexpr size_t kMaxImportBytes = size_t{64} << 20;
@@ -185,4 +185,4 @@ std::string ImportSummary(const ImportCounts& counts) {
   return text;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -10,7 +10,7 @@
 
 #include "store/event_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // The private property that keeps a repetition's own count and unit ("17.day") beside its RRULE.
 inline constexpr const char* kTypeProperty = "X-MORVISTO-TYPE";
@@ -75,4 +75,4 @@ IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progre
 // The Type of a repetition of `days` days, as ReadIcs chooses it ("0" for 0 days).
 std::string TypeForDays(long long days);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // The changes read for all the zones of one text.
 inline constexpr long long kZoneBudget = 400'000;
@@ -80,4 +80,4 @@ class ZoneTable {
   int m_thisYear;
 };
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

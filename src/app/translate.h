@@ -11,9 +11,10 @@
 
 #include "store/message.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
-// A text of the commands, in the context "morvisto::cli".
+// A text of the commands or of what they share with the window, in the context "morvisto::cli",
+// under which the catalogues hold them.
 QString Tr(const char* text);
 
 // The same as local 8-bit bytes with %1 .. %9 replaced by `parts`, in one pass (a part's own
@@ -30,4 +31,4 @@ QString Translated(const Message& message);
 std::string ErrorBytes(const std::exception& error);
 QString ErrorText(const std::exception& error);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -12,7 +12,7 @@
 
 class QObject;
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 struct KeyringAnswer {
   enum class Outcome {
@@ -40,4 +40,4 @@ void DeleteKeyring(QObject* context, const std::string& host, const std::string&
 std::optional<std::string> ReadKeyringNow(const std::string& host, const std::string& user,
                                           int waitMs = 10'000);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/locale_format.h"
+#include "app/locale_format.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 
-namespace morvisto {
+namespace morvisto::app {
 
 DateFormat LocaleDateFormat(int currentYear) {
   return LocaleDateFormat(currentYear, QLocale::system());
@@ -21,4 +21,4 @@ DateFormat LocaleDateFormat(int currentYear, const QLocale& locale) {
       .value_or(DateFormat::Iso(currentYear));
 }
 
-}  // namespace morvisto
+}  // namespace morvisto::app

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "app/arguments.h"
 #include "store/event_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // Whether a text, as PlainLine shows it, holds a piece of text, letter case and accents aside:
 // both are compared as their Unicode compatibility decomposition without its combining marks,
@@ -56,4 +56,4 @@ std::string RepetitionWords(long long count, std::string_view unit);
 // (said on `err`) or the data file cannot be read. Writes nothing beside the data file.
 int RunSearch(const Request& request, std::ostream& out, std::ostream& err);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -9,7 +9,7 @@
 
 #include "store/event_store.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // An import of an iCalendar file read and worked out, before anything is written: the notes
 // its events make (in the file's order), and per note whether it is added (or would be), was
@@ -40,4 +40,4 @@ std::string ImportSummary(const ImportCounts& counts);
 // "cannot read FILE: WHY" in the user's language.
 std::string CannotRead(const std::string& file, const std::string& why);
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 // The folders searched for the program's catalogues, first match wins: "translations" beside
 // the executable (a build folder), "../share/morvisto/translations" from it (an installed copy)
@@ -22,4 +22,4 @@ QString InstallTranslations();
 // The language InstallTranslations chose (empty for English).
 QString CurrentLanguage();
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

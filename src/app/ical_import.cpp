@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/ical.h"
-#include "cli/ical_zones.h"
-#include "cli/translate.h"
+#include "app/ical.h"
+#include "app/ical_zones.h"
+#include "app/translate.h"
 #include "ics/ics_text.h"
 #include "store/record_values.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using ics::Unescaped;
@@ -430,4 +430,4 @@ IcsRead ReadIcs(std::string_view text, const std::function<void(size_t)>& progre
   return read;
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "cli/agenda.h"
+#include "app/agenda.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "cli/translate.h"
+#include "app/translate.h"
 #include "store/file_io.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 
 namespace {
 
@@ -188,4 +188,4 @@ void TellUnreadable(std::ostream& err, int count) {
       << "\n";
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/month_page.h"
+#include "app/month_page.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "cli/notify.h"
+#include "app/reminder.h"
 #include "month/month_grid.h"
 #include "store/date_text.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 const QColor kMaroon(128, 0, 0);
@@ -220,4 +220,4 @@ void PaintMonthPage(QPainter& painter, const QPagedPaintDevice& device, int year
   painter.setFont(base);
 }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

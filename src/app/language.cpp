@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/language.h"
+#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 QString g_language;
@@ -78,4 +78,4 @@ QString InstallTranslations() {
 
 QString CurrentLanguage() { return g_language; }
 
-}  // namespace morvisto::cli
+}  // namespace morvisto::app
