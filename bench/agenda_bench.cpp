@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/agenda.h"
 #include "bench_files.h"
-#include "cli/agenda.h"
 #include "data_gen.h"
 #include "store/event_store.h"
 
@@ -100,7 +100,7 @@ void AgendaYearEntries(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    const int unreadable = cli::WriteAgenda(
+    const int unreadable = app::WriteAgenda(
         store, first, first + 365, [&bytes](std::string_view piece) { bytes += piece.size(); });
     benchmark::DoNotOptimize(unreadable);
   }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/ical.h"
+#include "app/ical.h"
 
 namespace morvisto::bench {
 namespace {
@@ -21,7 +21,7 @@ void ImportOneLongLine(benchmark::State& state) {
       Calendar("BEGIN:VEVENT\r\nUID:1@bench\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:" +
                std::string(static_cast<size_t>(state.range(0)) * 1024, 'a') + "\r\nEND:VEVENT\r\n");
   for (auto _ : state) {
-    const cli::IcsRead read = cli::ReadIcs(text);
+    const app::IcsRead read = app::ReadIcs(text);
     if (read.events.size() != 1) state.SkipWithError("the event was not read");
     benchmark::DoNotOptimize(read.events.data());
   }
@@ -41,7 +41,7 @@ void ImportManyEvents(benchmark::State& state) {
   }
   const std::string text = Calendar(events);
   for (auto _ : state) {
-    const cli::IcsRead read = cli::ReadIcs(text);
+    const app::IcsRead read = app::ReadIcs(text);
     if (read.events.size() != static_cast<size_t>(state.range(0))) {
       state.SkipWithError("not every event was read");
     }

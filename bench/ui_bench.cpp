@@ -11,7 +11,7 @@
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/up_down.h"
 
 namespace morvisto::bench {
 namespace {

@@ -22,7 +22,7 @@
 #include "ui/app.h"
 #include "ui/background_sync.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/speed_button.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/language.h"
 #include "cli/commands.h"
-#include "cli/language.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/command_line.h"
@@ -18,13 +18,13 @@
 int main(int argc, char* argv[]) {
   // One parser reads the whole command line (before QApplication, which would need a display);
   // the agenda and the iCalendar commands run without a window.
-  const morvisto::cli::Request request =
-      morvisto::cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const morvisto::app::Request request =
+      morvisto::app::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto status = morvisto::cli::RunFromMain(argc, argv, request)) return *status;
   if (!morvisto::ui::MissingDisplay(argc, argv).isEmpty()) {
     // Said in the user's language, which needs an application object.
     QCoreApplication core(argc, argv);
-    morvisto::cli::InstallTranslations();
+    morvisto::app::InstallTranslations();
     std::fprintf(stderr, "morvisto: %s\n",
                  morvisto::ui::MissingDisplay(argc, argv).toLocal8Bit().constData());
     return 1;
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("morvisto");
-  morvisto::cli::InstallTranslations();
+  morvisto::app::InstallTranslations();
   QApplication::setWindowIcon(QIcon::fromTheme("morvisto", QIcon(":/morvisto.svg")));
   morvisto::ui::Env() = morvisto::ui::DefaultEnvironment(request.dataFile);
   morvisto::ui::CreateForms();

@@ -5,15 +5,20 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cli/agenda.h"
-#include "cli/keyring.h"
-#include "cli/translate.h"
+#include "app/agenda.h"
+#include "app/keyring.h"
+#include "app/translate.h"
 #include "sync/engine.h"
 #include "sync/password.h"
 
 namespace morvisto::cli {
 namespace {
 
+using app::PlainLine;
+using app::ReadKeyringNow;
+using app::Request;
+using app::Say;
+using app::TranslatedBytes;
 using sync::ChangeLine;
 using sync::Problem;
 

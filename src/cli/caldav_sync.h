@@ -7,12 +7,12 @@
 
 #include <ostream>
 
-#include "cli/arguments.h"
+#include "app/arguments.h"
 #include "store/date_text.h"
 
 namespace morvisto::cli {
 
-int RunCaldavSync(const Request& request, const std::string& dataFile,
+int RunCaldavSync(const app::Request& request, const std::string& dataFile,
                   const DateFormat& localeFormat, std::ostream& out, std::ostream& err);
 
 }  // namespace morvisto::cli

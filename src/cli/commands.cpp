@@ -19,22 +19,45 @@
 #include <memory>
 #include <sstream>
 
-#include "cli/agenda.h"
+#include "app/agenda.h"
+#include "app/ical.h"
+#include "app/import_plan.h"
+#include "app/language.h"
+#include "app/locale_format.h"
+#include "app/search.h"
+#include "app/translate.h"
 #include "cli/caldav_sync.h"
-#include "cli/ical.h"
-#include "cli/import_plan.h"
-#include "cli/language.h"
-#include "cli/locale_format.h"
 #include "cli/notify.h"
 #include "cli/print_pdf.h"
-#include "cli/search.h"
-#include "cli/translate.h"
 #include "store/errors.h"
 #include "store/event_store.h"
 #include "store/file_io.h"
 #include "sync/engine.h"
 
 namespace morvisto::cli {
+
+using app::AgendaLine;
+using app::CannotRead;
+using app::DataFilePath;
+using app::ErrorBytes;
+using app::ImportCounts;
+using app::ImportPlan;
+using app::ImportSummary;
+using app::InstallTranslations;
+using app::LocaleDateFormat;
+using app::ParseArguments;
+using app::ReadImportPlan;
+using app::Request;
+using app::RunSearch;
+using app::Say;
+using app::SeeHelp;
+using app::StoreAccess;
+using app::TellUnreadable;
+using app::TranslatedBytes;
+using app::Usage;
+using app::WriteAgenda;
+using app::WriteIcs;
+
 namespace {
 
 using Options = Request;

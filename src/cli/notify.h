@@ -3,24 +3,13 @@
 // desktop's notification service (org.freedesktop.Notifications).
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
 #include <string>
 
+#include "app/reminder.h"
 #include "store/event_store.h"
 
 namespace morvisto::cli {
-
-// What the notification says about `day` (a serial day): the summary names the day, the body
-// has one line per note in the order --agenda lists them, a note that repeats onto the day
-// with its own date. Empty when the day has no note.
-struct Reminder {
-  QString summary;
-  QStringList lines;
-  bool empty() const { return lines.isEmpty(); }
-};
-Reminder RemindersOf(const EventStore& store, int day);
 
 // Sends the reminder of `day` and answers the exit status (0). Sends nothing when the day has
 // no note. When the service offers actions, the notification's default action starts the

@@ -12,11 +12,18 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "cli/month_page.h"
-#include "cli/translate.h"
+#include "app/month_page.h"
+#include "app/translate.h"
 #include "store/file_io.h"
 
 namespace morvisto::cli {
+
+using app::MonthPageLayout;
+using app::MonthTitle;
+using app::NotesOfMonth;
+using app::PaintMonthPage;
+using app::Say;
+
 namespace {
 
 [[noreturn]] void CannotWrite(const std::string& file, int error) {

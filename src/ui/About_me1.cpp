@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "ui/app.h"
+#include "ui/click_label.h"
+#include "ui/picture.h"
 #include "ui/ui_About_me1.h"
 #include "ui/version.h"
-#include "ui/widgets.h"
 
 namespace morvisto::ui {
 

@@ -16,8 +16,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "cli/agenda.h"
-#include "cli/month_page.h"
+#include "app/agenda.h"
+#include "app/month_page.h"
 #include "store/startup.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto2.h"
@@ -27,9 +27,12 @@
 #include "ui/find_box.h"
 #include "ui/forms.h"
 #include "ui/import_preview.h"
+#include "ui/keys.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
 #include "ui/sync_window.h"
 #include "ui/ui_Morvisto1.h"
-#include "ui/widgets.h"
+#include "ui/up_down.h"
 #include "ui/words.h"
 
 namespace morvisto::ui {
@@ -227,7 +230,7 @@ void TForm1::FormCreate() {
   // A save that could not keep the data file's group is told once, after the action that saved
   // (the save itself still holds the folder's lock when the store tells it).
   m_data->SetNoticeHook([this](const Message& notice) {
-    const QString text = cli::Translated(notice);
+    const QString text = app::Translated(notice);
     QMetaObject::invokeMethod(
         this, [this, text] { ShowMessage(this, ApplicationTitle(), text); }, Qt::QueuedConnection);
   });
@@ -257,7 +260,7 @@ QString TForm1::DayDescription(int k, const EventStore& store) const {
   if (k != m_grid.SelectedCell()) return words::Note();
   const auto record = store.FindRecord(cell.year, cell.month, cell.day);
   if (!record) return words::RepeatedNote();
-  const QString note = QString::fromLocal8Bit(cli::NoteText(record->message)).trimmed();
+  const QString note = QString::fromLocal8Bit(app::NoteText(record->message)).trimmed();
   return note.isEmpty() ? words::Note() : note;
 }
 
@@ -514,13 +517,13 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::PrintMonth() {
   const int year = m_grid.SelYear, month = m_grid.SelMonth;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(cli::MonthPageLayout());
-  printer.setDocName(cli::MonthTitle(year, month));
+  printer.setPageLayout(app::MonthPageLayout());
+  printer.setDocName(app::MonthTitle(year, month));
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName("PrintDialog");
   if (dialog.exec() != QDialog::Accepted) return;
   // The notes as they are now, not as they were when the dialog opened.
-  const QList<QStringList> notes = cli::NotesOfMonth(Store(), year, month);
+  const QList<QStringList> notes = app::NotesOfMonth(Store(), year, month);
   QPainter painter;
   if (!painter.begin(&printer)) {
     // Qt says no more; a file that cannot be written is the usual cause.
@@ -530,7 +533,7 @@ void TForm1::PrintMonth() {
                                  .toLocal8Bit()
                                  .toStdString());
   }
-  cli::PaintMonthPage(painter, printer, year, month, m_grid.SundayFirst, notes);
+  app::PaintMonthPage(painter, printer, year, month, m_grid.SundayFirst, notes);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {

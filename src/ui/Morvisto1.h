@@ -133,7 +133,7 @@ class TForm1 : public QWidget {
   // the month, with Ctrl the year, and Home goes to today; the focus goes to the selected day.
   // Answers whether the key was one.
   bool MonthKey(const QKeyEvent* key);
-  // Prints the shown month as one page (cli::PaintMonthPage) on the printer the print dialog
+  // Prints the shown month as one page (app::PaintMonthPage) on the printer the print dialog
   // chooses; nothing when the dialog is cancelled.
   void PrintMonth();
   // Selects `day` of the shown month and, when it carries an event, opens the event dialog in

@@ -18,8 +18,9 @@
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/panel.h"
 #include "ui/ui_Morvisto2.h"
-#include "ui/widgets.h"
+#include "ui/up_down.h"
 #include "ui/words.h"
 
 namespace morvisto::ui {
@@ -47,7 +48,7 @@ void ShowNextDates(Ui::TForm2& ui, const QString& unit, int year, int month, int
   if (!IsValidDate(year, month, day)) {
     tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "The date shown does not exist"));
   } else if (!error.empty()) {
-    tip = cli::Translated(error);
+    tip = app::Translated(error);
   } else if (period <= 0) {
     tip = Tr(QT_TRANSLATE_NOOP("morvisto::ui::TForm2", "This repetition falls on no further day"));
   } else {

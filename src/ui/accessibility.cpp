@@ -5,7 +5,10 @@
 #include <QAccessibleWidget>
 #include <optional>
 
-#include "ui/widgets.h"
+#include "ui/click_label.h"
+#include "ui/panel.h"
+#include "ui/speed_button.h"
+#include "ui/up_down.h"
 
 namespace morvisto::ui {
 namespace {

@@ -19,11 +19,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cli/commands.h"
-#include "cli/language.h"
-#include "cli/locale_format.h"
+#include "app/arguments.h"
+#include "app/language.h"
+#include "app/locale_format.h"
 #include "store/startup.h"
-#include "ui/widgets.h"
+#include "ui/keys.h"
+#include "ui/panel.h"
 
 namespace morvisto::ui {
 namespace {
@@ -70,7 +71,7 @@ KeyboardHelp* g_keyboard = nullptr;
 // The help text's names, the user's language first: "morvisto.de.txt", then "morvisto.txt".
 QStringList HelpTextNames() {
   QStringList names;
-  QString language = cli::CurrentLanguage();
+  QString language = app::CurrentLanguage();
   while (!language.isEmpty()) {
     names << QString("morvisto.%1.txt").arg(language);
     language.truncate(std::max<qsizetype>(0, language.lastIndexOf('_')));
@@ -140,8 +141,8 @@ Environment& Env() { return g_environment; }
 
 Environment DefaultEnvironment(const std::optional<std::string>& dataFile) {
   Environment env;
-  env.dataFile = cli::DataFilePath(dataFile);
-  env.format = LocaleDateFormat(QDate::currentDate().year());
+  env.dataFile = app::DataFilePath(dataFile);
+  env.format = app::LocaleDateFormat(QDate::currentDate().year());
   return env;
 }
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/translate.h"
+#include "app/translate.h"
 #include "store/date_text.h"
 
 class QWidget;
@@ -38,7 +38,7 @@ QString HelpFile();
 // The environment of the running program; set once before the windows are created.
 Environment& Env();
 
-// The environment of a normal start: the data file the commands use too (cli::DataFilePath:
+// The environment of a normal start: the data file the commands use too (app::DataFilePath:
 // `dataFile` when given, else beside the executable or in the user's data folder); the locale's
 // short date format; the system clock.
 Environment DefaultEnvironment(const std::optional<std::string>& dataFile = std::nullopt);
@@ -54,14 +54,14 @@ void ShowError(const QString& text);
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
 
 // Runs a handler's body; an error ends the body and is shown by the default error report, in
-// the user's language (cli::ErrorText). Answers whether the body ran to its end.
+// the user's language (app::ErrorText). Answers whether the body ran to its end.
 template <class Body>
 bool Guard(Body&& body) {
   try {
     body();
     return true;
   } catch (const std::exception& e) {
-    ShowError(cli::ErrorText(e));
+    ShowError(app::ErrorText(e));
     return false;
   }
 }

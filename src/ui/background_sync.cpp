@@ -7,8 +7,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "cli/keyring.h"
-#include "cli/translate.h"
+#include "app/keyring.h"
+#include "app/translate.h"
 #include "store/event_store.h"
 #include "sync/account.h"
 #include "sync/password.h"
@@ -95,9 +95,9 @@ void BackgroundSync::Begin() {
   // event loop); the engine takes its answer only when .netrc has none.
   m_waiting = true;
   const std::string host = QUrl(QString::fromStdString(account->calendar)).host().toStdString();
-  cli::ReadKeyring(this, host, account->user, [this](const cli::KeyringAnswer& a) {
+  app::ReadKeyring(this, host, account->user, [this](const app::KeyringAnswer& a) {
     m_waiting = false;
-    Launch(a.outcome == cli::KeyringAnswer::Outcome::Done ? std::optional(a.password)
+    Launch(a.outcome == app::KeyringAnswer::Outcome::Done ? std::optional(a.password)
                                                           : std::nullopt);
   });
 }
@@ -230,7 +230,7 @@ QString BackgroundSync::ProblemWords(const sync::SyncResult& r, QString* detail)
       *detail = QString("%1: %2").arg(Part(r, 0), Part(r, 1));
       return Tr(QT_TRANSLATE_NOOP("morvisto::ui::BackgroundSync", "Sync: a file cannot be used"));
     case K::DataUnwritable:
-      *detail = cli::Translated(r.storeError);
+      *detail = app::Translated(r.storeError);
       return Tr(QT_TRANSLATE_NOOP("morvisto::ui::BackgroundSync", "Sync: a file cannot be used"));
     default:
       *detail = Tr(QT_TRANSLATE_NOOP("morvisto::ui::BackgroundSync",

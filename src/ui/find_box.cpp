@@ -74,15 +74,15 @@ void FindBox::Find() {
   const EventStore store = Form1->Store();
   int unreadable = 0;
   m_found =
-      cli::FindNotes(store, std::string_view(text.constData(), size_t(text.size())), &unreadable);
+      app::FindNotes(store, std::string_view(text.constData(), size_t(text.size())), &unreadable);
   const size_t found = m_found.size();
   // A list of every note of a large file would take longer to fill than a key press may: the
   // first ones are listed, and the count says so.
   if (m_found.size() > kMaxListed) m_found.resize(kMaxListed);
   QStringList lines;
   lines.reserve(qsizetype(m_found.size()));
-  for (const cli::FoundNote& f : m_found) {
-    lines << QString::fromLocal8Bit(cli::FoundLine(store, f));
+  for (const app::FoundNote& f : m_found) {
+    lines << QString::fromLocal8Bit(app::FoundLine(store, f));
   }
   m_list->addItems(lines);
   m_count->setText(found == 0 ? tr("No note holds this text.")

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "cli/search.h"
+#include "app/search.h"
 
 class QLabel;
 class QLineEdit;
@@ -43,7 +43,7 @@ class FindBox : public QDialog {
   QLineEdit* m_text = nullptr;
   QListWidget* m_list = nullptr;
   QLabel* m_count = nullptr;
-  std::vector<cli::FoundNote> m_found;
+  std::vector<app::FoundNote> m_found;
   bool m_placed = false;
 };
 

@@ -7,7 +7,6 @@
 #include "ui/Morvisto3.h"
 #include "ui/accessibility.h"
 #include "ui/app.h"
-#include "ui/widgets.h"
 
 namespace morvisto::ui {
 

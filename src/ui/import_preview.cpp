@@ -22,9 +22,9 @@ ImportPreview::ImportPreview(const QString& path, QWidget* parent) : QDialog(par
   setWindowTitle(tr("Import %1").arg(QFileInfo(path).fileName()));
   const EventStore store = Form1->Store();
   std::ostringstream progress;  // a long read's progress: the window is busy meanwhile
-  m_plan = cli::PlanImport(path.toLocal8Bit().toStdString(), store, progress);
+  m_plan = app::PlanImport(path.toLocal8Bit().toStdString(), store, progress);
   std::ostringstream lines;
-  m_counts = cli::WriteImportLines(m_plan, store, lines);
+  m_counts = app::WriteImportLines(m_plan, store, lines);
 
   m_summary = new QLabel(this);
   m_summary->setObjectName("ImportSummary");
@@ -75,16 +75,16 @@ ImportPreview::ImportPreview(const QString& path, QWidget* parent) : QDialog(par
 
 void ImportPreview::ImportClick() {
   EventStore store = Form1->Store();
-  cli::ImportPlan done = m_plan;
+  app::ImportPlan done = m_plan;
   done.added = store.AddRecords(done.records);
   Form1->UpDownDateChanging();
   if (done.added != m_plan.added) {
     // Another copy or an editor changed the data file since the preview was made.
     std::ostringstream lines;
-    const cli::ImportCounts counts = cli::WriteImportLines(done, store, lines);
+    const app::ImportCounts counts = app::WriteImportLines(done, store, lines);
     ShowMessage(this, ApplicationTitle(),
                 tr("The data file changed since the preview was made:") + "\n" +
-                    QString::fromLocal8Bit(cli::ImportSummary(counts)));
+                    QString::fromLocal8Bit(app::ImportSummary(counts)));
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "cli/import_plan.h"
+#include "app/import_plan.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -29,8 +29,8 @@ class ImportPreview : public QDialog {
 
  private:
   QString m_path;
-  cli::ImportPlan m_plan;
-  cli::ImportCounts m_counts;
+  app::ImportPlan m_plan;
+  app::ImportCounts m_counts;
   QLabel* m_summary = nullptr;
   QPlainTextEdit* m_report = nullptr;
   QPushButton* m_import = nullptr;

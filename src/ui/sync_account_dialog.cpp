@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "cli/keyring.h"
+#include "app/keyring.h"
 #include "sync/password.h"
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
@@ -212,8 +212,8 @@ SyncAccountDialog::SyncAccountDialog(QWidget* parent) : QDialog(parent) {
   }
   m_disconnect->setVisible(m_account.has_value());
   // Whether the desktop has a keyring: a look for an entry that nobody keeps.
-  cli::ReadKeyring(this, "", "", [this](const cli::KeyringAnswer& a) {
-    ShowKeyring(a.outcome != cli::KeyringAnswer::Outcome::NoKeyring);
+  app::ReadKeyring(this, "", "", [this](const app::KeyringAnswer& a) {
+    ShowKeyring(a.outcome != app::KeyringAnswer::Outcome::NoKeyring);
   });
 }
 
@@ -361,15 +361,15 @@ void SyncAccountDialog::Keep(const std::string& calendar) {
   }
   m_saving = true;
   const std::string host = QUrl(QString::fromStdString(calendar)).host().toStdString();
-  cli::WriteKeyring(this, host, account.user, m_password->text().toStdString(),
-                    [this, save](const cli::KeyringAnswer& a) {
-                      if (a.outcome == cli::KeyringAnswer::Outcome::Done) {
+  app::WriteKeyring(this, host, account.user, m_password->text().toStdString(),
+                    [this, save](const app::KeyringAnswer& a) {
+                      if (a.outcome == app::KeyringAnswer::Outcome::Done) {
                         save();
                         return;
                       }
                       m_saving = false;
                       SetBusy(false);
-                      if (a.outcome == cli::KeyringAnswer::Outcome::NoKeyring) {
+                      if (a.outcome == app::KeyringAnswer::Outcome::NoKeyring) {
                         ShowKeyring(false);
                         Say(m_keyringNote->text());
                       } else {
@@ -400,8 +400,8 @@ void SyncAccountDialog::Disconnect() {
   }
   const std::string host = QUrl(QString::fromStdString(m_account->calendar)).host().toStdString();
   if (m_account->passwordFile.empty()) {
-    cli::DeleteKeyring(Form1 != nullptr ? static_cast<QObject*>(Form1) : qApp, host,
-                       m_account->user, [](const cli::KeyringAnswer&) {});
+    app::DeleteKeyring(Form1 != nullptr ? static_cast<QObject*>(Form1) : qApp, host,
+                       m_account->user, [](const app::KeyringAnswer&) {});
   }
   m_changed = true;
   accept();

@@ -7,9 +7,9 @@
 #include "ui/Morvisto1.h"
 #include "ui/app.h"
 #include "ui/background_sync.h"
+#include "ui/panel.h"
 #include "ui/sync_account_dialog.h"
 #include "ui/ui_Morvisto1.h"
-#include "ui/widgets.h"
 
 namespace morvisto::ui {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The agenda's days of each record, against dates counted with std::chrono.
-#include "cli/agenda.h"
+#include "app/agenda.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/temp_dir.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using namespace std::chrono;
@@ -281,4 +281,4 @@ TEST(AgendaTest, NoteTextShowsTheNoteWithControlCharactersAsBlanks) {
 }
 
 }  // namespace
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
 #include "store/data_file.h"
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {

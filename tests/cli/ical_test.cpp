@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // iCalendar export checked by reading it back with libical; import of files shaped as other
 // calendar programs write them.
-#include "cli/ical.h"
+#include "app/ical.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
@@ -16,12 +16,12 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/agenda.h"
+#include "app/agenda.h"
 #include "ics/ics_text.h"
 #include "store/record_values.h"
 #include "support/temp_dir.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 struct Event {
@@ -732,4 +732,4 @@ TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
 }
 
 }  // namespace
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/ical.h"
+#include "app/ical.h"
 #include "support/temp_dir.h"
 
-namespace morvisto::cli {
+namespace morvisto::app {
 namespace {
 
 using test::WriteFile;
@@ -258,4 +258,4 @@ TEST(IcsOneNoteADayTest, SameDayTwiceIsTakenOnce) {
 }
 
 }  // namespace
-}  // namespace morvisto::cli
+}  // namespace morvisto::app

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -64,20 +65,18 @@ class NotifyTest : public ::testing::Test {
     ASSERT_TRUE(m_bus.waitForReadyRead(10000)) << "dbus-daemon did not start";
     m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     ASSERT_FALSE(m_address.isEmpty());
-    m_env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LANG", "LC_MESSAGES", "MORVISTO_DATA_FILE"}) {
-      m_env.remove(name);
-    }
-    m_env.insert("DBUS_SESSION_BUS_ADDRESS", m_address);
-    m_env.insert("LC_ALL", "C");
-    m_env.insert("TZ", "UTC");
-    m_env.insert("QT_QPA_PLATFORM", "offscreen");  // for the window a click starts
-    // The window a click starts shares the program's standard error: a session's runtime
-    // folder keeps Qt from warning there that it has none.
+    // The program's own environment, with this bus and, for the window a click starts, the
+    // offscreen platform and a session's runtime folder (the window shares the program's
+    // standard error: with one, Qt does not warn there that it has none). The service runs in
+    // the same.
     const std::string runtime = m_dir.File("runtime");
     ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-    m_env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
+    m_programEnv = {"DBUS_SESSION_BUS_ADDRESS=" + m_address, "QT_QPA_PLATFORM=offscreen",
+                    "XDG_RUNTIME_DIR=" + QString::fromStdString(runtime)};
+    m_env = morvisto::test::ProgramEnvironment();
+    for (const QString& entry : m_programEnv) {
+      m_env.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    }
   }
 
   void TearDown() override {
@@ -98,19 +97,11 @@ class NotifyTest : public ::testing::Test {
     ASSERT_EQ(m_server.readLine().trimmed(), "ready");
   }
 
-  Outcome Notify(QProcessEnvironment env = {}) {
-    QProcess program;
-    program.setProcessEnvironment(env.isEmpty() ? m_env : env);
-    program.start(MORVISTO_EXE, {"--notify", "--data-file", DataFile()});
-    Outcome r;
-    if (!program.waitForFinished(30000)) {
-      program.kill();
-      program.waitForFinished();
-      return r;
-    }
-    r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    r.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return r;
+  // Runs --notify on the test's bus; `extra` NAME=VALUE entries change the environment.
+  Outcome Notify(const QStringList& extra = {}) {
+    const morvisto::test::ProcessRun run = morvisto::test::RunProgram(
+        m_dir, {"--notify", "--data-file", DataFile()}, m_programEnv + extra, 30);
+    return {run.exitCode, run.err};
   }
 
   // The calls the service has received so far. A call of our own (GetServerInformation) marks
@@ -155,6 +146,7 @@ class NotifyTest : public ::testing::Test {
   TempDir m_dir;
   QProcess m_bus, m_server;
   QString m_address;
+  QStringList m_programEnv;
   QProcessEnvironment m_env;
 };
 
@@ -281,12 +273,10 @@ TEST_F(NotifyTest, DefaultActionOpensTheWindowWhereTheServiceOffersActions) {
 TEST_F(NotifyTest, ANotificationNobodyClosesEndsTheWaitAtTheLimit) {
   WriteNotes("Dentist at ten");
   StartServer({"--capabilities", "body,actions", "--keep"});
-  QProcessEnvironment env = m_env;
-  env.insert("MORVISTO_NOTIFY_WAIT_MS", "1000");
   QElapsedTimer took;
   took.start();
-  const Outcome r = Notify(env);
-  EXPECT_EQ(r.status, 0);  // -1: still waiting after 30 s
+  const Outcome r = Notify({"MORVISTO_NOTIFY_WAIT_MS=1000"});
+  EXPECT_EQ(r.status, 0);  // 124: still waiting after 30 s
   EXPECT_EQ(r.err, "");
   EXPECT_GE(took.elapsed(), 1000);
   const QList<QJsonObject> calls = Calls();
@@ -300,15 +290,14 @@ TEST_F(NotifyTest, ANotificationNobodyClosesEndsTheWaitAtTheLimit) {
 
 TEST_F(NotifyTest, NoServiceIsOneLineAndExitOne) {
   WriteNotes("Dentist at ten");
-  QProcessEnvironment noBus = m_env;
-  noBus.insert("DBUS_SESSION_BUS_ADDRESS",
-               "unix:path=" + QString::fromStdString(m_dir.File("none")));
+  const QStringList noBus = {"DBUS_SESSION_BUS_ADDRESS=unix:path=" +
+                             QString::fromStdString(m_dir.File("none"))};
   // Several times each: Qt's connection thread may still be busy with the error answer while
   // the program exits, a race that showed in about one run of four.
   for (int run = 0; run < 8; ++run) {
-    for (const QProcessEnvironment& env : {m_env, noBus}) {
-      SCOPED_TRACE(env.value("DBUS_SESSION_BUS_ADDRESS").toStdString());
-      const Outcome r = Notify(env);
+    for (const QStringList& extra : {QStringList(), noBus}) {
+      SCOPED_TRACE(extra.join(' ').toStdString());
+      const Outcome r = Notify(extra);
       EXPECT_EQ(r.status, 1);
       EXPECT_TRUE(
           r.err.startsWith("morvisto: no notification service answers on the session bus ("))

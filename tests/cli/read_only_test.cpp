@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {

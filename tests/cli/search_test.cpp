@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include "support/program.h"
 #include "support/temp_dir.h"
 #include "sync/sync_lock.h"
 #include "sync_fixture.h"
@@ -24,19 +25,15 @@ struct Ran {
   std::string out, err;
 };
 
+// No ~/.netrc of the machine: a home of its own.
+QString NoHome() { return QDir::tempPath() + "/morvisto-no-home"; }
+
 Ran Morvisto(const QStringList& args) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LANG", "C");
-  env.insert("LC_ALL", "C");
-  env.insert("TZ", "UTC");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("HOME", QDir::tempPath() + "/morvisto-no-home");  // no ~/.netrc of the machine
-  p.setProcessEnvironment(env);
-  p.start(MORVISTO_EXE, args);
-  EXPECT_TRUE(p.waitForFinished(120'000));
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+  const morvisto::test::TempDir dir;
+  const morvisto::test::ProcessRun run =
+      morvisto::test::RunProgram(dir, args, {"QT_QPA_PLATFORM=offscreen", "HOME=" + NoHome()}, 120);
+  EXPECT_NE(run.exitCode, 124) << "did not end within 120 s";
+  return {run.exitCode, run.out.toStdString(), run.err.toStdString()};
 }
 
 using SyncCommandTest = SyncFixture;
@@ -117,6 +114,9 @@ TEST_P(SyncCommandTest, KilledMidSyncThenTheNextRunConverges) {
                              m_server.passwordFile};
   // Killed (no chance to tidy up) once part of the notes went up.
   QProcess p;
+  QProcessEnvironment env = morvisto::test::ProgramEnvironment();
+  env.insert("HOME", NoHome());
+  p.setProcessEnvironment(env);
   p.start(MORVISTO_EXE, first);
   ASSERT_TRUE(p.waitForStarted());
   for (int i = 0; i < 400 && Members().size() < 20; ++i) QThread::msleep(25);

@@ -13,7 +13,8 @@ for ts in "$src"/translations/morvisto_*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
   out=$("$bin/lupdate" -locations none -tr-function-alias QT_TRANSLATE_NOOP+=STORE_TRANSLATE_NOOP \
-    -I "$src/src" "$src/src/ui" "$src/src/cli" "$src/src/store/messages.h" -ts "$work/$name" 2>&1)
+    -I "$src/src" "$src/src/ui" "$src/src/app" "$src/src/cli" "$src/src/store/messages.h" \
+    -ts "$work/$name" 2>&1)
   found=$(grep -o 'Found [0-9]* source text(s) ([0-9]* new and [0-9]* already existing)' <<< "$out" || true)
   if ! grep -q '(0 new and' <<< "$found"; then
     echo "$name lacks texts of the sources: $out"; status=1

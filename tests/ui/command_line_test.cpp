@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program started as a process: what its command line answers, with no display at all.
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
-#include "program_process.h"
+#include "support/program.h"
 
 namespace {
 
@@ -13,9 +11,9 @@ using Run = morvisto::test::ProcessRun;
 // Starts the program with `args` where no display can be reached (or at `display`, when given),
 // in English.
 Run Start(const QStringList& args, const QString& display = {}) {
-  QProcessEnvironment env = morvisto::test::PlainEnvironment();
-  if (!display.isEmpty()) env.insert("DISPLAY", display);
-  return morvisto::test::RunProgram(env, args);
+  const morvisto::test::TempDir dir;
+  return morvisto::test::RunProgram(
+      dir, args, display.isEmpty() ? QStringList() : QStringList{"DISPLAY=" + display});
 }
 
 }  // namespace

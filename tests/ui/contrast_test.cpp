@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every caption of every window stands out from its background, on the default light palette
 // and on a dark one, measured from the pixels the windows draw.
+#include "ui/contrast.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +15,7 @@
 #include "ui/Morvisto2.h"
 #include "ui/Morvisto3.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/speed_button.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

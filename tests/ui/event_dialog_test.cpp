@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "cli/locale_format.h"
+#include "app/locale_format.h"
 #include "store/data_file.h"
 #include "store/save_lock.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/speed_button.h"
 #include "ui_fixture.h"
 
 using morvisto::DataStore;
@@ -412,7 +412,7 @@ class EventDialogTest : public QObject {
           dialog->close();
         });
         Forms forms(QDate(2026, 12, 15), data, true,
-                    morvisto::LocaleDateFormat(2026, QLocale(locale)));
+                    morvisto::app::LocaleDateFormat(2026, QLocale(locale)));
         QVERIFY2(atStart == "Today's", what);
         QVERIFY2(startDate == dec15, what);
         // Events opens the entry form on the selected day with its note; a change is saved.

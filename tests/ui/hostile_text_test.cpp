@@ -13,8 +13,9 @@
 #include "ui/About_me1.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
+#include "ui/click_label.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/panel.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

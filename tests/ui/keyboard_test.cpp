@@ -14,7 +14,9 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
+#include "ui/up_down.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

@@ -13,8 +13,9 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/app.h"
+#include "ui/contrast.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/speed_button.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

@@ -15,7 +15,10 @@
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
 #include "ui/forms.h"
-#include "ui/widgets.h"
+#include "ui/panel.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
+#include "ui/up_down.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

@@ -11,9 +11,10 @@
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
+#include "ui/click_label.h"
 #include "ui/forms.h"
+#include "ui/speed_button.h"
 #include "ui/version.h"
-#include "ui/widgets.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;

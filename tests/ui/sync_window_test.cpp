@@ -11,23 +11,25 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
+#include "app/keyring.h"
 #include "caldav_servers.h"
-#include "cli/keyring.h"
 #include "store/event_store.h"
+#include "support/program.h"
 #include "sync/account.h"
 #include "sync/sync_state.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/background_sync.h"
+#include "ui/contrast.h"
 #include "ui/forms.h"
+#include "ui/panel.h"
+#include "ui/speed_button.h"
 #include "ui/sync_account_dialog.h"
-#include "ui/widgets.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;
@@ -183,7 +185,7 @@ class SyncWindowTest : public QObject {
       QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(StatusOf(dialog)));
     }
     QCOMPARE(QString::fromStdString(
-                 morvisto::cli::ReadKeyringNow(host, server.user.toStdString()).value_or("")),
+                 morvisto::app::ReadKeyringNow(host, server.user.toStdString()).value_or("")),
              CaldavPassword(server));
     QVERIFY(morvisto::sync::ReadAccount(forms.DataFile())->passwordFile.empty());
     QVERIFY(!QString::fromStdString(
@@ -195,11 +197,11 @@ class SyncWindowTest : public QObject {
     QVERIFY2(sync->Status().startsWith("Synced"), qPrintable(sync->StatusDetail()));
     QCOMPARE(sync->LastResult().summary.sent, 1);
     // The command finds it there too.
-    QProcess command;
-    command.start(MORVISTO_PROGRAM,
-                  {"--data-file", QString::fromStdString(forms.DataFile()), "--caldav-sync"});
-    QVERIFY(command.waitForFinished(kWaitMs));
-    QCOMPARE(command.exitCode(), 0);
+    const morvisto::test::TempDir commandDir;
+    const morvisto::test::ProcessRun command = morvisto::test::RunProgram(
+        commandDir, {"--data-file", QString::fromStdString(forms.DataFile()), "--caldav-sync"}, {},
+        kWaitMs / 1000);
+    QCOMPARE(command.exitCode, 0);
 
     // Disconnect, once asked: the account, its state and its password go; the note stays.
     {
@@ -212,7 +214,7 @@ class SyncWindowTest : public QObject {
     }
     QVERIFY(!morvisto::test::FileExists(morvisto::sync::SyncState::PathFor(forms.DataFile())));
     QTRY_VERIFY_WITH_TIMEOUT(
-        !morvisto::cli::ReadKeyringNow(host, server.user.toStdString()).has_value(), kWaitMs);
+        !morvisto::app::ReadKeyringNow(host, server.user.toStdString()).has_value(), kWaitMs);
     QVERIFY(Form1->Store().FindRecord(2027, 1, 14).has_value());
   }
 

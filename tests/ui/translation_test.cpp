@@ -10,12 +10,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -27,15 +26,15 @@
 #include <QXmlStreamReader>
 #include <memory>
 
-#include "program_process.h"
+#include "support/program.h"
 #include "ui/About_me1.h"
 #include "ui/Morvisto1.h"
 #include "ui/Morvisto2.h"
 #include "ui/Morvisto3.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/speed_button.h"
 #include "ui/version.h"
-#include "ui/widgets.h"
 #include "ui_fixture.h"
 
 using morvisto::test::Child;
@@ -301,13 +300,12 @@ using Run = morvisto::test::ProcessRun;
 // system has one, else C.UTF-8), without a display, on the data file `dataFile`. English runs
 // under C.UTF-8 without LANGUAGE.
 Run Start(const QString& language, const QStringList& args, const QString& dataFile) {
-  QProcessEnvironment env = morvisto::test::PlainEnvironment();
   const QMap<QString, QString> locales = {{"de", "de_DE.UTF-8"}, {"ja", "ja_JP.UTF-8"}};
-  env.insert("LC_ALL", locales.value(language, "C.UTF-8"));
-  if (!language.isEmpty()) env.insert("LANGUAGE", language);
-  env.insert("MORVISTO_DATA_FILE", dataFile);
-  env.insert("TZ", "UTC");
-  return morvisto::test::RunProgram(env, args);
+  QStringList env = {"LC_ALL=" + locales.value(language, "C.UTF-8"),
+                     "MORVISTO_DATA_FILE=" + dataFile};
+  if (!language.isEmpty()) env << "LANGUAGE=" + language;
+  const morvisto::test::TempDir dir;
+  return morvisto::test::RunProgram(dir, args, env);
 }
 
 // Three events: one taken as it is, one whose summary is longer than a note holds, one that
