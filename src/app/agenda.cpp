@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,35 @@ bool Plain(std::string_view text) {
   }
   return true;
 }
+
+// A block of bytes that grows at its end, by realloc: a large block is moved by remapping its
+// pages, neither copied nor held twice while it grows.
+class Texts {
+ public:
+  Texts() = default;
+  Texts(const Texts&) = delete;
+  Texts& operator=(const Texts&) = delete;
+  ~Texts() { std::free(m_data); }
+  const char* Data() const { return m_data; }
+  size_t Size() const { return m_size; }
+  // Room for `bytes` more at the end, to be written at once.
+  char* Grow(size_t bytes) {
+    if (m_size + bytes > m_capacity) {
+      const size_t capacity = std::max(m_size + bytes, std::max<size_t>(2 * m_capacity, 1 << 16));
+      void* data = std::realloc(m_data, capacity);
+      if (data == nullptr) throw std::bad_alloc();
+      m_data = static_cast<char*>(data);
+      m_capacity = capacity;
+    }
+    m_size += bytes;
+    return m_data + m_size - bytes;
+  }
+
+ private:
+  char* m_data = nullptr;
+  size_t m_size = 0;
+  size_t m_capacity = 0;
+};
 
 }  // namespace
 
@@ -101,9 +132,11 @@ int WriteAgenda(const EventStore& store, int first, int last,
   // ones, each group in number order. A counting sort: count each day's own and repeated lines,
   // then place each line (4 bytes) as the records come.
   std::vector<uint32_t> start(2 * span + 1, 0);  // [2d]: own lines of day d, [2d+1]: repeated
+  size_t withLines = 0;
   for (size_t i = 0; i < records; ++i) {
     const EventStore::RecordFacts r = store.Facts(i);
     const Days d = daysOf(r);
+    withLines += d.own || d.next <= last;
     if (d.own) ++start[2 * static_cast<size_t>(r.day - first) + 1];
     for (int64_t day = d.next; day <= last; day += r.period) {
       ++start[2 * static_cast<size_t>(day - first) + 2];
@@ -115,19 +148,34 @@ int WriteAgenda(const EventStore& store, int first, int last,
   // than in the order of the days: "  note\n" for its own day, "  note [own date]\n" for its
   // repetitions, each after its length (4 bytes). A line is the offset of its text in `texts`:
   // the lines of a day take their texts front to back from this much smaller block.
-  std::vector<uint32_t> lines(start.back());
-  std::string texts;
+  Texts texts;
+  // The records that have lines, in number order: their texts and the days still to place.
+  struct Active {
+    uint32_t ownText;
+    uint32_t repeatText;
+    uint32_t own;     // its own day, counted from `first`, or kNone
+    uint32_t period;  // 0 when it does not repeat in the range
+    uint32_t next;    // its next repetition not yet placed, counted from `first`
+  };
+  static constexpr uint32_t kNone = UINT32_MAX;
+  std::vector<Active> active;
+  active.reserve(withLines);
   {
-    std::vector<uint32_t> at(start.begin(), start.end() - 1);
     std::string mended;  // a note NoteView had to mend
     auto add = [&texts](std::string_view note, std::string_view ownDate) {
-      const size_t offset = texts.size();
+      const size_t offset = texts.Size();
       const size_t size = 2 + note.size() + (ownDate.empty() ? 0 : ownDate.size() + 3) + 1;
       const auto length = static_cast<uint32_t>(size);
-      texts.append(reinterpret_cast<const char*>(&length), sizeof length);
-      texts.append("  ").append(note);
-      if (!ownDate.empty()) texts.append(" [").append(ownDate).append("]");
-      texts.push_back('\n');
+      char* at = texts.Grow(sizeof length + size);
+      auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+      };
+      put(std::string_view(reinterpret_cast<const char*>(&length), sizeof length));
+      put("  ");
+      put(note);
+      if (!ownDate.empty()) put(" ["), put(ownDate), put("]");
+      put("\n");
       return static_cast<uint32_t>(offset);
     };
     for (size_t i = 0; i < records; ++i) {
@@ -136,13 +184,15 @@ int WriteAgenda(const EventStore& store, int first, int last,
       const bool repeats = d.next <= last;
       if (!d.own && !repeats) continue;
       const std::string_view note = NoteView(store.MessageOf(i), &mended);
-      if (d.own) lines[at[2 * static_cast<size_t>(r.day - first)]++] = add(note, {});
-      if (!repeats) continue;
-      const Date own = DecodeDate(r.day);
-      const uint32_t text = add(note, store.DateText(own.year, own.month, own.day));
-      for (int64_t day = d.next; day <= last; day += r.period) {
-        lines[at[2 * static_cast<size_t>(day - first) + 1]++] = text;
+      Active a{0, 0, kNone, 0, kNone};
+      if (d.own) a.ownText = add(note, {}), a.own = static_cast<uint32_t>(r.day - first);
+      if (repeats) {
+        const Date own = DecodeDate(r.day);
+        a.repeatText = add(note, store.DateText(own.year, own.month, own.day));
+        a.period = static_cast<uint32_t>(r.period);
+        a.next = static_cast<uint32_t>(d.next - first);
       }
+      active.push_back(a);
     }
   }
   // The lines, copied into one buffer that goes out whenever the next line would not fit (a line
@@ -167,21 +217,44 @@ int WriteAgenda(const EventStore& store, int first, int last,
   std::string dayText;
   auto extra = std::lower_bound(after.begin(), after.end(), first,
                                 [](const AgendaLine& l, int day) { return l.day < day; });
-  for (size_t d = 0; d < span; ++d) {
-    const int day = first + static_cast<int>(d);
-    const bool extras = extra != after.end() && extra->day == day;
-    if (start[2 * d] == start[2 * d + 2] && !extras) continue;
-    const Date date = DecodeDate(day);
-    dayText = store.DateText(date.year, date.month, date.day);
-    for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
-      const char* text = texts.data() + lines[k];
-      uint32_t length;
-      std::memcpy(&length, text, sizeof length);
-      put(dayText, std::string_view(text + sizeof length, length));
+  // The days go in windows of about kWindowLines lines (a day's lines are never split): the
+  // lines of a window are placed as the records come, then written by day. The window's lines
+  // (4 bytes each) stay in the caches, and the whole range's lines are never held at once.
+  constexpr uint32_t kWindowLines = uint32_t{1} << 18;
+  std::vector<uint32_t> lines;
+  std::vector<uint32_t> at;
+  for (size_t from = 0; from < span;) {
+    size_t to = from + 1;  // the window is the days [from, to)
+    while (to < span && start[2 * to + 2] - start[2 * from] <= kWindowLines) ++to;
+    const uint32_t base = start[2 * from];
+    lines.resize(std::max<size_t>(lines.size(), start[2 * to] - base));
+    at.assign(start.begin() + static_cast<ptrdiff_t>(2 * from),
+              start.begin() + static_cast<ptrdiff_t>(2 * to));
+    for (Active& a : active) {
+      if (a.own >= from && a.own < to) lines[at[2 * (a.own - from)]++ - base] = a.ownText;
+      // `next` stays below 2^32: a day of the range plus a period below 2^31.
+      for (; a.next < to; a.next += a.period) {
+        lines[at[2 * (a.next - from) + 1]++ - base] = a.repeatText;
+        if (a.period == 0) a.next = kNone;
+      }
     }
-    for (; extra != after.end() && extra->day == day; ++extra) {
-      put(dayText, "  " + PlainLine(extra->text) + "\n");
+    for (size_t d = from; d < to; ++d) {
+      const int day = first + static_cast<int>(d);
+      const bool extras = extra != after.end() && extra->day == day;
+      if (start[2 * d] == start[2 * d + 2] && !extras) continue;
+      const Date date = DecodeDate(day);
+      dayText = store.DateText(date.year, date.month, date.day);
+      for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
+        const char* text = texts.Data() + lines[k - base];
+        uint32_t length;
+        std::memcpy(&length, text, sizeof length);
+        put(dayText, std::string_view(text + sizeof length, length));
+      }
+      for (; extra != after.end() && extra->day == day; ++extra) {
+        put(dayText, "  " + PlainLine(extra->text) + "\n");
+      }
     }
+    from = to;
   }
   if (used > 0) write(std::string_view(buffer.get(), used));
   return unreadable;
