@@ -154,7 +154,9 @@ TEST(AgendaTest, LongOutputGoesOutInPiecesWithEveryLineOnce) {
 // note twice, too), repetitions of every unit and count, a unit that is none of the four,
 // unreadable dates and counts, and notes with control characters, the second set's controls,
 // UTF-8 and stray bytes, short and long.
-std::string VariedFile(int records, uint64_t seed) {
+// With `daily`, three records in four repeat every day: a range of a few hundred days then has
+// more lines than the agenda places at once.
+std::string VariedFile(int records, uint64_t seed, bool daily = false) {
   auto next = [&seed](uint32_t bound) {
     seed = seed * 6364136223846793005ull + 1442695040888963407ull;
     return static_cast<uint32_t>((seed >> 33) % bound);
@@ -184,8 +186,10 @@ std::string VariedFile(int records, uint64_t seed) {
       std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year, d.month, d.day);
       date = next(40) == 0 ? "2026-02-31" : t;
     }
+    const char* type = types[next(14)];
+    if (daily && next(4) != 0) type = "11.day";
     text += "[Events" + std::to_string(i) + "]\nDate=" + date + "\nMessage= " + note +
-            "\nType=" + types[next(14)] + "\n";
+            "\nType=" + type + "\n";
   }
   return text;
 }
@@ -194,9 +198,9 @@ std::string VariedFile(int records, uint64_t seed) {
 // every record is tried on every day: the order of the lines (by day, own notes before
 // repetitions, each in number order, the server's lines last), their text, and the count of
 // records left out.
-TEST(AgendaTest, AVariedFileGivesTheLinesOfEveryRecordOnEveryDay) {
+void CheckAgendaOfVariedFile(bool daily) {
   test::TempDir dir;
-  test::WriteFile(dir.File("MORVISTO.INI"), VariedFile(1500, 7));
+  test::WriteFile(dir.File("MORVISTO.INI"), VariedFile(1500, 7, daily));
   EventStore store(dir.File("MORVISTO.INI"), DateFormat::Iso(2026));
   const std::vector<AgendaLine> after = {
       {EncodeDate(2024, 1, 1), "before the range"},
@@ -240,7 +244,7 @@ TEST(AgendaTest, AVariedFileGivesTheLinesOfEveryRecordOnEveryDay) {
       }
     }
     if (range.first == EncodeDate(2025, 6, 1)) {
-      ASSERT_GT(repeated, 1000u);
+      ASSERT_GT(repeated, daily ? 300'000u : 1000u);
     }
     std::string text;
     EXPECT_EQ(WriteAgenda(
@@ -255,6 +259,13 @@ TEST(AgendaTest, AVariedFileGivesTheLinesOfEveryRecordOnEveryDay) {
                     << text.substr(at, text.find('\n', at) - at) << "\n  not "
                     << expected.substr(at, expected.find('\n', at) - at);
     }
+  }
+}
+
+TEST(AgendaTest, AVariedFileGivesTheLinesOfEveryRecordOnEveryDay) {
+  for (const bool daily : {false, true}) {
+    SCOPED_TRACE(daily ? "mostly daily" : "varied");
+    CheckAgendaOfVariedFile(daily);
   }
 }
 
