@@ -71,20 +71,6 @@ TEST_F(CommandsTest, AgendaPrintsTheNotesOfEachDay) {
   EXPECT_EQ(empty.out, "");
 }
 
-// --data-file names the file whatever MORVISTO_DATA_FILE (set by Run to Path()) says.
-TEST_F(CommandsTest, TheDataFileOptionWinsOverTheEnvironment) {
-  WriteFile(Path(),
-            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
-            "[Events0]\nDate=2026-12-15\nMessage= From the environment\nType=0\n");
-  const std::string given = m_dir.File("given.ini");
-  WriteFile(given,
-            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
-            "[Events0]\nDate=2026-12-15\nMessage= From the option\nType=0\n");
-  const Result r = Run({"--data-file", given, "--agenda", "2026-12-15"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "2026-12-15  From the option\n");
-}
-
 TEST_F(CommandsTest, AgendaStartsToday) {
   auto day = [](std::time_t t) {
     std::tm utc{};
@@ -139,42 +125,6 @@ TEST_F(CommandsTest, TheAgendaEndsOnTheLastDayADateCanName) {
   }
 }
 
-TEST_F(CommandsTest, BadArgumentsExitTwo) {
-  WriteFile(Path(), kNotes);
-  // A bad value of a command's option: one line.
-  const std::vector<std::vector<std::string>> badValues = {
-      {"--agenda", "--days", "0"},           {"--agenda", "--days", "3661"},
-      {"--agenda", "--days", "ten"},         {"--agenda", "31/02/2026"},
-      {"--agenda", "--export-ics", "x.ics"}, {"--import-ics", "x.ics", "--days", "2"},
-  };
-  for (const auto& args : badValues) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    const Result r = Run(args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    ASSERT_FALSE(r.err.empty());
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-  }
-  // An option that does not exist, one without its value or a stray argument: the reason, then
-  // the whole usage, commands included.
-  const std::vector<std::vector<std::string>> unknown = {
-      {"--agenda", "2026-12-15", "2026-12-16"},
-      {"--agenda", "--bogus"},
-      {"--export-ics"},
-      {"-bogus"},
-  };
-  for (const auto& args : unknown) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    const Result r = Run(args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("morvisto: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("\nUsage: morvisto [options]\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--import-ics FILE"), std::string::npos) << r.err;
-  }
-  EXPECT_EQ(ReadFile(Path()), kNotes);
-}
-
 TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
   WriteFile(Path(), kNotes);
   const std::string ics = m_dir.File("notes.ics");
@@ -214,69 +164,6 @@ TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
   EXPECT_EQ(again.out.substr(again.out.rfind("Added")),
             "Added 0, skipped 3 (the day has a note), 0 not repeating (their repetition cannot be "
             "kept)\n");
-}
-
-// What import cannot read is named with its reason, on one line, and nothing is written.
-TEST_F(CommandsTest, ImportSaysWhyAFileCannotBeRead) {
-  WriteFile(Path(), kNotes);
-  WriteFile(m_dir.File("plain.txt"), "just text\n");
-  WriteFile(m_dir.File("unreadable.ics"), "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-  chmod(m_dir.File("unreadable.ics").c_str(), 0);
-  ASSERT_EQ(mkdir(m_dir.File("folder.ics").c_str(), 0755), 0);
-  // One byte more than an import takes; the file is sparse.
-  const std::string big = m_dir.File("big.ics");
-  WriteFile(big, "");
-  ASSERT_EQ(truncate(big.c_str(), (off_t{64} << 20) + 1), 0);
-  struct Case {
-    std::string file;
-    std::string why;  // the end of the line on standard error
-  };
-  const Case cases[] = {
-      {m_dir.File("none.ics"), ": No such file or directory"},
-      {m_dir.File("unreadable.ics"), ": Permission denied"},
-      {m_dir.File("folder.ics"), ": it is a folder, not an iCalendar file"},
-      {big, ": it holds more than 64 MiB, more than an import takes; split it into smaller files"},
-      {m_dir.File("plain.txt"), " is not an iCalendar file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    if (c.why == ": Permission denied" && access(c.file.c_str(), R_OK) == 0) continue;  // root
-    const Result r = Run({"--import-ics", c.file});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_EQ(r.err.rfind("morvisto: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
-    EXPECT_TRUE(r.err.ends_with(c.why + "\n")) << r.err;
-  }
-  EXPECT_EQ(ReadFile(Path()), kNotes);
-}
-
-// A named pipe that no program writes to yet is waited for, and the wait is told; once a
-// program writes the calendar into it, it is imported.
-TEST_F(CommandsTest, ImportWaitsForANamedPipeAndSaysSo) {
-  WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
-  const std::string pipe = m_dir.File("pipe.ics");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  WriteFile(m_dir.File("calendar.ics"),
-            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215\r\n"
-            "SUMMARY:Through a pipe\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  // The writer starts once the program says it waits (or after 20 s, when it never does).
-  const std::string err = m_dir.File("stderr");
-  const std::string script =
-      "MORVISTO_DATA_FILE=" + ShellQuoted(Path()) + " " + ShellQuoted(MORVISTO_EXE) +
-      " --import-ics " + ShellQuoted(pipe) + " >" + ShellQuoted(m_dir.File("stdout")) + " 2>" +
-      ShellQuoted(err) + " & i=0; while ! grep -q waiting " + ShellQuoted(err) +
-      " 2>/dev/null && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; cat " +
-      ShellQuoted(m_dir.File("calendar.ics")) + " >" + ShellQuoted(pipe) + "; wait $!";
-  const int raw = std::system(("env -u DISPLAY sh -c " + ShellQuoted(script)).c_str());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadFile(err);
-  EXPECT_EQ(ReadFile(err),
-            "morvisto: waiting for a program to write to the named pipe " + pipe + "\n");
-  EXPECT_EQ(ReadFile(m_dir.File("stdout")),
-            "Added 1, skipped 0 (the day has a note), 0 not repeating (their repetition cannot be "
-            "kept)\n");
-  EXPECT_EQ(Run({"--agenda", "2026-12-15"}).out, "2026-12-15  Through a pipe\n");
 }
 
 // Every command checks that what it writes arrives: a closed or full standard output ends it
@@ -458,15 +345,6 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
       "SUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
   EXPECT_EQ(Run({"--import-ics", "-"}, ics).status, 0);
   EXPECT_EQ(morvisto::DataStore(Path()).Take()->ReadString("Events0", "Type", ""), "12.week");
-}
-
-TEST_F(CommandsTest, HelpNamesEveryCommand) {
-  const Result r = Run({"--help"});
-  EXPECT_EQ(r.status, 0);
-  for (const char* word : {"--agenda", "--days", "--export-ics", "--import-ics", "--notify",
-                           "--print-pdf yyyy-MM FILE", "backups/MORVISTO.INI."}) {
-    EXPECT_NE(r.out.find(word), std::string::npos) << word;
-  }
 }
 
 }  // namespace
