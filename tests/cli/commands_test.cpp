@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -348,3 +351,231 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
 }
 
 }  // namespace
+
+// The iCalendar commands with files they cannot take whole: an import of a file cut short
+// changes nothing, an export that cannot be written says so.
+namespace export_files {
+namespace {
+
+using morvisto::test::ReadFile;
+using morvisto::test::TempDir;
+using morvisto::test::WriteFile;
+
+using Result = morvisto::test::ProgramResult;
+
+class IcsFileErrorsTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return m_dir.File("MORVISTO.INI"); }
+  Result Run(const std::vector<std::string>& args) {
+    return morvisto::test::RunProgram(m_dir, Path(), args);
+  }
+  TempDir m_dir;
+};
+
+const char* const kNotes =
+    "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+    "[Events0]\nDate=2026-12-15\nMessage= Dentist\nType=0\n";
+
+const std::string kCalendar =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261201\r\n"
+    "SUMMARY:First\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:2@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261202\r\n"
+    "SUMMARY:Second\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST_F(IcsFileErrorsTest, AnImportCutShortChangesNothing) {
+  // The whole file imports; every file cut before its end is refused, whatever the cut.
+  const std::vector<size_t> cuts = {
+      kCalendar.find("END:VCALENDAR"),         // the calendar never closed
+      kCalendar.rfind("END:VEVENT"),           // inside the second event
+      kCalendar.rfind("SUMMARY:Second") + 10,  // inside a line
+      kCalendar.rfind("BEGIN:VEVENT"),         // between the events
+  };
+  for (const size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    WriteFile(Path(), kNotes);
+    WriteFile(m_dir.File("cut.ics"), kCalendar.substr(0, cut));
+    const Result r = Run({"--import-ics", m_dir.File("cut.ics")});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.err.find("cut.ics"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+  WriteFile(m_dir.File("whole.ics"), kCalendar);
+  const Result whole = Run({"--import-ics", m_dir.File("whole.ics")});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_NE(ReadFile(Path()).find("Message= Second"), std::string::npos);
+}
+
+TEST_F(IcsFileErrorsTest, AnExportThatCannotBeWrittenFails) {
+  WriteFile(Path(), kNotes);
+  for (const std::string& target : {std::string("/dev/full"), m_dir.File("missing/notes.ics")}) {
+    SCOPED_TRACE(target);
+    const Result r = Run({"--export-ics", target});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(target), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+}
+
+// An export never takes the data file's place, whatever name leads to it: the notes would be
+// gone, with no backup.
+TEST_F(IcsFileErrorsTest, AnExportOverTheDataFileIsRefused) {
+  WriteFile(Path(), kNotes);
+  ASSERT_EQ(symlink(Path().c_str(), m_dir.File("link.ini").c_str()), 0);
+  ASSERT_EQ(link(Path().c_str(), m_dir.File("hard.ini").c_str()), 0);
+  for (const std::string& target :
+       {Path(), m_dir.File("link.ini"), m_dir.File("hard.ini"), m_dir.File("./MORVISTO.INI")}) {
+    SCOPED_TRACE(target);
+    const Result r = Run({"--export-ics", target});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is the data file: write to another file"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+}
+
+// The notes of a data file several times larger than the little room on the disk.
+int ExportOnAFullDisk(const std::string& dir) {
+  std::string notes = "[Records]\nQuantity=400\nDateFormat=yyyy-MM-dd\n";
+  for (int i = 0; i < 400; ++i) {
+    char record[96];
+    std::snprintf(record, sizeof record,
+                  "[Events%d]\nDate=2026-%02d-%02d\nMessage= Note %d\nType=0\n", i, i / 28 % 12 + 1,
+                  i % 28 + 1, i);
+    notes += record;
+  }
+  WriteFile(dir + "/MORVISTO.INI", notes);
+  WriteFile(dir + "/old.ics", kCalendar);
+  const std::string command = "env -u DISPLAY LC_MESSAGES=C TZ=UTC MORVISTO_DATA_FILE=" + dir +
+                              "/MORVISTO.INI " + MORVISTO_EXE + " --export-ics " + dir +
+                              "/old.ics 2>" + dir + "/err";
+  const int raw = std::system(command.c_str());
+  if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 1) return 10;
+  if (ReadFile(dir + "/old.ics") != kCalendar) return 11;  // the old export is whole
+  if (ReadFile(dir + "/err").find("No space left on device") == std::string::npos) return 12;
+  // Nothing of the failed export is left beside it.
+  if (morvisto::test::ListFolder(dir).find(".tmp-") != std::string::npos) return 13;
+  return 0;
+}
+
+TEST_F(IcsFileErrorsTest, AnExportOnAFullDiskLeavesTheOldExportWhole) {
+  std::string why;
+  const int result = morvisto::test::RunWithSmallDisk(m_dir.Path(), 64, ExportOnAFullDisk, &why);
+  if (result == -1) GTEST_SKIP() << why;
+  EXPECT_EQ(result, 0) << "10: not exit 1, 11: old export changed, 12: not said why, 13: "
+                          "temporary left";
+}
+
+}  // namespace
+}  // namespace export_files
+
+// The commands that only read write nothing where the program keeps its files: run as a user
+// runs them, in a home and XDG folders of the test's own (the data file found as an installed
+// or build copy finds it, not named), they create no folder, no lock file and no backup, and
+// with no data file they say that there are no notes.
+namespace read_only {
+namespace {
+
+using morvisto::test::ReadFile;
+using morvisto::test::ShellQuoted;
+using morvisto::test::TempDir;
+using morvisto::test::WriteFile;
+
+// Every entry under `dir`, with its size for files, one a line, sorted.
+std::string Tree(const std::string& dir) {
+  std::vector<std::string> entries;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    std::string line = e.path().string().substr(dir.size());
+    if (e.is_regular_file()) line += " " + std::to_string(e.file_size());
+    entries.push_back(line);
+  }
+  std::sort(entries.begin(), entries.end());
+  std::string out;
+  for (const std::string& e : entries) out += e + "\n";
+  return out;
+}
+
+struct Command {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class ReadOnlyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_tree = m_dir.File("tree/");
+    for (const char* d : {"home", "config", "data", "cache", "state", "runtime"}) {
+      std::filesystem::create_directories(m_tree + d);
+    }
+    ASSERT_EQ(chmod((m_tree + "runtime").c_str(), 0700), 0);
+  }
+  morvisto::test::ProgramResult Run(const std::vector<std::string>& args) {
+    // MORVISTO_DATA_FILE empty: the program finds its data file itself.
+    const std::string environment =
+        "MORVISTO_DATA_FILE= HOME=" + ShellQuoted(m_tree + "home") +
+        " XDG_CONFIG_HOME=" + ShellQuoted(m_tree + "config") +
+        " XDG_DATA_HOME=" + ShellQuoted(m_tree + "data") +
+        " XDG_CACHE_HOME=" + ShellQuoted(m_tree + "cache") +
+        " XDG_STATE_HOME=" + ShellQuoted(m_tree + "state") +
+        " XDG_RUNTIME_DIR=" + ShellQuoted(m_tree + "runtime") +
+        " DBUS_SESSION_BUS_ADDRESS=" + ShellQuoted("unix:path=" + m_dir.File("no-bus"));
+    return morvisto::test::RunProgram(m_dir, "", args, "", "", environment);
+  }
+  std::vector<Command> Commands() const {
+    const std::string outside = m_dir.File("outside.");
+    return {
+        {"agenda", {"--agenda"}},
+        {"agenda of a month", {"--agenda", "2026-12-01", "--days", "31"}},
+        {"export to standard output", {"--export-ics", "-"}},
+        {"export to a file", {"--export-ics", outside + "ics"}},
+        {"notify", {"--notify"}},
+        {"print", {"--print-pdf", "2026-12", outside + "pdf"}},
+    };
+  }
+  TempDir m_dir;
+  std::string m_tree;
+};
+
+TEST_F(ReadOnlyTest, WithoutADataFileNothingIsMadeAndTheCommandSaysSo) {
+  const std::string before = Tree(m_tree);
+  const std::string data = m_tree + "data/morvisto/MORVISTO.INI";
+  for (const Command& c : Commands()) {
+    SCOPED_TRACE(c.name);
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "morvisto: there are no notes yet (no data file " + data + ")\n");
+    // An empty calendar on standard output; nothing from the others.
+    const bool calendar = c.args == std::vector<std::string>{"--export-ics", "-"};
+    EXPECT_EQ(r.out.find("BEGIN:VCALENDAR") == 0, calendar) << r.out;
+    if (!calendar) {
+      EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(Tree(m_tree), before);
+  }
+}
+
+// A data file there: no lock file beside it, no backups folder, the file as it was.
+TEST_F(ReadOnlyTest, WithADataFileOnlyItIsRead) {
+  const std::string folder = m_tree + "data/morvisto/";
+  std::filesystem::create_directories(folder);
+  const std::string notes =
+      "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+      "[Events0]\nDate=2026-12-15\nMessage= Dentist at ten\nType=0\n";
+  WriteFile(folder + "MORVISTO.INI", notes);
+  // A temporary that an interrupted save left: a writing start would remove it (taking the lock).
+  WriteFile(folder + ".MORVISTO.INI.tmp-AbC123", "half a save");
+  const std::string before = Tree(m_tree);
+  for (const Command& c : Commands()) {
+    SCOPED_TRACE(c.name);
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Tree(m_tree), before);
+  }
+  EXPECT_EQ(ReadFile(folder + "MORVISTO.INI"), notes);
+  // The file read is the one in the data folder.
+  EXPECT_EQ(Run({"--agenda", "2026-12-15"}).out, "2026-12-15  Dentist at ten\n");
+}
+
+}  // namespace
+}  // namespace read_only
