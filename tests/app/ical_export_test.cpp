@@ -266,17 +266,6 @@ namespace {
 
 using test::WriteFile;
 
-std::string Calendar(const std::string& events) {
-  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + events + "END:VCALENDAR\r\n";
-}
-
-std::string Event(const std::string& start, const std::string& summary,
-                  const std::string& more = "") {
-  return "BEGIN:VEVENT\r\nUID:" + start + summary + "@t\r\nDTSTAMP:20260101T000000Z\r\n" +
-         "DTSTART;VALUE=DATE:" + start + "\r\n" + more + "SUMMARY:" + summary +
-         "\r\nEND:VEVENT\r\n";
-}
-
 // The content lines of an export, unfolded, with the physical lines checked on the way: CRLF
 // ends, at most 75 octets, a continuation begins with a blank, no line cut inside a UTF-8
 // sequence, and a line is folded only where the next character would not fit.
@@ -433,8 +422,9 @@ TEST(IcsOneNoteADayTest, SameDayTwiceIsTakenOnce) {
   EXPECT_NE(text.find("DTSTART;VALUE=DATE:20261216\r\n"), std::string::npos);
 
   const std::string other = dir.File("other.ini");
-  const IcsRead read = ReadIcs(Calendar(Event("20261201", "First") + Event("20261201", "Second") +
-                                        Event("20261202", "Third")));
+  const IcsRead read =
+      ReadIcs(CalendarText(EventText("20261201", "First") + EventText("20261201", "Second") +
+                           EventText("20261202", "Third")));
   ASSERT_EQ(read.events.size(), 3u);
   EventStore store(other, DateFormat::Iso(2026));
   std::vector<EventStore::NewRecord> records;

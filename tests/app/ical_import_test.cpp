@@ -517,17 +517,6 @@ TEST(IcsTypeTest, LargestUnitThatDividesTheDays) {
 namespace import_rules {
 namespace {
 
-std::string Calendar(const std::string& events) {
-  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + events + "END:VCALENDAR\r\n";
-}
-
-std::string Event(const std::string& start, const std::string& summary,
-                  const std::string& more = "") {
-  return "BEGIN:VEVENT\r\nUID:" + start + summary + "@t\r\nDTSTAMP:20260101T000000Z\r\n" +
-         "DTSTART;VALUE=DATE:" + start + "\r\n" + more + "SUMMARY:" + summary +
-         "\r\nEND:VEVENT\r\n";
-}
-
 // Every shape of repetition: the ones a note follows exactly are kept (as the largest unit that
 // divides their days), every other one makes a one-time note.
 TEST(IcsRulesTest, WhichRepetitionsTheImportKeeps) {
@@ -583,7 +572,7 @@ TEST(IcsRulesTest, WhichRepetitionsTheImportKeeps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
-    const IcsRead read = ReadIcs(Calendar(Event("20260302", "Rule", c.lines)));
+    const IcsRead read = ReadIcs(CalendarText(EventText("20260302", "Rule", c.lines)));
     ASSERT_TRUE(read.parsed);
     ASSERT_EQ(read.events.size(), 1u);
     EXPECT_EQ(read.events[0].date, (Date{2026, 3, 2}));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the tests of the iCalendar export and import share: a calendar read back with libical,
-// a data file with every kind of record, and a folder to keep it in.
+// a data file with every kind of record, a folder to keep it in, and calendars written out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -85,5 +85,16 @@ class IcsTest : public ::testing::Test {
   std::string Path() const { return m_dir.File("MORVISTO.INI"); }
   test::TempDir m_dir;
 };
+
+// A calendar of `events`, and an all-day event on `start` (yyyyMMdd) with `more` properties.
+inline std::string CalendarText(const std::string& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + events + "END:VCALENDAR\r\n";
+}
+inline std::string EventText(const std::string& start, const std::string& summary,
+                             const std::string& more = "") {
+  return "BEGIN:VEVENT\r\nUID:" + start + summary + "@t\r\nDTSTAMP:20260101T000000Z\r\n" +
+         "DTSTART;VALUE=DATE:" + start + "\r\n" + more + "SUMMARY:" + summary +
+         "\r\nEND:VEVENT\r\n";
+}
 
 }  // namespace morvisto::app
