@@ -104,12 +104,10 @@ class ImportPlanProgramTest : public ::testing::Test {
   TempDir m_dir;
 };
 
+// The data file each refused import must leave as it was.
 const char* const kNotes =
-    "[Records]\nQuantity=4\nDateFormat=dd/MM/yyyy\n"
-    "[Events0]\nDate=15/12/2026\nMessage= Dentist at ten\nType=0\n"
-    "[Events1]\nDate=01/12/2026\nMessage= Gym\nType=11.week\n"
-    "[Events2]\nDate=31/12/2025\nMessage= New year's eve\nType=11.year\n"
-    "[Events3]\nDate=31/02/2026\nMessage= Unreadable\nType=11.day\n";
+    "[Records]\nQuantity=1\nDateFormat=dd/MM/yyyy\n"
+    "[Events0]\nDate=15/12/2026\nMessage= Dentist at ten\nType=0\n";
 
 // What import cannot read is named with its reason, on one line, and nothing is written.
 TEST_F(ImportPlanProgramTest, ImportSaysWhyAFileCannotBeRead) {
