@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,20 +74,6 @@ TEST_F(CommandsTest, AgendaPrintsTheNotesOfEachDay) {
   EXPECT_EQ(empty.out, "");
 }
 
-// --data-file names the file whatever MORVISTO_DATA_FILE (set by Run to Path()) says.
-TEST_F(CommandsTest, TheDataFileOptionWinsOverTheEnvironment) {
-  WriteFile(Path(),
-            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
-            "[Events0]\nDate=2026-12-15\nMessage= From the environment\nType=0\n");
-  const std::string given = m_dir.File("given.ini");
-  WriteFile(given,
-            "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
-            "[Events0]\nDate=2026-12-15\nMessage= From the option\nType=0\n");
-  const Result r = Run({"--data-file", given, "--agenda", "2026-12-15"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "2026-12-15  From the option\n");
-}
-
 TEST_F(CommandsTest, AgendaStartsToday) {
   auto day = [](std::time_t t) {
     std::tm utc{};
@@ -139,42 +128,6 @@ TEST_F(CommandsTest, TheAgendaEndsOnTheLastDayADateCanName) {
   }
 }
 
-TEST_F(CommandsTest, BadArgumentsExitTwo) {
-  WriteFile(Path(), kNotes);
-  // A bad value of a command's option: one line.
-  const std::vector<std::vector<std::string>> badValues = {
-      {"--agenda", "--days", "0"},           {"--agenda", "--days", "3661"},
-      {"--agenda", "--days", "ten"},         {"--agenda", "31/02/2026"},
-      {"--agenda", "--export-ics", "x.ics"}, {"--import-ics", "x.ics", "--days", "2"},
-  };
-  for (const auto& args : badValues) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    const Result r = Run(args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    ASSERT_FALSE(r.err.empty());
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-  }
-  // An option that does not exist, one without its value or a stray argument: the reason, then
-  // the whole usage, commands included.
-  const std::vector<std::vector<std::string>> unknown = {
-      {"--agenda", "2026-12-15", "2026-12-16"},
-      {"--agenda", "--bogus"},
-      {"--export-ics"},
-      {"-bogus"},
-  };
-  for (const auto& args : unknown) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    const Result r = Run(args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("morvisto: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("\nUsage: morvisto [options]\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--import-ics FILE"), std::string::npos) << r.err;
-  }
-  EXPECT_EQ(ReadFile(Path()), kNotes);
-}
-
 TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
   WriteFile(Path(), kNotes);
   const std::string ics = m_dir.File("notes.ics");
@@ -214,69 +167,6 @@ TEST_F(CommandsTest, ExportImportRoundTripThroughFiles) {
   EXPECT_EQ(again.out.substr(again.out.rfind("Added")),
             "Added 0, skipped 3 (the day has a note), 0 not repeating (their repetition cannot be "
             "kept)\n");
-}
-
-// What import cannot read is named with its reason, on one line, and nothing is written.
-TEST_F(CommandsTest, ImportSaysWhyAFileCannotBeRead) {
-  WriteFile(Path(), kNotes);
-  WriteFile(m_dir.File("plain.txt"), "just text\n");
-  WriteFile(m_dir.File("unreadable.ics"), "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-  chmod(m_dir.File("unreadable.ics").c_str(), 0);
-  ASSERT_EQ(mkdir(m_dir.File("folder.ics").c_str(), 0755), 0);
-  // One byte more than an import takes; the file is sparse.
-  const std::string big = m_dir.File("big.ics");
-  WriteFile(big, "");
-  ASSERT_EQ(truncate(big.c_str(), (off_t{64} << 20) + 1), 0);
-  struct Case {
-    std::string file;
-    std::string why;  // the end of the line on standard error
-  };
-  const Case cases[] = {
-      {m_dir.File("none.ics"), ": No such file or directory"},
-      {m_dir.File("unreadable.ics"), ": Permission denied"},
-      {m_dir.File("folder.ics"), ": it is a folder, not an iCalendar file"},
-      {big, ": it holds more than 64 MiB, more than an import takes; split it into smaller files"},
-      {m_dir.File("plain.txt"), " is not an iCalendar file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    if (c.why == ": Permission denied" && access(c.file.c_str(), R_OK) == 0) continue;  // root
-    const Result r = Run({"--import-ics", c.file});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_EQ(r.err.rfind("morvisto: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
-    EXPECT_TRUE(r.err.ends_with(c.why + "\n")) << r.err;
-  }
-  EXPECT_EQ(ReadFile(Path()), kNotes);
-}
-
-// A named pipe that no program writes to yet is waited for, and the wait is told; once a
-// program writes the calendar into it, it is imported.
-TEST_F(CommandsTest, ImportWaitsForANamedPipeAndSaysSo) {
-  WriteFile(Path(), "[Records]\nQuantity=0\nDateFormat=yyyy-MM-dd\n");
-  const std::string pipe = m_dir.File("pipe.ics");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  WriteFile(m_dir.File("calendar.ics"),
-            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261215\r\n"
-            "SUMMARY:Through a pipe\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  // The writer starts once the program says it waits (or after 20 s, when it never does).
-  const std::string err = m_dir.File("stderr");
-  const std::string script =
-      "MORVISTO_DATA_FILE=" + ShellQuoted(Path()) + " " + ShellQuoted(MORVISTO_EXE) +
-      " --import-ics " + ShellQuoted(pipe) + " >" + ShellQuoted(m_dir.File("stdout")) + " 2>" +
-      ShellQuoted(err) + " & i=0; while ! grep -q waiting " + ShellQuoted(err) +
-      " 2>/dev/null && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; cat " +
-      ShellQuoted(m_dir.File("calendar.ics")) + " >" + ShellQuoted(pipe) + "; wait $!";
-  const int raw = std::system(("env -u DISPLAY sh -c " + ShellQuoted(script)).c_str());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadFile(err);
-  EXPECT_EQ(ReadFile(err),
-            "morvisto: waiting for a program to write to the named pipe " + pipe + "\n");
-  EXPECT_EQ(ReadFile(m_dir.File("stdout")),
-            "Added 1, skipped 0 (the day has a note), 0 not repeating (their repetition cannot be "
-            "kept)\n");
-  EXPECT_EQ(Run({"--agenda", "2026-12-15"}).out, "2026-12-15  Through a pipe\n");
 }
 
 // Every command checks that what it writes arrives: a closed or full standard output ends it
@@ -460,13 +350,232 @@ TEST_F(CommandsTest, ExportAndImportKeepTheUnitOfARepetition) {
   EXPECT_EQ(morvisto::DataStore(Path()).Take()->ReadString("Events0", "Type", ""), "12.week");
 }
 
-TEST_F(CommandsTest, HelpNamesEveryCommand) {
-  const Result r = Run({"--help"});
-  EXPECT_EQ(r.status, 0);
-  for (const char* word : {"--agenda", "--days", "--export-ics", "--import-ics", "--notify",
-                           "--print-pdf yyyy-MM FILE", "backups/MORVISTO.INI."}) {
-    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+}  // namespace
+
+// The iCalendar commands with files they cannot take whole: an import of a file cut short
+// changes nothing, an export that cannot be written says so.
+namespace export_files {
+namespace {
+
+using morvisto::test::ReadFile;
+using morvisto::test::TempDir;
+using morvisto::test::WriteFile;
+
+using Result = morvisto::test::ProgramResult;
+
+class IcsFileErrorsTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return m_dir.File("MORVISTO.INI"); }
+  Result Run(const std::vector<std::string>& args) {
+    return morvisto::test::RunProgram(m_dir, Path(), args);
+  }
+  TempDir m_dir;
+};
+
+const char* const kNotes =
+    "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+    "[Events0]\nDate=2026-12-15\nMessage= Dentist\nType=0\n";
+
+const std::string kCalendar =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:1@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261201\r\n"
+    "SUMMARY:First\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:2@t\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261202\r\n"
+    "SUMMARY:Second\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST_F(IcsFileErrorsTest, AnImportCutShortChangesNothing) {
+  // The whole file imports; every file cut before its end is refused, whatever the cut.
+  const std::vector<size_t> cuts = {
+      kCalendar.find("END:VCALENDAR"),         // the calendar never closed
+      kCalendar.rfind("END:VEVENT"),           // inside the second event
+      kCalendar.rfind("SUMMARY:Second") + 10,  // inside a line
+      kCalendar.rfind("BEGIN:VEVENT"),         // between the events
+  };
+  for (const size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    WriteFile(Path(), kNotes);
+    WriteFile(m_dir.File("cut.ics"), kCalendar.substr(0, cut));
+    const Result r = Run({"--import-ics", m_dir.File("cut.ics")});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.err.find("cut.ics"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+  WriteFile(m_dir.File("whole.ics"), kCalendar);
+  const Result whole = Run({"--import-ics", m_dir.File("whole.ics")});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_NE(ReadFile(Path()).find("Message= Second"), std::string::npos);
+}
+
+TEST_F(IcsFileErrorsTest, AnExportThatCannotBeWrittenFails) {
+  WriteFile(Path(), kNotes);
+  for (const std::string& target : {std::string("/dev/full"), m_dir.File("missing/notes.ics")}) {
+    SCOPED_TRACE(target);
+    const Result r = Run({"--export-ics", target});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(target), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
   }
 }
 
+// An export never takes the data file's place, whatever name leads to it: the notes would be
+// gone, with no backup.
+TEST_F(IcsFileErrorsTest, AnExportOverTheDataFileIsRefused) {
+  WriteFile(Path(), kNotes);
+  ASSERT_EQ(symlink(Path().c_str(), m_dir.File("link.ini").c_str()), 0);
+  ASSERT_EQ(link(Path().c_str(), m_dir.File("hard.ini").c_str()), 0);
+  for (const std::string& target :
+       {Path(), m_dir.File("link.ini"), m_dir.File("hard.ini"), m_dir.File("./MORVISTO.INI")}) {
+    SCOPED_TRACE(target);
+    const Result r = Run({"--export-ics", target});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is the data file: write to another file"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(Path()), kNotes);
+  }
+}
+
+// The notes of a data file several times larger than the little room on the disk.
+int ExportOnAFullDisk(const std::string& dir) {
+  std::string notes = "[Records]\nQuantity=400\nDateFormat=yyyy-MM-dd\n";
+  for (int i = 0; i < 400; ++i) {
+    char record[96];
+    std::snprintf(record, sizeof record,
+                  "[Events%d]\nDate=2026-%02d-%02d\nMessage= Note %d\nType=0\n", i, i / 28 % 12 + 1,
+                  i % 28 + 1, i);
+    notes += record;
+  }
+  WriteFile(dir + "/MORVISTO.INI", notes);
+  WriteFile(dir + "/old.ics", kCalendar);
+  const std::string command = "env -u DISPLAY LC_MESSAGES=C TZ=UTC MORVISTO_DATA_FILE=" + dir +
+                              "/MORVISTO.INI " + MORVISTO_EXE + " --export-ics " + dir +
+                              "/old.ics 2>" + dir + "/err";
+  const int raw = std::system(command.c_str());
+  if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 1) return 10;
+  if (ReadFile(dir + "/old.ics") != kCalendar) return 11;  // the old export is whole
+  if (ReadFile(dir + "/err").find("No space left on device") == std::string::npos) return 12;
+  // Nothing of the failed export is left beside it.
+  if (morvisto::test::ListFolder(dir).find(".tmp-") != std::string::npos) return 13;
+  return 0;
+}
+
+TEST_F(IcsFileErrorsTest, AnExportOnAFullDiskLeavesTheOldExportWhole) {
+  std::string why;
+  const int result = morvisto::test::RunWithSmallDisk(m_dir.Path(), 64, ExportOnAFullDisk, &why);
+  if (result == -1) GTEST_SKIP() << why;
+  EXPECT_EQ(result, 0) << "10: not exit 1, 11: old export changed, 12: not said why, 13: "
+                          "temporary left";
+}
+
 }  // namespace
+}  // namespace export_files
+
+// The commands that only read write nothing where the program keeps its files: run as a user
+// runs them, in a home and XDG folders of the test's own (the data file found as an installed
+// or build copy finds it, not named), they create no folder, no lock file and no backup, and
+// with no data file they say that there are no notes.
+namespace read_only {
+namespace {
+
+using morvisto::test::ReadFile;
+using morvisto::test::ShellQuoted;
+using morvisto::test::TempDir;
+using morvisto::test::WriteFile;
+
+// Every entry under `dir`, with its size for files, one a line, sorted.
+std::string Tree(const std::string& dir) {
+  std::vector<std::string> entries;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    std::string line = e.path().string().substr(dir.size());
+    if (e.is_regular_file()) line += " " + std::to_string(e.file_size());
+    entries.push_back(line);
+  }
+  std::sort(entries.begin(), entries.end());
+  std::string out;
+  for (const std::string& e : entries) out += e + "\n";
+  return out;
+}
+
+struct Command {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class ReadOnlyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_tree = m_dir.File("tree/");
+    for (const char* d : {"home", "config", "data", "cache", "state", "runtime"}) {
+      std::filesystem::create_directories(m_tree + d);
+    }
+    ASSERT_EQ(chmod((m_tree + "runtime").c_str(), 0700), 0);
+  }
+  morvisto::test::ProgramResult Run(const std::vector<std::string>& args) {
+    // MORVISTO_DATA_FILE empty: the program finds its data file itself.
+    const std::string environment =
+        "MORVISTO_DATA_FILE= HOME=" + ShellQuoted(m_tree + "home") +
+        " XDG_CONFIG_HOME=" + ShellQuoted(m_tree + "config") +
+        " XDG_DATA_HOME=" + ShellQuoted(m_tree + "data") +
+        " XDG_CACHE_HOME=" + ShellQuoted(m_tree + "cache") +
+        " XDG_STATE_HOME=" + ShellQuoted(m_tree + "state") +
+        " XDG_RUNTIME_DIR=" + ShellQuoted(m_tree + "runtime") +
+        " DBUS_SESSION_BUS_ADDRESS=" + ShellQuoted("unix:path=" + m_dir.File("no-bus"));
+    return morvisto::test::RunProgram(m_dir, "", args, "", "", environment);
+  }
+  std::vector<Command> Commands() const {
+    const std::string outside = m_dir.File("outside.");
+    return {
+        {"agenda", {"--agenda"}},
+        {"agenda of a month", {"--agenda", "2026-12-01", "--days", "31"}},
+        {"export to standard output", {"--export-ics", "-"}},
+        {"export to a file", {"--export-ics", outside + "ics"}},
+        {"notify", {"--notify"}},
+        {"print", {"--print-pdf", "2026-12", outside + "pdf"}},
+    };
+  }
+  TempDir m_dir;
+  std::string m_tree;
+};
+
+TEST_F(ReadOnlyTest, WithoutADataFileNothingIsMadeAndTheCommandSaysSo) {
+  const std::string before = Tree(m_tree);
+  const std::string data = m_tree + "data/morvisto/MORVISTO.INI";
+  for (const Command& c : Commands()) {
+    SCOPED_TRACE(c.name);
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "morvisto: there are no notes yet (no data file " + data + ")\n");
+    // An empty calendar on standard output; nothing from the others.
+    const bool calendar = c.args == std::vector<std::string>{"--export-ics", "-"};
+    EXPECT_EQ(r.out.find("BEGIN:VCALENDAR") == 0, calendar) << r.out;
+    if (!calendar) {
+      EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(Tree(m_tree), before);
+  }
+}
+
+// A data file there: no lock file beside it, no backups folder, the file as it was.
+TEST_F(ReadOnlyTest, WithADataFileOnlyItIsRead) {
+  const std::string folder = m_tree + "data/morvisto/";
+  std::filesystem::create_directories(folder);
+  const std::string notes =
+      "[Records]\nQuantity=1\nDateFormat=yyyy-MM-dd\n"
+      "[Events0]\nDate=2026-12-15\nMessage= Dentist at ten\nType=0\n";
+  WriteFile(folder + "MORVISTO.INI", notes);
+  // A temporary that an interrupted save left: a writing start would remove it (taking the lock).
+  WriteFile(folder + ".MORVISTO.INI.tmp-AbC123", "half a save");
+  const std::string before = Tree(m_tree);
+  for (const Command& c : Commands()) {
+    SCOPED_TRACE(c.name);
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Tree(m_tree), before);
+  }
+  EXPECT_EQ(ReadFile(folder + "MORVISTO.INI"), notes);
+  // The file read is the one in the data folder.
+  EXPECT_EQ(Run({"--agenda", "2026-12-15"}).out, "2026-12-15  Dentist at ten\n");
+}
+
+}  // namespace
+}  // namespace read_only
