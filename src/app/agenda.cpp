@@ -129,8 +129,8 @@ int WriteAgenda(const EventStore& store, int first, int last,
     return d;
   };
   // The lines in the order they go out: by day, on each day the own lines, then the repeated
-  // ones, each group in number order. A counting sort: count each day's own and repeated lines,
-  // then place each line (4 bytes) as the records come.
+  // ones, each group in number order. A counting sort: count each day's own and repeated lines
+  // here, then place each line (4 bytes) as the records come, a window of days at a time.
   std::vector<uint32_t> start(2 * span + 1, 0);  // [2d]: own lines of day d, [2d+1]: repeated
   size_t withLines = 0;
   for (size_t i = 0; i < records; ++i) {
@@ -147,7 +147,8 @@ int WriteAgenda(const EventStore& store, int first, int last,
   // (which is the file's order), so that the notes are read from the file front to back rather
   // than in the order of the days: "  note\n" for its own day, "  note [own date]\n" for its
   // repetitions, each after its length (4 bytes). A line is the offset of its text in `texts`:
-  // the lines of a day take their texts front to back from this much smaller block.
+  // the lines of a day take their texts front to back from this much smaller block. (The file
+  // holds at most 256 MiB, so the block and its offsets stay well below 2^32.)
   Texts texts;
   // The records that have lines, in number order: their texts and the days still to place.
   struct Active {
@@ -235,7 +236,6 @@ int WriteAgenda(const EventStore& store, int first, int last,
       // `next` stays below 2^32: a day of the range plus a period below 2^31.
       for (; a.next < to; a.next += a.period) {
         lines[at[2 * (a.next - from) + 1]++ - base] = a.repeatText;
-        if (a.period == 0) a.next = kNone;
       }
     }
     for (size_t d = from; d < to; ++d) {

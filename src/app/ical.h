@@ -24,7 +24,7 @@ inline constexpr const char* kTypeProperty = "X-MORVISTO-TYPE";
 // cannot be read (Unreadable) are left out and counted in `*leftOut`.
 std::string ExportIcs(const EventStore& store, std::time_t now, int* leftOut);
 // The same text, given to `write` in pieces of about kIcsPiece bytes as it is made: nothing is
-// kept per record but a 16-byte mark of its UID (to leave out a second event of the same UID).
+// kept per record but an 8-byte mark of its UID (to leave out a second event of the same UID).
 inline constexpr size_t kIcsPiece = size_t{1} << 20;
 void WriteIcs(const EventStore& store, std::time_t now, int* leftOut,
               const std::function<void(std::string_view)>& write);
