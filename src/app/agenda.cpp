@@ -222,6 +222,7 @@ int WriteAgenda(const EventStore& store, int first, int last,
   // lines of a window are placed as the records come, then written by day. The window's lines
   // (4 bytes each) stay in the caches, and the whole range's lines are never held at once.
   constexpr uint32_t kWindowLines = uint32_t{1} << 18;
+  constexpr uint32_t kAhead = 16;
   std::vector<uint32_t> lines;
   std::vector<uint32_t> at;
   for (size_t from = 0; from < span;) {
@@ -244,7 +245,10 @@ int WriteAgenda(const EventStore& store, int first, int last,
       if (start[2 * d] == start[2 * d + 2] && !extras) continue;
       const Date date = DecodeDate(day);
       dayText = store.DateText(date.year, date.month, date.day);
-      for (uint32_t k = start[2 * d]; k < start[2 * d + 2]; ++k) {
+      const uint32_t end = start[2 * d + 2];
+      for (uint32_t k = start[2 * d]; k < end; ++k) {
+        // The texts of a day lie apart in the block: each is asked of memory a few lines ahead.
+        if (k + kAhead < end) __builtin_prefetch(texts.Data() + lines[k + kAhead - base]);
         const char* text = texts.Data() + lines[k - base];
         uint32_t length;
         std::memcpy(&length, text, sizeof length);
