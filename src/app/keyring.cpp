@@ -38,8 +38,8 @@ KeyringAnswer AnswerOf(QKeychain::Job* job) {
       a.why = job->errorString();
       break;
   }
-  // QtKeychain says "no keyring" in several ways on a desktop without a Secret Service (or
-  // without a session bus at all).
+  // QtKeychain says "no keyring" in several ways on a desktop without a Secret Service. Without
+  // a session bus at all its answer names no service, and stays a failure with its reason.
   if (a.outcome == KeyringAnswer::Outcome::Failed &&
       (a.why.contains("org.freedesktop.secrets") || a.why.contains("ServiceUnknown") ||
        a.why.contains("No keychain service", Qt::CaseInsensitive) ||
