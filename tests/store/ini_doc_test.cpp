@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The parse of the data file's lines into sections, and the two short ways to the same result:
+// the table of section names of a large file (filled in runs, region by region: every name is
+// found, the first section of a name keeps it whatever its letter case, and a save that keeps
+// the sections in their places takes the table over) and the sections after a hand edit.
+#include "store/ini_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "store/data_file.h"
+#include "support/temp_dir.h"
+
+namespace morvisto {
+namespace {
+
+using test::WriteFile;
+
+constexpr int kSections = 300000;  // more than one run of the fill
+constexpr int kEvery = 997;        // every so many names come again, further down
+
+std::string LargeFile() {
+  std::string bytes = "; sections\n";
+  for (int i = 0; i < kSections; ++i) {
+    bytes += "[Name" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+  }
+  for (int i = 0; i < kSections; i += kEvery) {
+    bytes += "[NAME" + std::to_string(i) + "]\nk=again\n";
+  }
+  return bytes;
+}
+
+void ExpectEveryNameFound(const IniDoc& doc) {
+  const size_t again = (kSections + kEvery - 1) / kEvery;
+  ASSERT_EQ(doc.SectionCount(), 1 + kSections + again);
+  EXPECT_EQ(doc.HiddenCount(), again);
+  for (int i = 0; i < kSections; ++i) {
+    const std::string name = "name" + std::to_string(i);
+    const int found = doc.FindSection(name);
+    ASSERT_EQ(found, i + 1) << name;
+    ASSERT_FALSE(doc.IsHidden(static_cast<size_t>(found))) << name;
+    ASSERT_EQ(doc.RawValue(static_cast<size_t>(found), "k"), std::to_string(i)) << name;
+  }
+  for (size_t k = 0; k < again; ++k) EXPECT_TRUE(doc.IsHidden(1 + kSections + k)) << k;
+  EXPECT_EQ(doc.FindSection("Name" + std::to_string(kSections)), -1);
+  EXPECT_EQ(doc.FindSection("Name"), -1);
+}
+
+TEST(SectionTableTest, ALargeFilesNamesAreAllFoundAndTheFirstOfANameKeepsIt) {
+  const IniDoc doc(LargeFile());
+  ExpectEveryNameFound(doc);
+}
+
+TEST(SectionTableTest, ASaveThatKeepsTheSectionsInPlaceTakesTheTableOver) {
+  const auto base = Snapshot::FromBytes(LargeFile());
+  DataFile file(base);
+  file.WriteString("Name5", "k", "5");  // rewritten in place
+  file.WriteString("Added", "k", "1");  // a section at the end
+  SerializedLayout layout;
+  RawBytes written = file.Serialize(&layout);
+  const IniDoc doc(std::move(written), layout.sections, layout.hasCr, &base->Doc(), &layout.nameOf);
+  EXPECT_EQ(doc.FindSection("added"), static_cast<int>(doc.SectionCount()) - 1);
+  EXPECT_EQ(doc.FindSection("Name5"), 6);
+  EXPECT_EQ(doc.HiddenCount(), base->Doc().HiddenCount());
+}
+
+// The sections found after random edits of random files (IniDoc::EditOf and the document made
+// from the one before) against a parse of the edited bytes.
+TEST(SavedSnapshotTest, TheSectionsAfterAHandEditAreWhereAParseFindsThem) {
+  const std::vector<std::string> lines = {
+      "[A]", "[ a ]", "  [B] junk", "[Events0]", "[broken", "k=1", "K = 2", "", "; c", "x",
+  };
+  const std::string pieces = "ab=[] \n;\r";
+  uint32_t state = 20261216;
+  auto next = [&state](uint32_t bound) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % bound;
+  };
+  int shortWays = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string original = next(4) == 0 ? "\xEF\xBB\xBF" : "";
+    const uint32_t count = next(12);
+    for (uint32_t i = 0; i < count; ++i) {
+      original += lines[next(lines.size())];
+      if (i + 1 < count || next(3) != 0) original += "\n";
+    }
+    // Replace a random stretch (maybe empty) by a few random bytes (maybe none).
+    const size_t from = next(static_cast<uint32_t>(original.size() + 1));
+    const size_t length =
+        next(static_cast<uint32_t>(std::min<size_t>(original.size() - from, 6) + 1));
+    std::string inserted;
+    for (uint32_t n = next(5); n > 0; --n) {
+      inserted += pieces[next(next(4) == 0 ? pieces.size() : 3)];
+    }
+    std::string edited = original;
+    edited.replace(from, length, inserted);
+    const std::string trace = "original:\n" + original + "\nedited:\n" + edited;
+
+    test::TempDir dir;
+    const std::string path = dir.File("MORVISTO.INI");
+    WriteFile(path, original);
+    DataStore data(path);
+    const auto before = data.Take();
+    WriteFile(path, edited);
+    const auto after = data.Take();
+    ASSERT_EQ(after->Bytes(), edited);
+    if (before->Doc().EditOf(edited)) ++shortWays;
+    const IniDoc parsed(edited);
+    const IniDoc& kept = after->Doc();
+    ASSERT_EQ(kept.SectionCount(), parsed.SectionCount()) << trace;
+    ASSERT_EQ(kept.HasCr(), parsed.HasCr()) << trace;
+    for (size_t i = 0; i < parsed.SectionCount(); ++i) {
+      ASSERT_EQ(kept.HeaderBegin(i), parsed.HeaderBegin(i)) << trace;
+      ASSERT_EQ(kept.BodyBegin(i), parsed.BodyBegin(i)) << trace;
+      ASSERT_EQ(kept.IsHidden(i), parsed.IsHidden(i)) << trace;
+      if (i > 0) {
+        ASSERT_EQ(kept.SectionName(i), parsed.SectionName(i)) << trace;
+        ASSERT_EQ(kept.FindSection(parsed.SectionName(i)),
+                  parsed.FindSection(parsed.SectionName(i)))
+            << trace;
+      }
+    }
+  }
+  // Most random edits touch a "[" or a line end somewhere; enough of them do not.
+  EXPECT_GT(shortWays, 1000);
+}
+
+}  // namespace
+}  // namespace morvisto
