@@ -174,8 +174,8 @@ std::optional<std::string> DataFile::Value(std::string_view section, std::string
     b = st.base;
   }
   if (b < 0) return std::nullopt;
-  const auto raw = m_doc.RawValue(static_cast<size_t>(b), key);
-  return raw ? std::optional(std::string(CleanValue(*raw))) : std::nullopt;
+  const auto value = m_doc.Value(static_cast<size_t>(b), key);
+  return value ? std::optional(std::string(*value)) : std::nullopt;
 }
 
 std::string DataFile::ReadString(std::string_view section, std::string_view key,

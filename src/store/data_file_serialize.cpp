@@ -180,8 +180,8 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
     inFile.assign(st.values.size(), false);
     for (size_t i = 0; i < st.values.size(); ++i) {
       const Staged::Value& v = st.values[i];
-      inFile[i] = m_doc.RawValue(b, v.key).has_value();
-      placedAfter[i] = !v.after.empty() && !inFile[i] && m_doc.RawValue(b, v.after);
+      inFile[i] = m_doc.Value(b, v.key).has_value();
+      placedAfter[i] = !v.after.empty() && !inFile[i] && m_doc.Value(b, v.after);
     }
     size_t insertAt = out.size();
     std::vector<bool> used(st.values.size(), false);

@@ -477,13 +477,65 @@ IniDoc::Line IniDoc::LineAt(size_t begin, size_t limit) const {
   return line;
 }
 
-std::optional<std::string_view> IniDoc::RawValue(size_t section, std::string_view key) const {
-  std::optional<std::string_view> found;
-  ForEachLine(BodyBegin(section), End(section), [&](const Line& line) {
-    if (line.isKey && SameName(line.key, key)) found = line.value;
-    return !found.has_value();
-  });
-  return found;
+namespace {
+
+// Whether a key line can have this name: a line's key is the text before its first "=" without
+// the blanks around it, and a line that starts with ";" or "#" holds none.
+bool KeyLinesCanHold(std::string_view name) {
+  if (name.find_first_of("=\r\n") != std::string_view::npos) return false;
+  if (name.empty()) return true;
+  return !IsBlank(name.front()) && !IsBlank(name.back()) && name[0] != ';' && name[0] != '#';
+}
+
+// Where the value begins when the line [p, end) is a key line of that name (a name key lines
+// can hold), else null: blanks, the name in any ASCII letter case, blanks, "=".
+const char* ValueOfKey(const char* p, const char* end, std::string_view name) {
+  while (p < end && IsBlank(*p)) ++p;
+  if (static_cast<size_t>(end - p) <= name.size()) return nullptr;
+  for (const char c : name) {
+    if (LowerAscii(*p) != LowerAscii(c)) return nullptr;
+    ++p;
+  }
+  while (p < end && IsBlank(*p)) ++p;
+  return p < end && *p == '=' ? p + 1 : nullptr;
+}
+
+}  // namespace
+
+void IniDoc::FirstValues(size_t section, std::initializer_list<std::string_view> names,
+                         std::optional<std::string_view>* values) const {
+  size_t missing = 0;
+  for (size_t k = 0; k < names.size(); ++k) {
+    values[k].reset();
+    missing += KeyLinesCanHold(names.begin()[k]) ? 1 : 0;
+  }
+  const char* p = m_bytes.data() + BodyBegin(section);
+  const char* const end = m_bytes.data() + End(section);
+  while (p < end && missing > 0) {
+    const char* eol;
+    if (m_hasCr) {
+      eol = p;
+      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+    } else {
+      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (eol == nullptr) eol = end;
+    }
+    for (size_t k = 0; k < names.size(); ++k) {
+      if (values[k] || !KeyLinesCanHold(names.begin()[k])) continue;
+      if (const char* v = ValueOfKey(p, eol, names.begin()[k])) {
+        values[k] = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+        --missing;
+      }
+    }
+    p = eol;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+}
+
+std::optional<std::string_view> IniDoc::Value(size_t section, std::string_view key) const {
+  std::optional<std::string_view> value;
+  FirstValues(section, {key}, &value);
+  return value;
 }
 
 }  // namespace morvisto

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,8 +105,14 @@ class IniDoc {
   size_t BodyBegin(size_t section) const { return m_sections[section].body; }
   size_t End(size_t section) const;
 
-  // The text after the "=" of the section's first key of that name.
-  std::optional<std::string_view> RawValue(size_t section, std::string_view key) const;
+  // The value of the section's first key line of each of `names` (values[k] for names[k]),
+  // cleaned as a read answers it (CleanValue), nothing where the section holds no such key. One
+  // pass over the section's lines, ended once each name is found; a line is looked at only as
+  // far as its key. Every read of a key of the file goes through here.
+  void FirstValues(size_t section, std::initializer_list<std::string_view> names,
+                   std::optional<std::string_view>* values) const;
+  // FirstValues for one name.
+  std::optional<std::string_view> Value(size_t section, std::string_view key) const;
 
   // One line of the file: its text without the line end, and the line end.
   struct Line {

@@ -60,64 +60,13 @@ int32_t Residue(int64_t day, int32_t period) {
   return static_cast<int32_t>(((day % period) + period) % period);
 }
 
-// The keys DateAndType looks for, lower-cased for ValueOfKey's comparison: the data file's
-// names (data_file_names.h) in lower case.
-constexpr char kDateLowered[] = "date";
-constexpr char kTypeLowered[] = "type";
-constexpr bool IsLowered(std::string_view name, std::string_view lowered) {
-  if (name.size() != lowered.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c =
-        name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
-    if (c != lowered[i]) return false;
-  }
-  return true;
-}
-static_assert(IsLowered(kDate, kDateLowered) && IsLowered(kType, kTypeLowered));
-
-// Whether the line (from its first byte) is a key line of that four-letter key: blanks, the
-// key in any letter case, blanks, "=". Answers where its value begins, or null.
-const char* ValueOfKey(const char* p, const char* end, const char (&key)[5]) {
-  while (p < end && IsBlank(*p)) ++p;
-  if (end - p < 5) return nullptr;
-  for (int i = 0; i < 4; ++i) {
-    if (LowerAscii(p[i]) != key[i]) return nullptr;
-  }
-  p += 4;
-  while (p < end && IsBlank(*p)) ++p;
-  return p < end && *p == '=' ? p + 1 : nullptr;
-}
-
-// The values of a record's first Date and Type keys, cleaned, in one pass over its lines, as
-// IniDoc::ForEachLine reads key lines (the key is the text before the first "=", without
-// blanks), but looking only at the lines' first letters.
+// The values of a record's first Date and Type keys, cleaned, in one pass over its lines.
 void DateAndType(const IniDoc& doc, size_t section, std::optional<std::string_view>* date,
                  std::optional<std::string_view>* type) {
-  const char* p = doc.Bytes().data() + doc.BodyBegin(section);
-  const char* const end = doc.Bytes().data() + doc.End(section);
-  const bool cr = doc.HasCr();
-  while (p < end && !(*date && *type)) {
-    const char* eol;
-    if (cr) {
-      eol = p;
-      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-    } else {
-      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-      if (eol == nullptr) eol = end;
-    }
-    if (!*date) {
-      if (const char* v = ValueOfKey(p, eol, kDateLowered)) {
-        *date = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
-      }
-    }
-    if (!*type) {
-      if (const char* v = ValueOfKey(p, eol, kTypeLowered)) {
-        *type = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
-      }
-    }
-    p = eol;
-    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-  }
+  std::optional<std::string_view> values[2];
+  doc.FirstValues(section, {kDate, kType}, values);
+  *date = values[0];
+  *type = values[1];
 }
 
 }  // namespace

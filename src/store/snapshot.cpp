@@ -139,8 +139,7 @@ void Snapshot::ForEachKey(
 }
 
 std::optional<std::string_view> Snapshot::Value(SectionRef section, std::string_view key) const {
-  const auto raw = m_content->doc.RawValue(section.index, key);
-  return raw ? std::optional(CleanValue(*raw)) : std::nullopt;
+  return m_content->doc.Value(section.index, key);
 }
 
 }  // namespace morvisto

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "store/data_file.h"
@@ -41,7 +42,7 @@ void ExpectEveryNameFound(const IniDoc& doc) {
     const int found = doc.FindSection(name);
     ASSERT_EQ(found, i + 1) << name;
     ASSERT_FALSE(doc.IsHidden(static_cast<size_t>(found))) << name;
-    ASSERT_EQ(doc.RawValue(static_cast<size_t>(found), "k"), std::to_string(i)) << name;
+    ASSERT_EQ(doc.Value(static_cast<size_t>(found), "k"), std::to_string(i)) << name;
   }
   for (size_t k = 0; k < again; ++k) EXPECT_TRUE(doc.IsHidden(1 + kSections + k)) << k;
   EXPECT_EQ(doc.FindSection("Name" + std::to_string(kSections)), -1);
@@ -125,6 +126,67 @@ TEST(SavedSnapshotTest, TheSectionsAfterAHandEditAreWhereAParseFindsThem) {
   }
   // Most random edits touch a "[" or a line end somewhere; enough of them do not.
   EXPECT_GT(shortWays, 1000);
+}
+
+// Every read of a key finds the first key line of its name, as the reading rules say; names no
+// key line can hold (a "=", blanks around it, a comment's mark) find nothing, whatever a line
+// starts with.
+TEST(IniDocTest, AKeyIsTheFirstKeyLineOfItsName) {
+  const std::string body =
+      "[S]\n"
+      "; Date=comment\n"
+      "# Type=comment\n"
+      "  dATE \t= ' first '\n"
+      "Date=second\n"
+      "Message\n"
+      "a=b=c\n"
+      "Da te=inner blank\n"
+      "=no name\n"
+      "[x=bracket\n"
+      "Type=last line";
+  struct Case {
+    std::string name;
+    std::optional<std::string> value;
+  } cases[] = {
+      {"Date", " first "},
+      {"DATE", " first "},
+      {"Message", std::nullopt},  // no "=": no key line
+      {"a", "b=c"},
+      {"a=b", std::nullopt},
+      {"Da te", "inner blank"},
+      {"Da  te", std::nullopt},
+      {"", "no name"},
+      {"[x", "bracket"},
+      {"Type", "last line"},
+      {" Type", std::nullopt},
+      {"Type ", std::nullopt},
+      {"; Date", std::nullopt},
+      {"# Type", std::nullopt},
+      {"Nothing", std::nullopt},
+  };
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string bytes = body;
+    for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at)) {
+      bytes.replace(at, 1, end);
+      at += std::string_view(end).size();
+    }
+    const IniDoc doc(bytes);
+    ASSERT_EQ(doc.SectionCount(), 2u);
+    for (const Case& c : cases) {
+      const auto read = doc.Value(1, c.name);
+      EXPECT_EQ(read ? std::optional<std::string>(*read) : std::nullopt, c.value)
+          << "[" << c.name << "] "
+          << (end[0] == '\n'   ? "LF"
+              : end[1] == '\n' ? "CRLF"
+                               : "CR");
+    }
+    // Several names in one pass find what each finds alone.
+    std::optional<std::string_view> values[3];
+    doc.FirstValues(1, {"type", "a=b", "date"}, values);
+    EXPECT_EQ(values[0], "last line");
+    EXPECT_FALSE(values[1]);
+    EXPECT_EQ(values[2], " first ");
+  }
 }
 
 }  // namespace
