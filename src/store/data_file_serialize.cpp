@@ -136,27 +136,29 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
   size_t copied = 0;
   const size_t touched = std::max(m_stagedOf.size(), m_numberOf.size());
   for (size_t b = 1; b < touched; ++b) {
-    const uint32_t staged = b < m_stagedOf.size() ? m_stagedOf[b] : 0;
-    const uint32_t number = b < m_numberOf.size() ? m_numberOf[b] : 0;
-    if (staged == 0 && number == 0) continue;
+    const Maybe staged = b < m_stagedOf.size() ? m_stagedOf[b] : Maybe();
+    const Maybe number = b < m_numberOf.size() ? m_numberOf[b] : Maybe();
+    if (!staged && !number) continue;
     layUnchanged(b, copied);
     laidOut = b + 1;
     out.append(in, copied, m_doc.HeaderBegin(b) - copied);
     copied = m_doc.End(b);
-    if (staged == 0) {  // renumbered only: a new header, the body as it was
+    if (!staged) {  // renumbered only: a new header, the body as it was
       const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                     m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
       const size_t headerAt = out.size();
       char digits[16];
-      const auto written = std::to_chars(digits, digits + sizeof digits, number - 1);
+      const auto written = std::to_chars(digits, digits + sizeof digits, *number);
       numbered.assign(m_numberPrefix).append(digits, written.ptr);
       writeHeader(numbered, header);
       const size_t bodyAt = out.size();
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
-      layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false, m_numberNameOf[b]);
+      const Maybe nameOf = m_numberNameOf[b];
+      layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false,
+             nameOf ? static_cast<int32_t>(*nameOf) : -1);
       continue;
     }
-    const Staged& st = m_staged[staged - 1];
+    const Staged& st = m_staged[*staged];
     if (st.erased) continue;
     const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
