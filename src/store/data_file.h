@@ -33,23 +33,6 @@
 
 namespace morvisto {
 
-// What DataFile::Serialize wrote besides the bytes: where each section of them is, as a parse
-// of the bytes would find it, and which section of the snapshot it was. The next snapshot is
-// made from it without a parse, and what was derived from the sections it kept is carried over.
-struct SerializedLayout {
-  std::vector<IniDoc::SectionSpan> sections;  // section 0: the lines before the first header
-  struct Origin {
-    int32_t base = -1;       // the snapshot's section it was, -1 for a section added
-    bool renamed = false;    // its header was written anew
-    bool rewritten = false;  // keys of it were written: its lines may differ
-  };
-  std::vector<Origin> origin;  // per section of `sections`
-  // Per section of `sections`: the snapshot's section whose name it has now (its own when not
-  // renamed, the one a renumbered section took the name of), -1 when not known that way.
-  std::vector<int32_t> nameOf;
-  bool hasCr = false;  // a line may end with a CR
-};
-
 class DataFile {
  public:
   explicit DataFile(std::shared_ptr<const Snapshot> base);
@@ -101,8 +84,10 @@ class DataFile {
   std::shared_ptr<const Snapshot> BasePtr() const { return m_base; }
 
   // The file's bytes with the staged changes; `layout`, when given, gets where their sections
-  // are.
-  RawBytes Serialize(SerializedLayout* layout = nullptr) const;
+  // are, as a parse of the bytes would find them, and what became of the snapshot's sections
+  // (listed: section by section). The next snapshot is made from it without a parse, and what
+  // was derived from the sections it kept is carried over.
+  RawBytes Serialize(SectionLayout* layout = nullptr) const;
 
  private:
   struct Staged;

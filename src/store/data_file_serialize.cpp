@@ -38,7 +38,7 @@ bool EndsLine(const Out& out) {
 
 }  // namespace
 
-RawBytes DataFile::Serialize(SerializedLayout* layout) const {
+RawBytes DataFile::Serialize(SectionLayout* layout) const {
   const std::string_view in = m_doc.Bytes();
   const std::string_view nl = m_doc.Newline();
   size_t extra = 64 + m_numberGrowth;
@@ -87,18 +87,18 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
   // before them; the others are noted where they are written.
   size_t laidOut = 1;  // base sections below this one are in the layout (section 0 is first)
   if (layout != nullptr) {
-    *layout = SerializedLayout{};
+    *layout = SectionLayout{};
     layout->hasCr = m_doc.HasCr();
     const size_t expected = m_doc.SectionCount() + m_staged.size();
     layout->sections.reserve(expected);
-    layout->origin.reserve(expected);
-    layout->nameOf.reserve(expected);
+    layout->changes.origin.reserve(expected);
+    layout->changes.nameOf.reserve(expected);
     PreferHugePages(layout->sections.data(), expected * sizeof(SectionSpan));
-    PreferHugePages(layout->origin.data(), expected * sizeof(SerializedLayout::Origin));
-    PreferHugePages(layout->nameOf.data(), expected * sizeof(int32_t));
+    PreferHugePages(layout->changes.origin.data(), expected * sizeof(SectionChanges::Origin));
+    PreferHugePages(layout->changes.nameOf.data(), expected * sizeof(int32_t));
     layout->sections.push_back({});
-    layout->origin.push_back({0, false, false});
-    layout->nameOf.push_back(0);
+    layout->changes.origin.push_back({0, false, false});
+    layout->changes.nameOf.push_back(0);
   }
   // A run of them at once: room for all, then one plain loop.
   auto layUnchanged = [&](size_t upTo, size_t from) {
@@ -107,11 +107,11 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
     const auto shift = static_cast<uint32_t>(out.size() - from);
     const size_t at = layout->sections.size();
     layout->sections.resize(at + (upTo - laidOut));
-    layout->origin.resize(at + (upTo - laidOut));
-    layout->nameOf.resize(at + (upTo - laidOut));
+    layout->changes.origin.resize(at + (upTo - laidOut));
+    layout->changes.nameOf.resize(at + (upTo - laidOut));
     SectionSpan* span = layout->sections.data() + at;
-    SerializedLayout::Origin* origin = layout->origin.data() + at;
-    int32_t* nameOf = layout->nameOf.data() + at;
+    SectionChanges::Origin* origin = layout->changes.origin.data() + at;
+    int32_t* nameOf = layout->changes.nameOf.data() + at;
     for (; laidOut < upTo; ++laidOut, ++span, ++origin, ++nameOf) {
       *span = {static_cast<uint32_t>(m_doc.HeaderBegin(laidOut)) + shift,
                static_cast<uint32_t>(m_doc.BodyBegin(laidOut)) + shift};
@@ -123,8 +123,8 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
                     int32_t nameOf) {
     if (layout == nullptr) return;
     layout->sections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(body)});
-    layout->origin.push_back({base, renamed, rewritten});
-    layout->nameOf.push_back(nameOf);
+    layout->changes.origin.push_back({base, renamed, rewritten});
+    layout->changes.nameOf.push_back(nameOf);
   };
 
   // A header under a new name, with the line end of the header it replaces.
@@ -231,7 +231,7 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
       // The last line of the section before gets a line end: its lines are not as they were,
       // and when that line is its header, its body begins after it.
       if (layout != nullptr) {
-        layout->origin.back().rewritten = true;
+        layout->changes.origin.back().rewritten = true;
         if (layout->sections.back().body == out.size() && layout->sections.size() > 1) {
           layout->sections.back().body += static_cast<uint32_t>(nl.size());
         }

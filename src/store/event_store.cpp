@@ -227,7 +227,7 @@ void EventStore::Change(const std::function<void(DataFile&, const Index&)>& chan
           file.WriteStringAfter(kRecords, kDateFormat, format.Pattern(), kQuantity);
         }
       },
-      [this](const Snapshot& from, const Snapshot& written, const SerializedLayout& layout) {
+      [this](const Snapshot& from, const Snapshot& written, const SectionLayout& layout) {
         Index::Carry(from, written, layout, m_localeFormat);
       }));
 }

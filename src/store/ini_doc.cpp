@@ -77,34 +77,46 @@ bool Fits(size_t capacity, size_t sections) { return capacity * 7 >= sections * 
 
 }  // namespace
 
-IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) { Parse(); }
+IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) {
+  SectionLayout found = Scan();
+  Build(std::move(found.sections), found.hasCr, found.changes, nullptr);
+}
 
-IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) { Parse(); }
+IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) {
+  SectionLayout found = Scan();
+  Build(std::move(found.sections), found.hasCr, found.changes, nullptr);
+}
 
-IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* before,
-               const std::vector<int32_t>* nameOf)
-    : m_raw(std::move(bytes)),
-      m_bytes(m_raw.View()),
-      m_hasCr(hasCr),
-      m_sections(std::move(sections)) {
-  if (m_sections.empty()) m_sections.push_back(Section{});
-  if (before == nullptr || nameOf == nullptr || nameOf->size() != m_sections.size() ||
-      !TakeTable(*before, *nameOf)) {
-    FillTable();
-  }
+IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr,
+               const SectionChanges& changes, const IniDoc* before)
+    : m_raw(std::move(bytes)), m_bytes(m_raw.View()) {
+  Build(std::move(sections), hasCr, changes, before);
   if constexpr (kCheckFastPaths) {
-    CheckAgainstParse("parse from a save's layout", before != nullptr ? *before : *this);
+    CheckAgainstParse(changes.Listed()        ? "parse from a save's layout"
+                      : changes.FromNothing() ? "parse from given sections"
+                                              : "parse of a hand edit",
+                      before != nullptr ? *before : *this);
   }
 }
 
-bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf) {
+void IniDoc::Build(std::vector<SectionSpan> sections, bool hasCr, const SectionChanges& changes,
+                   const IniDoc* before) {
+  m_hasCr = hasCr;
+  m_sections = std::move(sections);
+  if (m_sections.empty()) m_sections.push_back(Section{});
+  if (before == nullptr || changes.FromNothing() || !changes.Describes(m_sections.size()) ||
+      !TakeTable(*before, changes)) {
+    FillTable();
+  }
+}
+
+bool IniDoc::TakeTable(const IniDoc& before, const SectionChanges& changes) {
   const size_t old = before.SectionCount();
   if (old <= 1) return false;
-  size_t same = 1;
-  while (same < old && same < nameOf.size() && nameOf[same] == static_cast<int32_t>(same)) ++same;
+  const size_t same = std::max<size_t>(1, changes.NamesKept(old));
   if (same == old) {
     // The sections of the file before are still the first ones, under their names (a save
-    // that added sections or rewrote keys of some): the table serves as it is.
+    // that added sections or rewrote keys of some, a hand edit): the table serves as it is.
     if (!Fits(before.m_table.size(), m_sections.size() + before.m_gone)) return false;
     m_table = before.m_table;
     m_hidden = before.m_hidden;
@@ -118,8 +130,8 @@ bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf)
   if (!before.m_hidden.empty()) return false;
   std::vector<uint32_t> movedTo(old, 0);
   std::vector<uint32_t> added;
-  for (size_t n = 1; n < nameOf.size(); ++n) {
-    const int32_t from = nameOf[n];
+  for (size_t n = 1; n < m_sections.size(); ++n) {
+    const int32_t from = changes.NameOf(n);
     if (from > 0 && static_cast<size_t>(from) < old && movedTo[from] == 0) {
       movedTo[from] = static_cast<uint32_t>(n);
     } else {
@@ -143,22 +155,20 @@ bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf)
   return true;
 }
 
-IniDoc::IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit)
-    : m_raw(std::move(bytes)),
-      m_bytes(m_raw.View()),
-      m_hasCr(before.m_hasCr),
-      m_table(before.m_table),
-      m_gone(before.m_gone),
-      m_hidden(before.m_hidden) {
-  m_sections.reserve(before.m_sections.size());
-  PreferHugePages(m_sections.data(), before.m_sections.size() * sizeof(Section));
-  m_sections.assign(before.m_sections.begin(), before.m_sections.end());
+SectionLayout IniDoc::LayoutAfter(const Edit& edit) const {
+  SectionLayout layout;
+  layout.hasCr = m_hasCr;
+  layout.sections.reserve(m_sections.size());
+  PreferHugePages(layout.sections.data(), m_sections.size() * sizeof(Section));
+  layout.sections.assign(m_sections.begin(), m_sections.end());
   const auto shift = static_cast<uint32_t>(edit.shift);  // offsets wrap back into range
-  for (size_t i = edit.section + 1; i < m_sections.size(); ++i) {
-    m_sections[i].header += shift;
-    m_sections[i].body += shift;
+  for (size_t i = edit.section + 1; i < layout.sections.size(); ++i) {
+    layout.sections[i].header += shift;
+    layout.sections[i].body += shift;
   }
-  if constexpr (kCheckFastPaths) CheckAgainstParse("parse of a hand edit", before);
+  layout.changes.kept = m_sections.size();
+  layout.changes.rewritten = {static_cast<uint32_t>(edit.section)};
+  return layout;
 }
 
 void IniDoc::CheckAgainstParse(std::string_view way, const IniDoc& before) const {
@@ -291,15 +301,18 @@ uint32_t IniDoc::Hash(std::string_view name) {
   return h;
 }
 
-void IniDoc::Parse() {
+SectionLayout IniDoc::Scan() const {
+  SectionLayout found;
+  std::vector<Section>& sections = found.sections;
+  bool& hasCr = found.hasCr;
   const char* base = m_bytes.data();
   const char* end = base + m_bytes.size();
   const char* first = base + (m_bytes.starts_with(kBom) ? kBom.size() : 0);
   // Room for as many sections as the bytes could hold ("[]" and a line end each): the vector
   // never moves while it fills, and the pages it does not fill are never touched.
-  m_sections.reserve(m_bytes.size() / 3 + 2);
-  PreferHugePages(m_sections.data(), m_sections.capacity() * sizeof(Section));
-  m_sections.push_back(Section{});  // the lines before the first section
+  sections.reserve(m_bytes.size() / 3 + 2);
+  PreferHugePages(sections.data(), sections.capacity() * sizeof(Section));
+  sections.push_back(Section{});  // the lines before the first section
   // Only section headers are looked for: a "[" that starts a line (after blanks) and is
   // followed by a "]" on the same line. Each byte is looked at once; a header's name again
   // when the table is filled.
@@ -307,7 +320,7 @@ void IniDoc::Parse() {
     const char* open = NextBracketOrCr(p, end);
     if (open == end) break;
     if (*open == '\r') {
-      m_hasCr = true;
+      hasCr = true;
       p = open + 1;
       continue;
     }
@@ -328,15 +341,15 @@ void IniDoc::Parse() {
     }
     const char* next = eol;
     if (next < end && *next == '\r') {
-      m_hasCr = true;
+      hasCr = true;
       next += next + 1 < end && next[1] == '\n' ? 2 : 1;
     } else if (next < end) {
       ++next;
     }
-    m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+    sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
     p = next;
   }
-  FillTable();
+  return found;
 }
 
 void IniDoc::FillTable(uint32_t from) {

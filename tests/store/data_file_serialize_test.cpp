@@ -144,18 +144,18 @@ TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
           break;
       }
     }
-    SerializedLayout layout;
+    SectionLayout layout;
     RawBytes bytes = file.Serialize(&layout);
     const std::string written(bytes.View());
     ASSERT_EQ(written, file.Serialize().View()) << log;
     const IniDoc parsed(written);
-    const IniDoc laid(std::move(bytes), layout.sections, layout.hasCr);
-    ASSERT_EQ(layout.origin.size(), layout.sections.size());
+    const IniDoc laid(std::move(bytes), layout.sections, layout.hasCr, SectionChanges(), nullptr);
+    ASSERT_EQ(layout.changes.origin.size(), layout.sections.size());
     ASSERT_EQ(laid.SectionCount(), parsed.SectionCount()) << log << "\n" << original;
     const IniDoc& base = file.Base().Doc();
     // The table of names of the file before, taken over and pointed where its names are now.
     RawBytes again = file.Serialize();
-    const IniDoc taken(std::move(again), layout.sections, layout.hasCr, &base, &layout.nameOf);
+    const IniDoc taken(std::move(again), layout.sections, layout.hasCr, layout.changes, &base);
     for (size_t i = 1; i < parsed.SectionCount(); ++i) {
       ASSERT_EQ(taken.IsHidden(i), parsed.IsHidden(i)) << log;
       ASSERT_EQ(taken.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)))
@@ -170,7 +170,7 @@ TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
       ASSERT_EQ(laid.BodyBegin(i), parsed.BodyBegin(i)) << log << "\n" << original;
       ASSERT_EQ(laid.IsHidden(i), parsed.IsHidden(i)) << log;
       // A section the write left alone has the name and lines it had.
-      const SerializedLayout::Origin& o = layout.origin[i];
+      const SectionChanges::Origin& o = layout.changes.origin[i];
       if (i > 0 && o.base >= 0 && !o.renamed) {
         ASSERT_EQ(parsed.SectionName(i), base.SectionName(o.base)) << log;
       }

@@ -59,9 +59,9 @@ TEST(SectionTableTest, ASaveThatKeepsTheSectionsInPlaceTakesTheTableOver) {
   DataFile file(base);
   file.WriteString("Name5", "k", "5");  // rewritten in place
   file.WriteString("Added", "k", "1");  // a section at the end
-  SerializedLayout layout;
+  SectionLayout layout;
   RawBytes written = file.Serialize(&layout);
-  const IniDoc doc(std::move(written), layout.sections, layout.hasCr, &base->Doc(), &layout.nameOf);
+  const IniDoc doc(std::move(written), layout.sections, layout.hasCr, layout.changes, &base->Doc());
   EXPECT_EQ(doc.FindSection("added"), static_cast<int>(doc.SectionCount()) - 1);
   EXPECT_EQ(doc.FindSection("Name5"), 6);
   EXPECT_EQ(doc.HiddenCount(), base->Doc().HiddenCount());

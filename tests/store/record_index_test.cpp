@@ -170,8 +170,8 @@ TEST(RecordIndexTest, ExtendedAfterAHandEditIsTheIndexOfTheEditedFile) {
     RecordIndex::Of(*first, Format(), Format());
     WriteFile(path, c.edited);
     const auto edited = data->Take();
-    size_t changed = 0;
-    ASSERT_TRUE(edited->DerivedBefore<RecordIndex>(&changed))
+    const SectionChanges* changes = nullptr;
+    ASSERT_TRUE(edited->DerivedBefore<RecordIndex>(&changes))
         << c.what << ": not read as a hand edit of the file before";
     const auto index = RecordIndex::Of(*edited, Format(), Format());
     ExpectSame(*index, *RecordIndex::Full(*edited, Format(), Format()), c.what);
