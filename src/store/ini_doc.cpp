@@ -33,6 +33,47 @@ const char* NextBracketOrCr(const char* p, const char* end) {
   return p;
 }
 
+// The first "[", CR or LF in [p, end), or end: the scan that notes keys looks at every line's
+// start as well.
+const char* NextBracketCrOrLf(const char* p, const char* end) {
+#ifdef __SSE2__
+  const __m128i bracket = _mm_set1_epi8('[');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int hits = _mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, bracket), _mm_cmpeq_epi8(chunk, cr)),
+                     _mm_cmpeq_epi8(chunk, lf)));
+    if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  while (p < end && *p != '[' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+// Whether a key line can have this name: a line's key is the text before its first "=" without
+// the blanks around it, and a line that starts with ";" or "#" holds none.
+bool KeyLinesCanHold(std::string_view name) {
+  if (name.find_first_of("=\r\n") != std::string_view::npos) return false;
+  if (name.empty()) return true;
+  return !IsBlank(name.front()) && !IsBlank(name.back()) && name[0] != ';' && name[0] != '#';
+}
+
+// Where the value begins when the line starting at p is a key line of that name (a name key
+// lines can hold: none of its bytes ends a line), else null: blanks, the name in any ASCII
+// letter case, blanks, "=".
+const char* ValueOfKey(const char* p, const char* end, std::string_view name) {
+  while (p < end && IsBlank(*p)) ++p;
+  if (static_cast<size_t>(end - p) <= name.size()) return nullptr;
+  for (const char c : name) {
+    if (LowerAscii(*p) != LowerAscii(c)) return nullptr;
+    ++p;
+  }
+  while (p < end && IsBlank(*p)) ++p;
+  return p < end && *p == '=' ? p + 1 : nullptr;
+}
+
 // How many bytes at the start of a and b are the same (at most `most`): large pieces by memcmp,
 // then the differing piece byte by byte.
 size_t SamePrefix(const char* a, const char* b, size_t most) {
@@ -77,14 +118,18 @@ bool Fits(size_t capacity, size_t sections) { return capacity * 7 >= sections * 
 
 }  // namespace
 
-IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) {
-  SectionLayout found = Scan();
+IniDoc::IniDoc(std::string bytes, NotedKeys noted)
+    : m_owned(std::move(bytes)), m_bytes(m_owned), m_notedNames(noted) {
+  SectionLayout found = noted[0].empty() && noted[1].empty() ? Scan<false>() : Scan<true>();
   Build(std::move(found.sections), found.hasCr, found.changes, nullptr);
+  if constexpr (kCheckFastPaths) CheckNoted();
 }
 
-IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) {
-  SectionLayout found = Scan();
+IniDoc::IniDoc(RawBytes bytes, NotedKeys noted)
+    : m_raw(std::move(bytes)), m_bytes(m_raw.View()), m_notedNames(noted) {
+  SectionLayout found = noted[0].empty() && noted[1].empty() ? Scan<false>() : Scan<true>();
   Build(std::move(found.sections), found.hasCr, found.changes, nullptr);
+  if constexpr (kCheckFastPaths) CheckNoted();
 }
 
 IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr,
@@ -301,7 +346,8 @@ uint32_t IniDoc::Hash(std::string_view name) {
   return h;
 }
 
-SectionLayout IniDoc::Scan() const {
+template <bool kNote>
+SectionLayout IniDoc::Scan() {
   SectionLayout found;
   std::vector<Section>& sections = found.sections;
   bool& hasCr = found.hasCr;
@@ -313,15 +359,39 @@ SectionLayout IniDoc::Scan() const {
   sections.reserve(m_bytes.size() / 3 + 2);
   PreferHugePages(sections.data(), sections.capacity() * sizeof(Section));
   sections.push_back(Section{});  // the lines before the first section
+  if (kNote) {
+    m_noted.reserve(m_bytes.size() / 3 + 2);
+    PreferHugePages(m_noted.data(), m_noted.capacity() * sizeof(m_noted[0]));
+    m_noted.push_back({0, 0});
+  }
+  // A line starts at `line`: when it is the first key line of a noted name in its section
+  // (never in the lines before the first section), where its value begins is noted.
+  const auto note = [&](const char* line) {
+    if (!kNote || sections.size() == 1 || line >= end) return;
+    std::array<uint32_t, 2>& at = m_noted.back();
+    for (size_t k = 0; k < 2; ++k) {
+      if (at[k] != 0 || m_notedNames[k].empty()) continue;
+      if (const char* v = ValueOfKey(line, end, m_notedNames[k])) {
+        at[k] = static_cast<uint32_t>(v - base);
+      }
+    }
+  };
   // Only section headers are looked for: a "[" that starts a line (after blanks) and is
   // followed by a "]" on the same line. Each byte is looked at once; a header's name again
   // when the table is filled.
   for (const char* p = first; p < end;) {
-    const char* open = NextBracketOrCr(p, end);
+    const char* open = kNote ? NextBracketCrOrLf(p, end) : NextBracketOrCr(p, end);
     if (open == end) break;
+    if (kNote && *open == '\n') {
+      p = open + 1;
+      note(p);
+      continue;
+    }
     if (*open == '\r') {
       hasCr = true;
       p = open + 1;
+      // A CR LF is one line end: the LF notes the line after it.
+      if (kNote && !(p < end && *p == '\n')) note(p);
       continue;
     }
     const char* start = open;
@@ -347,6 +417,10 @@ SectionLayout IniDoc::Scan() const {
       ++next;
     }
     sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+    if (kNote) {
+      m_noted.push_back({0, 0});
+      note(next);
+    }
     p = next;
   }
   return found;
@@ -490,33 +564,23 @@ IniDoc::Line IniDoc::LineAt(size_t begin, size_t limit) const {
   return line;
 }
 
-namespace {
-
-// Whether a key line can have this name: a line's key is the text before its first "=" without
-// the blanks around it, and a line that starts with ";" or "#" holds none.
-bool KeyLinesCanHold(std::string_view name) {
-  if (name.find_first_of("=\r\n") != std::string_view::npos) return false;
-  if (name.empty()) return true;
-  return !IsBlank(name.front()) && !IsBlank(name.back()) && name[0] != ';' && name[0] != '#';
-}
-
-// Where the value begins when the line [p, end) is a key line of that name (a name key lines
-// can hold), else null: blanks, the name in any ASCII letter case, blanks, "=".
-const char* ValueOfKey(const char* p, const char* end, std::string_view name) {
-  while (p < end && IsBlank(*p)) ++p;
-  if (static_cast<size_t>(end - p) <= name.size()) return nullptr;
-  for (const char c : name) {
-    if (LowerAscii(*p) != LowerAscii(c)) return nullptr;
-    ++p;
-  }
-  while (p < end && IsBlank(*p)) ++p;
-  return p < end && *p == '=' ? p + 1 : nullptr;
-}
-
-}  // namespace
-
 void IniDoc::FirstValues(size_t section, std::initializer_list<std::string_view> names,
                          std::optional<std::string_view>* values) const {
+  if (!m_noted.empty() && section > 0) {
+    // Every name one the scan noted: no look at the lines.
+    size_t k = 0;
+    for (; k < names.size(); ++k) {
+      const std::string_view name = names.begin()[k];
+      if (!m_notedNames[0].empty() && SameName(name, m_notedNames[0])) {
+        values[k] = NotedValue(section, 0);
+      } else if (!m_notedNames[1].empty() && SameName(name, m_notedNames[1])) {
+        values[k] = NotedValue(section, 1);
+      } else {
+        break;
+      }
+    }
+    if (k == names.size()) return;
+  }
   size_t missing = 0;
   for (size_t k = 0; k < names.size(); ++k) {
     values[k].reset();
@@ -542,6 +606,55 @@ void IniDoc::FirstValues(size_t section, std::initializer_list<std::string_view>
     }
     p = eol;
     if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+}
+
+std::optional<std::string_view> IniDoc::NotedValue(size_t section, size_t k) const {
+  const uint32_t at = m_noted[section][k];
+  if (at == 0) return std::nullopt;
+  const char* p = m_bytes.data() + at;
+  const char* const end = m_bytes.data() + End(section);
+  const char* eol;
+  if (m_hasCr) {
+    eol = p;
+    while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+  } else {
+    eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (eol == nullptr) eol = end;
+  }
+  return CleanValue(std::string_view(p, static_cast<size_t>(eol - p)));
+}
+
+void IniDoc::CheckNoted() const {
+  if (m_noted.empty()) return;
+  if (m_noted.size() != m_sections.size()) {
+    FastPathDiffers("keys noted by the scan", "the number of sections noted",
+                    std::to_string(m_noted.size()), std::to_string(m_sections.size()));
+  }
+  for (size_t n = 1; n < m_sections.size(); ++n) {
+    for (size_t k = 0; k < 2; ++k) {
+      if (m_notedNames[k].empty()) continue;
+      // A read of the lines, as FirstValues reads names that were not noted.
+      std::optional<std::string_view> read;
+      const char* p = m_bytes.data() + BodyBegin(n);
+      const char* const end = m_bytes.data() + End(n);
+      while (p < end && !read) {
+        const char* eol = p;
+        while (eol < end && *eol != '\n' && !(m_hasCr && *eol == '\r')) ++eol;
+        if (const char* v = ValueOfKey(p, eol, m_notedNames[k])) {
+          read = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+        }
+        p = eol;
+        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+      }
+      const auto noted = NotedValue(n, k);
+      if (noted != read) {
+        FastPathDiffers(
+            "keys noted by the scan",
+            "the value of [" + std::string(SectionName(n)) + "] " + std::string(m_notedNames[k]),
+            noted ? std::string(*noted) : "none", read ? std::string(*read) : "none");
+      }
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -136,9 +137,14 @@ class IniDoc {
 
   using SectionSpan = morvisto::SectionSpan;
 
-  // The parse from nothing: the bytes are scanned for their sections.
-  explicit IniDoc(std::string bytes);
-  explicit IniDoc(RawBytes bytes);
+  // Up to two key names whose first key line in each section the scan notes as it goes (the
+  // record index's Date and Type): their values are then had without a look at the section's
+  // lines. Empty names note nothing. REQUIRES: names key lines can hold (data_file.h).
+  using NotedKeys = std::array<std::string_view, 2>;
+  // The parse from nothing: the bytes are scanned for their sections once, and for the first
+  // key lines of `noted` in the same pass.
+  explicit IniDoc(std::string bytes, NotedKeys noted = {});
+  explicit IniDoc(RawBytes bytes, NotedKeys noted = {});
   // Bytes whose sections are known already (a save wrote them, or a hand edit of `before`'s
   // bytes left them where they were): no scan of the bytes, only the table of names.
   // `sections` is what a parse would find, section 0 (the lines before the first header)
@@ -188,7 +194,8 @@ class IniDoc {
   // The value of the section's first key line of each of `names` (values[k] for names[k]),
   // cleaned as a read answers it (CleanValue), nothing where the section holds no such key. One
   // pass over the section's lines, ended once each name is found; a line is looked at only as
-  // far as its key. Every read of a key of the file goes through here.
+  // far as its key. Every read of a key of the file goes through here. Names the scan noted
+  // (NotedKeys) are answered from what it noted, without a look at the lines.
   void FirstValues(size_t section, std::initializer_list<std::string_view> names,
                    std::optional<std::string_view>* values) const;
   // FirstValues for one name.
@@ -222,8 +229,14 @@ class IniDoc {
   };
   static constexpr uint32_t kGone = UINT32_MAX;
 
-  // The sections of the bytes, found by a scan.
-  SectionLayout Scan() const;
+  // The sections of the bytes, found by a scan; with kNote, the first key lines of m_notedNames
+  // in each section noted in m_noted on the way.
+  template <bool kNote>
+  SectionLayout Scan();
+  // The noted value of name k of the section, cleaned (nothing when it has no such key line).
+  std::optional<std::string_view> NotedValue(size_t section, size_t k) const;
+  // The check mode: every noted value against a read of the section's lines.
+  void CheckNoted() const;
   // The table of names of the sections in `sections`: the one way every parse is finished.
   void Build(std::vector<SectionSpan> sections, bool hasCr, const SectionChanges& changes,
              const IniDoc* before);
@@ -252,6 +265,10 @@ class IniDoc {
   std::vector<Slot> m_table;       // open addressing on the names' hashes
   size_t m_gone = 0;               // kGone slots in it
   std::vector<uint32_t> m_hidden;  // sorted numbers of sections named as an earlier one
+  // Per section, for each noted name: the offset of the value of its first key line, 0 when the
+  // section has none; empty when nothing was noted (a parse made from given sections).
+  NotedKeys m_notedNames;
+  std::vector<std::array<uint32_t, 2>> m_noted;
 };
 
 }  // namespace morvisto

@@ -3,13 +3,22 @@
 
 #include <algorithm>
 
+#include "store/data_file_names.h"
 #include "store/ini_doc.h"
 
 namespace morvisto {
 
+namespace {
+
+// A file read from nothing is scanned for the keys of each record the record index reads, in
+// the same pass that finds its sections: no record's lines are read again for them.
+constexpr IniDoc::NotedKeys kRecordKeys = {records::kDate, records::kType};
+
+}  // namespace
+
 struct Snapshot::Content {
-  explicit Content(std::string bytes) : doc(std::move(bytes)) {}
-  explicit Content(RawBytes bytes) : doc(std::move(bytes)) {}
+  explicit Content(std::string bytes) : doc(std::move(bytes), kRecordKeys) {}
+  explicit Content(RawBytes bytes) : doc(std::move(bytes), kRecordKeys) {}
   Content(RawBytes bytes, SectionLayout& layout, const Content& before)
       : doc(std::move(bytes), std::move(layout.sections), layout.hasCr, layout.changes,
             &before.doc) {}

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/data_file.h"
 #include "support/temp_dir.h"
@@ -187,6 +188,45 @@ TEST(IniDocTest, AKeyIsTheFirstKeyLineOfItsName) {
     EXPECT_FALSE(values[1]);
     EXPECT_EQ(values[2], " first ");
   }
+}
+
+// The values the scan notes on its way (the record index's Date and Type) against a read of the
+// lines, over random files of odd lines and every kind of line end.
+TEST(IniDocTest, TheKeysNotedByTheScanAreTheFirstKeyLinesOfTheirNames) {
+  const std::vector<std::string> lines = {
+      "[A]",  "[ Events0 ]", "  [B] x",        "[broken",  "Date=1",  " date = 2 ",
+      "DATE", "Type=0",      "; Type=3",       "#Date=4",  "Da te=5", "[Date=6",
+      "",     "Typed=7",     "\tType\t=\t'8'", "x=Date=9", "Date",    "=Type",
+  };
+  const std::vector<std::string> ends = {"\n", "\r\n", "\r"};
+  uint32_t state = 20261231;
+  auto next = [&state](uint32_t bound) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % bound;
+  };
+  int noted = 0;
+  for (int round = 0; round < 5000; ++round) {
+    std::string bytes = next(5) == 0 ? "\xEF\xBB\xBF" : "";
+    for (uint32_t i = next(14); i > 0; --i) {
+      bytes += lines[next(lines.size())];
+      if (i > 1 || next(3) != 0) bytes += ends[next(4) == 0 ? next(3) : round % 3];
+    }
+    const IniDoc read(bytes);
+    const IniDoc scanned(bytes, {"Date", "Type"});
+    ASSERT_EQ(scanned.SectionCount(), read.SectionCount()) << bytes;
+    for (size_t n = 1; n < read.SectionCount(); ++n) {
+      for (const char* key : {"Date", "Type", "date", "TYPE"}) {
+        ASSERT_EQ(scanned.Value(n, key), read.Value(n, key)) << key << " in " << n << ":\n"
+                                                             << bytes;
+      }
+      std::optional<std::string_view> values[2];
+      scanned.FirstValues(n, {"type", "Date"}, values);
+      ASSERT_EQ(values[0], read.Value(n, "Type")) << bytes;
+      ASSERT_EQ(values[1], read.Value(n, "Date")) << bytes;
+      noted += values[1].has_value() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(noted, 1000);  // enough sections hold a Date
 }
 
 }  // namespace
