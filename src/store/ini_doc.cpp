@@ -368,11 +368,12 @@ SectionLayout IniDoc::Scan() {
   // (never in the lines before the first section), where its value begins is noted.
   const auto note = [&](const char* line) {
     if (!kNote || sections.size() == 1 || line >= end) return;
-    std::array<uint32_t, 2>& at = m_noted.back();
+    std::array<uint16_t, 2>& at = m_noted.back();
     for (size_t k = 0; k < 2; ++k) {
       if (at[k] != 0 || m_notedNames[k].empty()) continue;
       if (const char* v = ValueOfKey(line, end, m_notedNames[k])) {
-        at[k] = static_cast<uint32_t>(v - base);
+        const size_t from = static_cast<size_t>(v - base) - sections.back().body;
+        at[k] = static_cast<uint16_t>(std::min<size_t>(from, kFar));
       }
     }
   };
@@ -610,9 +611,10 @@ void IniDoc::FirstValues(size_t section, std::initializer_list<std::string_view>
 }
 
 std::optional<std::string_view> IniDoc::NotedValue(size_t section, size_t k) const {
-  const uint32_t at = m_noted[section][k];
+  const uint16_t at = m_noted[section][k];
   if (at == 0) return std::nullopt;
-  const char* p = m_bytes.data() + at;
+  if (at == kFar) return LinesValue(section, m_notedNames[k]);
+  const char* p = m_bytes.data() + BodyBegin(section) + at;
   const char* const end = m_bytes.data() + End(section);
   const char* eol;
   if (m_hasCr) {
@@ -625,6 +627,21 @@ std::optional<std::string_view> IniDoc::NotedValue(size_t section, size_t k) con
   return CleanValue(std::string_view(p, static_cast<size_t>(eol - p)));
 }
 
+std::optional<std::string_view> IniDoc::LinesValue(size_t section, std::string_view name) const {
+  const char* p = m_bytes.data() + BodyBegin(section);
+  const char* const end = m_bytes.data() + End(section);
+  while (p < end) {
+    const char* eol = p;
+    while (eol < end && *eol != '\n' && !(m_hasCr && *eol == '\r')) ++eol;
+    if (const char* v = ValueOfKey(p, eol, name)) {
+      return CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+    }
+    p = eol;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+  return std::nullopt;
+}
+
 void IniDoc::CheckNoted() const {
   if (m_noted.empty()) return;
   if (m_noted.size() != m_sections.size()) {
@@ -634,19 +651,7 @@ void IniDoc::CheckNoted() const {
   for (size_t n = 1; n < m_sections.size(); ++n) {
     for (size_t k = 0; k < 2; ++k) {
       if (m_notedNames[k].empty()) continue;
-      // A read of the lines, as FirstValues reads names that were not noted.
-      std::optional<std::string_view> read;
-      const char* p = m_bytes.data() + BodyBegin(n);
-      const char* const end = m_bytes.data() + End(n);
-      while (p < end && !read) {
-        const char* eol = p;
-        while (eol < end && *eol != '\n' && !(m_hasCr && *eol == '\r')) ++eol;
-        if (const char* v = ValueOfKey(p, eol, m_notedNames[k])) {
-          read = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
-        }
-        p = eol;
-        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-      }
+      const auto read = LinesValue(n, m_notedNames[k]);
       const auto noted = NotedValue(n, k);
       if (noted != read) {
         FastPathDiffers(

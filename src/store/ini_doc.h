@@ -235,6 +235,8 @@ class IniDoc {
   SectionLayout Scan();
   // The noted value of name k of the section, cleaned (nothing when it has no such key line).
   std::optional<std::string_view> NotedValue(size_t section, size_t k) const;
+  // The value of the section's first key line of that name, read from its lines.
+  std::optional<std::string_view> LinesValue(size_t section, std::string_view name) const;
   // The check mode: every noted value against a read of the section's lines.
   void CheckNoted() const;
   // The table of names of the sections in `sections`: the one way every parse is finished.
@@ -265,10 +267,13 @@ class IniDoc {
   std::vector<Slot> m_table;       // open addressing on the names' hashes
   size_t m_gone = 0;               // kGone slots in it
   std::vector<uint32_t> m_hidden;  // sorted numbers of sections named as an earlier one
-  // Per section, for each noted name: the offset of the value of its first key line, 0 when the
-  // section has none; empty when nothing was noted (a parse made from given sections).
+  // Per section, for each noted name: where the value of its first key line begins, from the
+  // section's body, 0 when the section has none, kFar when it lies too far down to be told in
+  // two bytes (its lines are read then); empty when nothing was noted (a parse made from given
+  // sections). Four bytes a section.
   NotedKeys m_notedNames;
-  std::vector<std::array<uint32_t, 2>> m_noted;
+  std::vector<std::array<uint16_t, 2>> m_noted;
+  static constexpr uint16_t kFar = UINT16_MAX;
 };
 
 }  // namespace morvisto

@@ -227,6 +227,13 @@ TEST(IniDocTest, TheKeysNotedByTheScanAreTheFirstKeyLinesOfTheirNames) {
     }
   }
   EXPECT_GT(noted, 1000);  // enough sections hold a Date
+  // A key line far down a section (past a long message): noted all the same.
+  const std::string far = "[Events0]\nMessage=" + std::string(70000, 'm') +
+                          "\nType=far\nType=second\n[Events1]\nDate=near\n";
+  const IniDoc scanned(far, {"Date", "Type"});
+  EXPECT_EQ(scanned.Value(1, "Type"), "far");
+  EXPECT_EQ(scanned.Value(1, "Date"), std::nullopt);
+  EXPECT_EQ(scanned.Value(2, "Date"), "near");
 }
 
 }  // namespace
