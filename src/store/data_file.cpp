@@ -57,12 +57,10 @@ std::string OneLine(std::string_view value) {
 }  // namespace
 
 struct DataFile::Leads {
-  // Names whose section changed in this operation: the staged section each leads to now, -1
-  // for none. A name of a section of the snapshot is kept by that section's number (1 + the
-  // staged section, -1 for none, 0 for unchanged, -2 - a base section renumbered there and not
-  // staged), any other name lower-cased in `to` (the staged section, or -2 - a base section).
-  std::vector<int> byBase;
-  std::unordered_map<std::string, int> to;
+  // Names whose section changed in this operation, and where each leads now: a name of a
+  // section of the snapshot by that section's number, any other name lower-cased in `to`.
+  std::vector<Lead> byBase;
+  std::unordered_map<std::string, Lead> to;
   // Sections hidden behind an earlier one of the same name, by that first section; they are
   // erased and renamed with it so that they stay hidden.
   std::unordered_multimap<uint32_t, uint32_t> hiddenBehind;
@@ -74,44 +72,49 @@ DataFile::DataFile(std::shared_ptr<const Snapshot> base)
 
 DataFile::~DataFile() = default;
 
-int DataFile::Follow(int lead, int* baseSection) const {
-  if (lead > -2) return lead;
-  const auto b = static_cast<size_t>(-2 - lead);
-  if (!m_stagedOf.empty() && m_stagedOf[b] != 0) return static_cast<int>(m_stagedOf[b] - 1);
-  *baseSection = static_cast<int>(b);
-  return -1;
+DataFile::Target DataFile::Follow(Lead lead) const {
+  switch (lead.kind()) {
+    case Lead::Kind::Staged:
+      return {Target::Staged, lead.index()};
+    case Lead::Kind::Renumbered: {
+      const size_t b = lead.index();
+      if (!m_stagedOf.empty() && m_stagedOf[b]) return {Target::Staged, *m_stagedOf[b]};
+      return {Target::Base, b};
+    }
+    case Lead::Kind::Unchanged:
+    case Lead::Kind::Nowhere:
+      break;
+  }
+  return {};
 }
 
-int DataFile::Find(std::string_view name, int* baseSection) const {
-  *baseSection = -1;
+DataFile::Target DataFile::Find(std::string_view name) const {
   const int b = m_doc.FindSection(name);
-  if (b >= 0 && !m_leads->byBase.empty() && m_leads->byBase[b] != 0) {
-    const int lead = m_leads->byBase[b];
-    return Follow(lead > 0 ? lead - 1 : lead, baseSection);
+  if (b >= 0 && !m_leads->byBase.empty() && m_leads->byBase[b].kind() != Lead::Kind::Unchanged) {
+    return Follow(m_leads->byBase[b]);
   }
   if (b < 0 && !m_leads->to.empty()) {
     const auto it = m_leads->to.find(Lowered(name));
-    if (it != m_leads->to.end()) return Follow(it->second, baseSection);
+    if (it != m_leads->to.end()) return Follow(it->second);
   }
-  if (b < 0) return -1;
-  if (!m_stagedOf.empty() && m_stagedOf[b] != 0) return static_cast<int>(m_stagedOf[b] - 1);
-  *baseSection = b;
-  return -1;
+  if (b < 0) return {};
+  if (!m_stagedOf.empty() && m_stagedOf[b]) return {Target::Staged, *m_stagedOf[b]};
+  return {Target::Base, static_cast<size_t>(b)};
 }
 
 std::string DataFile::NumberedName(size_t section) const {
   char digits[16];
-  const auto written = std::to_chars(digits, digits + sizeof digits, m_numberOf[section] - 1);
+  const auto written = std::to_chars(digits, digits + sizeof digits, *m_numberOf[section]);
   std::string name(m_numberPrefix);
   name.append(digits, written.ptr);
   return name;
 }
 
-int DataFile::StageBaseIndex(size_t section) {
-  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
-  if (m_stagedOf[section] == 0) {
+size_t DataFile::StageBaseIndex(size_t section) {
+  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), Maybe());
+  if (!m_stagedOf[section]) {
     Staged st;
-    if (!m_numberOf.empty() && m_numberOf[section] != 0) {
+    if (!m_numberOf.empty() && m_numberOf[section]) {
       st.name = NumberedName(section);
       st.renamed = true;
     } else {
@@ -119,50 +122,49 @@ int DataFile::StageBaseIndex(size_t section) {
     }
     st.base = static_cast<int>(section);
     m_staged.push_back(std::move(st));
-    m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
+    m_stagedOf[section] = Maybe::Of(m_staged.size() - 1);
   }
-  return static_cast<int>(m_stagedOf[section] - 1);
+  return *m_stagedOf[section];
 }
 
-int DataFile::StageBaseAs(size_t section, std::string_view name) {
-  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), 0);
-  if (m_stagedOf[section] != 0) return static_cast<int>(m_stagedOf[section] - 1);
+size_t DataFile::StageBaseAs(size_t section, std::string_view name) {
+  if (m_stagedOf.empty()) m_stagedOf.assign(m_doc.SectionCount(), Maybe());
+  if (m_stagedOf[section]) return *m_stagedOf[section];
   Staged& st = m_staged.emplace_back();
   st.name.assign(name);
   st.base = static_cast<int>(section);
-  m_stagedOf[section] = static_cast<uint32_t>(m_staged.size());
-  return static_cast<int>(m_staged.size() - 1);
+  m_stagedOf[section] = Maybe::Of(m_staged.size() - 1);
+  return m_staged.size() - 1;
 }
 
 DataFile::Staged& DataFile::StageBase(size_t section) { return m_staged[StageBaseIndex(section)]; }
 
 DataFile::Staged& DataFile::StageFor(std::string_view name) {
-  int b;
-  const int s = Find(name, &b);
-  if (s >= 0) return m_staged[s];
-  if (b >= 0) return StageBase(static_cast<size_t>(b));
+  const Target found = Find(name);
+  if (found.kind == Target::Staged) return m_staged[found.index];
+  if (found.kind == Target::Base) return StageBase(found.index);
   Staged added;
   added.name = name;
   m_staged.push_back(std::move(added));
-  Lead(name, static_cast<int>(m_staged.size() - 1));
+  SetLead(name, Lead::ToStaged(m_staged.size() - 1));
   return m_staged.back();
 }
 
-void DataFile::Lead(std::string_view name, int staged) {
+void DataFile::SetLead(std::string_view name, Lead lead) {
   const int b = m_doc.FindSection(name);
   if (b < 0) {
-    m_leads->to[Lowered(name)] = staged;
+    m_leads->to[Lowered(name)] = lead;
     return;
   }
-  if (m_leads->byBase.empty()) m_leads->byBase.assign(m_doc.SectionCount(), 0);
-  m_leads->byBase[b] = staged < 0 ? -1 : staged + 1;
+  if (m_leads->byBase.empty()) m_leads->byBase.assign(m_doc.SectionCount(), Lead());
+  m_leads->byBase[b] = lead;
 }
 
 std::optional<std::string> DataFile::Value(std::string_view section, std::string_view key) const {
-  int b;
-  const int s = Find(section, &b);
-  if (s >= 0) {
-    const Staged& st = m_staged[s];
+  const Target found = Find(section);
+  int b = found.kind == Target::Base ? static_cast<int>(found.index) : -1;
+  if (found.kind == Target::Staged) {
+    const Staged& st = m_staged[found.index];
     for (const Staged::Value& v : st.values) {
       if (SameName(v.key, key)) return std::string(CleanValue(v.value));
     }
@@ -174,8 +176,8 @@ std::optional<std::string> DataFile::Value(std::string_view section, std::string
     b = st.base;
   }
   if (b < 0) return std::nullopt;
-  const auto raw = m_doc.RawValue(static_cast<size_t>(b), key);
-  return raw ? std::optional(std::string(CleanValue(*raw))) : std::nullopt;
+  const auto value = m_doc.Value(static_cast<size_t>(b), key);
+  return value ? std::optional(std::string(*value)) : std::nullopt;
 }
 
 std::string DataFile::ReadString(std::string_view section, std::string_view key,
@@ -194,9 +196,9 @@ bool DataFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void DataFile::ReadSectionValues(std::string_view section, std::vector<std::string>& list) const {
-  int b;
-  const int s = Find(section, &b);
-  const Staged* st = s >= 0 ? &m_staged[s] : nullptr;
+  const Target found = Find(section);
+  const Staged* st = found.kind == Target::Staged ? &m_staged[found.index] : nullptr;
+  int b = found.kind == Target::Base ? static_cast<int>(found.index) : -1;
   if (st != nullptr) b = st->base;
   KeyEntries entries = b >= 0 ? SectionEntries(m_doc, static_cast<size_t>(b)) : KeyEntries();
   if (st != nullptr) {
@@ -252,7 +254,7 @@ void DataFile::AppendSection(std::string_view section, std::initializer_list<Key
   }
   m_staged.push_back(std::move(added));
   m_changed = true;
-  Lead(section, static_cast<int>(m_staged.size() - 1));
+  SetLead(section, Lead::ToStaged(m_staged.size() - 1));
 }
 
 void DataFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -264,13 +266,12 @@ void DataFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void DataFile::EraseSection(std::string_view section) {
-  int b;
-  int s = Find(section, &b);
-  if (s < 0 && b < 0) return;
-  if (s < 0) s = StageBaseIndex(static_cast<size_t>(b));
+  const Target found = Find(section);
+  if (found.kind == Target::None) return;
+  const size_t s = found.kind == Target::Staged ? found.index : StageBaseIndex(found.index);
   m_staged[s].erased = true;
   m_changed = true;
-  Lead(section, -1);
+  SetLead(section, Lead::Nowhere());
   ForHidden(m_staged[s].base, [](Staged& hidden) { hidden.erased = true; });
 }
 
@@ -292,19 +293,15 @@ void DataFile::ForHidden(int first, const std::function<void(Staged&)>& apply) {
 
 void DataFile::RenameSection(std::string_view from, std::string_view to) {
   RequireSectionName(to);
-  int b;
-  int s = Find(from, &b);
-  if (s < 0 && b < 0) return;
-  if (!SameName(from, to)) {
-    int tb;
-    if (Find(to, &tb) >= 0 || tb >= 0) EraseSection(to);
-  }
-  if (s < 0) s = StageBaseIndex(static_cast<size_t>(b));
+  const Target found = Find(from);
+  if (found.kind == Target::None) return;
+  if (!SameName(from, to) && Find(to).kind != Target::None) EraseSection(to);
+  const size_t s = found.kind == Target::Staged ? found.index : StageBaseIndex(found.index);
   m_changed = true;
   m_staged[s].name = std::string(to);
   m_staged[s].renamed = true;
-  Lead(from, -1);
-  Lead(to, s);
+  SetLead(from, Lead::Nowhere());
+  SetLead(to, Lead::ToStaged(s));
   const std::string name(to);
   ForHidden(m_staged[s].base, [&](Staged& hidden) {
     hidden.name = name;
@@ -316,8 +313,8 @@ void DataFile::RenameFound(SectionRef from, std::string_view prefix, uint32_t nu
   RequireSectionName(prefix);
   m_changed = true;
   Leads& leads = *m_leads;
-  if (leads.byBase.empty()) leads.byBase.assign(m_doc.SectionCount(), 0);
-  leads.byBase[from.index] = -1;
+  if (leads.byBase.empty()) leads.byBase.assign(m_doc.SectionCount(), Lead());
+  leads.byBase[from.index] = Lead::Nowhere();
   char digits[16];
   const auto written = std::to_chars(digits, digits + sizeof digits, number);
   const size_t digitCount = static_cast<size_t>(written.ptr - digits);
@@ -325,33 +322,33 @@ void DataFile::RenameFound(SectionRef from, std::string_view prefix, uint32_t nu
     // Sections hidden behind it are renamed with it: staged, as any rename.
     std::string name(prefix);
     name.append(digits, digitCount);
-    const int s = StageBaseAs(from.index, name);
-    m_staged[static_cast<size_t>(s)].renamed = true;
+    const size_t s = StageBaseAs(from.index, name);
+    m_staged[s].renamed = true;
     if (toBase >= 0) {
-      leads.byBase[static_cast<size_t>(toBase)] = s + 1;
+      leads.byBase[static_cast<size_t>(toBase)] = Lead::ToStaged(s);
     } else {
-      leads.to[Lowered(name)] = s;
+      leads.to[Lowered(name)] = Lead::ToStaged(s);
     }
     ForHidden(static_cast<int>(from.index), [&](Staged& hidden) {
-      hidden.name = m_staged[static_cast<size_t>(s)].name;
+      hidden.name = m_staged[s].name;
       hidden.renamed = true;
     });
     return;
   }
   if (m_numberOf.empty()) {
-    m_numberOf.assign(m_doc.SectionCount(), 0);
-    m_numberNameOf.assign(m_doc.SectionCount(), -1);
+    m_numberOf.assign(m_doc.SectionCount(), Maybe());
+    m_numberNameOf.assign(m_doc.SectionCount(), Maybe());
   }
   m_numberPrefix.assign(prefix);
-  m_numberOf[from.index] = number + 1;
-  m_numberNameOf[from.index] = toBase;
+  m_numberOf[from.index] = Maybe::Of(number);
+  if (toBase >= 0) m_numberNameOf[from.index] = Maybe::Of(static_cast<size_t>(toBase));
   // Room for the output: what the new header is longer than the old one's text.
   const std::string_view header = m_doc.Bytes().substr(
       m_doc.HeaderBegin(from.index), m_doc.BodyBegin(from.index) - m_doc.HeaderBegin(from.index));
   const size_t oldText = header.size() - LineEndOf(header).size();
   const size_t newText = prefix.size() + digitCount + 2;
   if (newText > oldText) m_numberGrowth += newText - oldText;
-  const int lead = -2 - static_cast<int>(from.index);
+  const Lead lead = Lead::ToRenumbered(from.index);
   if (toBase >= 0) {
     leads.byBase[static_cast<size_t>(toBase)] = lead;
   } else {

@@ -33,23 +33,6 @@
 
 namespace morvisto {
 
-// What DataFile::Serialize wrote besides the bytes: where each section of them is, as a parse
-// of the bytes would find it, and which section of the snapshot it was. The next snapshot is
-// made from it without a parse, and what was derived from the sections it kept is carried over.
-struct SerializedLayout {
-  std::vector<IniDoc::SectionSpan> sections;  // section 0: the lines before the first header
-  struct Origin {
-    int32_t base = -1;       // the snapshot's section it was, -1 for a section added
-    bool renamed = false;    // its header was written anew
-    bool rewritten = false;  // keys of it were written: its lines may differ
-  };
-  std::vector<Origin> origin;  // per section of `sections`
-  // Per section of `sections`: the snapshot's section whose name it has now (its own when not
-  // renamed, the one a renumbered section took the name of), -1 when not known that way.
-  std::vector<int32_t> nameOf;
-  bool hasCr = false;  // a line may end with a CR
-};
-
 class DataFile {
  public:
   explicit DataFile(std::shared_ptr<const Snapshot> base);
@@ -101,28 +84,73 @@ class DataFile {
   std::shared_ptr<const Snapshot> BasePtr() const { return m_base; }
 
   // The file's bytes with the staged changes; `layout`, when given, gets where their sections
-  // are.
-  RawBytes Serialize(SerializedLayout* layout = nullptr) const;
+  // are, as a parse of the bytes would find them, and what became of the snapshot's sections
+  // (listed: section by section). The next snapshot is made from it without a parse, and what
+  // was derived from the sections it kept is carried over.
+  RawBytes Serialize(SectionLayout* layout = nullptr) const;
 
  private:
   struct Staged;
   struct Leads;
 
-  // The staged section that `name` leads to now, or -1; *baseSection gets the base section
-  // it leads to when it has no staged changes (else -1).
-  int Find(std::string_view name, int* baseSection) const;
-  // Find for a lead: a staged section (>= 0), none (-1), or a base section renumbered and not
-  // staged since (-2 - its index).
-  int Follow(int lead, int* baseSection) const;
+  // A number or an index that may be absent, in four bytes (tables of them hold one per section
+  // of the snapshot).
+  class Maybe {
+   public:
+    Maybe() = default;
+    static Maybe Of(size_t n) { return Maybe(static_cast<uint32_t>(n) + 1); }
+    explicit operator bool() const { return m_bits != 0; }
+    size_t operator*() const { return m_bits - 1; }
+
+   private:
+    explicit Maybe(uint32_t bits) : m_bits(bits) {}
+    uint32_t m_bits = 0;
+  };
+
+  // Where a name leads in this operation, in four bytes (a table holds one per section of the
+  // snapshot): as the snapshot says (Unchanged), to no section (Nowhere: erased or renamed
+  // away), to a staged section, or to a section of the snapshot renumbered under that name and
+  // not staged since (Renumbered).
+  class Lead {
+   public:
+    enum class Kind : uint32_t { Unchanged, Nowhere, Staged, Renumbered };
+    Lead() = default;
+    static Lead Nowhere() { return Lead(Kind::Nowhere, 0); }
+    static Lead ToStaged(size_t staged) { return Lead(Kind::Staged, staged); }
+    static Lead ToRenumbered(size_t section) { return Lead(Kind::Renumbered, section); }
+    Kind kind() const { return static_cast<Kind>(m_bits >> kIndexBits); }
+    size_t index() const { return m_bits & kIndexMask; }
+
+   private:
+    static constexpr int kIndexBits = 30;
+    static constexpr uint32_t kIndexMask = (uint32_t{1} << kIndexBits) - 1;
+    // A section takes at least three bytes ("[]" and a line end), a staged one more.
+    static_assert(Snapshot::kMaxFileSize / 3 < kIndexMask);
+    Lead(Kind kind, size_t index)
+        : m_bits(static_cast<uint32_t>(kind) << kIndexBits | static_cast<uint32_t>(index)) {}
+    uint32_t m_bits = 0;
+  };
+
+  // What a name finds now: a staged section, a section of the snapshot with nothing staged, or
+  // none.
+  struct Target {
+    enum Kind { None, Staged, Base } kind = None;
+    size_t index = 0;
+  };
+
+  // The section `name` finds now.
+  Target Find(std::string_view name) const;
+  // Find for a lead that is not Unchanged.
+  Target Follow(Lead lead) const;
   // The name a renumbered base section is written under.
   std::string NumberedName(size_t section) const;
   // The staged section of a section of the snapshot, made on first use (its index, or itself).
-  int StageBaseIndex(size_t section);
+  size_t StageBaseIndex(size_t section);
   // The same for a section not staged yet, written under `name`.
-  int StageBaseAs(size_t section, std::string_view name);
+  size_t StageBaseAs(size_t section, std::string_view name);
   Staged& StageBase(size_t section);
   Staged& StageFor(std::string_view name);
-  void Lead(std::string_view name, int staged);
+  void SetLead(std::string_view name, Lead lead);
   // Applies `apply` to the sections hidden behind the base section `first` (same name, later).
   void ForHidden(int first, const std::function<void(Staged&)>& apply);
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
@@ -130,12 +158,12 @@ class DataFile {
   std::shared_ptr<const Snapshot> m_base;
   const IniDoc& m_doc;
   std::vector<Staged> m_staged;
-  std::vector<uint32_t> m_stagedOf;  // per base section: 1 + index into m_staged, 0 if none
-  std::unique_ptr<Leads> m_leads;    // names whose section changed: where they lead now
-  // Renumbered sections (RenameFound): per base section, 1 + the number of its new name after
-  // m_numberPrefix, 0 if none. A section staged later is written from its Staged entry.
-  std::vector<uint32_t> m_numberOf;
-  std::vector<int32_t> m_numberNameOf;  // per base section: the `toBase` of its renumbering
+  std::vector<Maybe> m_stagedOf;   // per base section: its index into m_staged
+  std::unique_ptr<Leads> m_leads;  // names whose section changed: where they lead now
+  // Renumbered sections (RenameFound): per base section, the number of its new name after
+  // m_numberPrefix. A section staged later is written from its Staged entry.
+  std::vector<Maybe> m_numberOf;
+  std::vector<Maybe> m_numberNameOf;  // per base section: the `toBase` of its renumbering
   std::string m_numberPrefix;
   size_t m_numberGrowth = 0;  // bytes the new headers add over the old ones, at most
   bool m_changed = false;

@@ -38,7 +38,7 @@ bool EndsLine(const Out& out) {
 
 }  // namespace
 
-RawBytes DataFile::Serialize(SerializedLayout* layout) const {
+RawBytes DataFile::Serialize(SectionLayout* layout) const {
   const std::string_view in = m_doc.Bytes();
   const std::string_view nl = m_doc.Newline();
   size_t extra = 64 + m_numberGrowth;
@@ -87,18 +87,18 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
   // before them; the others are noted where they are written.
   size_t laidOut = 1;  // base sections below this one are in the layout (section 0 is first)
   if (layout != nullptr) {
-    *layout = SerializedLayout{};
+    *layout = SectionLayout{};
     layout->hasCr = m_doc.HasCr();
     const size_t expected = m_doc.SectionCount() + m_staged.size();
     layout->sections.reserve(expected);
-    layout->origin.reserve(expected);
-    layout->nameOf.reserve(expected);
+    layout->changes.origin.reserve(expected);
+    layout->changes.nameOf.reserve(expected);
     PreferHugePages(layout->sections.data(), expected * sizeof(SectionSpan));
-    PreferHugePages(layout->origin.data(), expected * sizeof(SerializedLayout::Origin));
-    PreferHugePages(layout->nameOf.data(), expected * sizeof(int32_t));
+    PreferHugePages(layout->changes.origin.data(), expected * sizeof(SectionChanges::Origin));
+    PreferHugePages(layout->changes.nameOf.data(), expected * sizeof(int32_t));
     layout->sections.push_back({});
-    layout->origin.push_back({0, false, false});
-    layout->nameOf.push_back(0);
+    layout->changes.origin.push_back({0, false, false});
+    layout->changes.nameOf.push_back(0);
   }
   // A run of them at once: room for all, then one plain loop.
   auto layUnchanged = [&](size_t upTo, size_t from) {
@@ -107,11 +107,11 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
     const auto shift = static_cast<uint32_t>(out.size() - from);
     const size_t at = layout->sections.size();
     layout->sections.resize(at + (upTo - laidOut));
-    layout->origin.resize(at + (upTo - laidOut));
-    layout->nameOf.resize(at + (upTo - laidOut));
+    layout->changes.origin.resize(at + (upTo - laidOut));
+    layout->changes.nameOf.resize(at + (upTo - laidOut));
     SectionSpan* span = layout->sections.data() + at;
-    SerializedLayout::Origin* origin = layout->origin.data() + at;
-    int32_t* nameOf = layout->nameOf.data() + at;
+    SectionChanges::Origin* origin = layout->changes.origin.data() + at;
+    int32_t* nameOf = layout->changes.nameOf.data() + at;
     for (; laidOut < upTo; ++laidOut, ++span, ++origin, ++nameOf) {
       *span = {static_cast<uint32_t>(m_doc.HeaderBegin(laidOut)) + shift,
                static_cast<uint32_t>(m_doc.BodyBegin(laidOut)) + shift};
@@ -123,8 +123,8 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
                     int32_t nameOf) {
     if (layout == nullptr) return;
     layout->sections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(body)});
-    layout->origin.push_back({base, renamed, rewritten});
-    layout->nameOf.push_back(nameOf);
+    layout->changes.origin.push_back({base, renamed, rewritten});
+    layout->changes.nameOf.push_back(nameOf);
   };
 
   // A header under a new name, with the line end of the header it replaces.
@@ -136,27 +136,29 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
   size_t copied = 0;
   const size_t touched = std::max(m_stagedOf.size(), m_numberOf.size());
   for (size_t b = 1; b < touched; ++b) {
-    const uint32_t staged = b < m_stagedOf.size() ? m_stagedOf[b] : 0;
-    const uint32_t number = b < m_numberOf.size() ? m_numberOf[b] : 0;
-    if (staged == 0 && number == 0) continue;
+    const Maybe staged = b < m_stagedOf.size() ? m_stagedOf[b] : Maybe();
+    const Maybe number = b < m_numberOf.size() ? m_numberOf[b] : Maybe();
+    if (!staged && !number) continue;
     layUnchanged(b, copied);
     laidOut = b + 1;
     out.append(in, copied, m_doc.HeaderBegin(b) - copied);
     copied = m_doc.End(b);
-    if (staged == 0) {  // renumbered only: a new header, the body as it was
+    if (!staged) {  // renumbered only: a new header, the body as it was
       const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                     m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
       const size_t headerAt = out.size();
       char digits[16];
-      const auto written = std::to_chars(digits, digits + sizeof digits, number - 1);
+      const auto written = std::to_chars(digits, digits + sizeof digits, *number);
       numbered.assign(m_numberPrefix).append(digits, written.ptr);
       writeHeader(numbered, header);
       const size_t bodyAt = out.size();
       out.append(in, m_doc.BodyBegin(b), m_doc.End(b) - m_doc.BodyBegin(b));
-      layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false, m_numberNameOf[b]);
+      const Maybe nameOf = m_numberNameOf[b];
+      layOut(headerAt, bodyAt, static_cast<int32_t>(b), true, false,
+             nameOf ? static_cast<int32_t>(*nameOf) : -1);
       continue;
     }
-    const Staged& st = m_staged[staged - 1];
+    const Staged& st = m_staged[*staged];
     if (st.erased) continue;
     const std::string_view header(in.data() + m_doc.HeaderBegin(b),
                                   m_doc.BodyBegin(b) - m_doc.HeaderBegin(b));
@@ -180,8 +182,8 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
     inFile.assign(st.values.size(), false);
     for (size_t i = 0; i < st.values.size(); ++i) {
       const Staged::Value& v = st.values[i];
-      inFile[i] = m_doc.RawValue(b, v.key).has_value();
-      placedAfter[i] = !v.after.empty() && !inFile[i] && m_doc.RawValue(b, v.after);
+      inFile[i] = m_doc.Value(b, v.key).has_value();
+      placedAfter[i] = !v.after.empty() && !inFile[i] && m_doc.Value(b, v.after);
     }
     size_t insertAt = out.size();
     std::vector<bool> used(st.values.size(), false);
@@ -229,7 +231,7 @@ RawBytes DataFile::Serialize(SerializedLayout* layout) const {
       // The last line of the section before gets a line end: its lines are not as they were,
       // and when that line is its header, its body begins after it.
       if (layout != nullptr) {
-        layout->origin.back().rewritten = true;
+        layout->changes.origin.back().rewritten = true;
         if (layout->sections.back().body == out.size() && layout->sections.size() > 1) {
           layout->sections.back().body += static_cast<uint32_t>(nl.size());
         }

@@ -117,7 +117,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
                    : Message(messages::kUnableToWrite, m_path));
     }
     RawBytes bytes;
-    SerializedLayout layout;
+    SectionLayout layout;
     {
       DataFile file(base);
       change(file);
@@ -174,8 +174,7 @@ std::shared_ptr<const Snapshot> DataStore::Change(const std::function<void(DataF
     }
     auto next = std::make_shared<Snapshot>();
     // The table of names of the file before is taken over where the names it knows are known.
-    next->m_content = Snapshot::Laid(std::move(bytes), std::move(layout.sections), layout.hasCr,
-                                     &base->Doc(), &layout.nameOf);
+    next->m_content = Snapshot::Laid(std::move(bytes), layout, *base->m_content);
     next->m_stamp = result.written;
     next->m_readAtNs = began;
     if (carry) carry(*base, *next, layout);

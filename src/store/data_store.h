@@ -30,7 +30,7 @@
 namespace morvisto {
 
 class DataFile;
-struct SerializedLayout;
+struct SectionLayout;
 
 class DataStore {
  public:
@@ -57,7 +57,7 @@ class DataStore {
   // (data_file.h), before the written one is answered: it may keep with the new snapshot what
   // it carries over from the old one (Snapshot::KeepDerived).
   using Carry = std::function<void(const Snapshot& from, const Snapshot& written,
-                                   const SerializedLayout& layout)>;
+                                   const SectionLayout& layout)>;
   std::shared_ptr<const Snapshot> Change(const std::function<void(DataFile&)>& change,
                                          const Carry& carry = {});
 

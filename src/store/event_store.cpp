@@ -40,17 +40,12 @@ RecordView ReadRecord(const Snapshot& snapshot, int number, SectionRef ref, int3
   RecordView r;
   r.number = number;
   // The three keys in one pass over the section.
-  bool hasDate = false, hasMessage = false;
-  snapshot.ForEachKey(ref, [&](std::string_view key, std::string_view value) {
-    if (!hasDate && SameName(key, kDate)) {
-      r.date = CleanValue(value), hasDate = true;
-    } else if (!hasMessage && SameName(key, kMessage)) {
-      r.message = CleanValue(value), hasMessage = true;
-    } else if (!r.hasType && SameName(key, kType)) {
-      r.type = CleanValue(value), r.hasType = true;
-    }
-    return !(hasDate && hasMessage && r.hasType);
-  });
+  std::optional<std::string_view> values[3];
+  snapshot.Doc().FirstValues(ref.index, {kDate, kMessage, kType}, values);
+  r.date = values[0].value_or("");
+  r.message = values[1].value_or("");
+  r.type = values[2].value_or("");
+  r.hasType = values[2].has_value();
   if (day != INT32_MIN) r.day = day;
   Message error;
   r.period = PeriodOf(r.date, r.type, r.day.has_value(), &error);
@@ -177,15 +172,7 @@ EventStore::RecordFacts EventStore::Facts(size_t i) const {
 }
 
 std::string_view EventStore::MessageOf(size_t i) const {
-  const IniDoc& doc = m_snapshot->Doc();
-  const uint32_t section = TheIndex().entries[i].section;
-  std::string_view message;
-  doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
-    if (!line.isKey || !SameName(line.key, kMessage)) return true;
-    message = CleanValue(line.value);
-    return false;
-  });
-  return message;
+  return m_snapshot->Doc().Value(TheIndex().entries[i].section, kMessage).value_or("");
 }
 
 EventStore::RecordText EventStore::TextOf(size_t i) const {
@@ -193,19 +180,12 @@ EventStore::RecordText EventStore::TextOf(size_t i) const {
 }
 
 EventStore::RecordText EventStore::TextIn(const Snapshot& snapshot, SectionRef ref) {
-  const IniDoc& doc = snapshot.Doc();
-  const uint32_t section = ref.index;
+  std::optional<std::string_view> values[2];
+  snapshot.Doc().FirstValues(ref.index, {kMessage, kType}, values);
   RecordText text;
-  bool hasMessage = false;
-  doc.ForEachLine(doc.BodyBegin(section), doc.End(section), [&](const IniDoc::Line& line) {
-    if (!line.isKey) return true;
-    if (!hasMessage && SameName(line.key, kMessage)) {
-      text.message = CleanValue(line.value), hasMessage = true;
-    } else if (!text.hasType && SameName(line.key, kType)) {
-      text.type = CleanValue(line.value), text.hasType = true;
-    }
-    return !(hasMessage && text.hasType);
-  });
+  text.message = values[0].value_or("");
+  text.type = values[1].value_or("");
+  text.hasType = values[1].has_value();
   return text;
 }
 
@@ -220,9 +200,9 @@ std::optional<EventRecord> EventStore::FindRecord(int year, int month, int day) 
   const auto& entries = index.entries;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->day == target) {
-      const SectionRef ref{it->section};
-      return EventRecord{std::string(m_snapshot->Value(ref, kMessage).value_or("")),
-                         std::string(m_snapshot->Value(ref, kType).value_or("0"))};
+      std::optional<std::string_view> values[2];
+      m_snapshot->Doc().FirstValues(it->section, {kMessage, kType}, values);
+      return EventRecord{std::string(values[0].value_or("")), std::string(values[1].value_or("0"))};
     }
   }
   return std::nullopt;
@@ -247,7 +227,7 @@ void EventStore::Change(const std::function<void(DataFile&, const Index&)>& chan
           file.WriteStringAfter(kRecords, kDateFormat, format.Pattern(), kQuantity);
         }
       },
-      [this](const Snapshot& from, const Snapshot& written, const SerializedLayout& layout) {
+      [this](const Snapshot& from, const Snapshot& written, const SectionLayout& layout) {
         Index::Carry(from, written, layout, m_localeFormat);
       }));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The store's small file operations: a file's stamp, bounded reads, whole writes, paths with
-// symbolic links followed, and a descriptor that closes itself. Every descriptor opened here is
+// symbolic links followed, and a descriptor that closes itself. The memory the reads fill is
+// memory.h's. Every descriptor opened here is
 // close-on-exec, so that no program the user starts (a text editor, a browser) inherits one.
 #pragma once
 
@@ -13,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "store/memory.h"
 
 namespace morvisto {
 
@@ -48,45 +51,6 @@ bool StillTheSame(const std::string& path, const FileStamp& stamp);
 // modification time back still changes it. (A rename changes it as well, so a file this program
 // has just moved cannot be asked this way.)
 bool StillUnchanged(const std::string& path, const FileStamp& stamp);
-
-// Memory for a file's bytes that nothing fills before the read does: the read is the first and
-// only write to it. Large buffers ask for huge pages, so that their first touch costs one fault
-// per 2 MiB instead of one per 4 KiB. The largest buffer given up is kept as a spare for the next
-// large read (one at most, per process): a program that reads its file again after each edit
-// reuses memory it touched before instead of having fresh pages cleared for it, which costs
-// more than the read itself.
-class RawBytes {
- public:
-  RawBytes() = default;
-  const char* Data() const { return m_data.get(); }
-  size_t Size() const { return m_size; }
-  std::string_view View() const { return {m_data.get(), m_size}; }
-
-  // Bytes made in memory (a save's): room for `capacity` bytes in all, then appends and inserts
-  // that grow the room as needed; std::bad_alloc when memory is short. A large room may be the
-  // spare, so that a program that saves again and again reuses the memory of its last file.
-  void Prepare(size_t capacity);
-  void Append(std::string_view bytes);
-  void Insert(size_t at, std::string_view bytes);
-
- private:
-  friend bool ReadLimited(int fd, size_t sizeHint, size_t limit, RawBytes* out);
-  // Room for `capacity` bytes, keeping the first Size() ones; false when memory is short.
-  bool Reserve(size_t capacity);
-  // Large buffers go back to a spare kept for the next read (FreeBuffer).
-  struct Free {
-    size_t capacity;  // no initializer: the class must be default-constructible in place
-    void operator()(char* p) const;
-  };
-  std::unique_ptr<char, Free> m_data;
-  size_t m_size = 0;
-  size_t m_capacity = 0;
-};
-
-// Asks that memory not touched yet be given in 2 MiB pages where the range holds whole ones: a
-// large buffer filled once (a file's text, a table of its sections) then costs a few page
-// faults instead of one per 4 KiB. A hint only; small ranges are left alone.
-void PreferHugePages(const void* data, size_t bytes);
 
 // Reads at most `limit` + 1 bytes into *out (what is decided about the size is decided on what
 // was read); false on a read error.

@@ -33,6 +33,47 @@ const char* NextBracketOrCr(const char* p, const char* end) {
   return p;
 }
 
+// The first "[", CR or LF in [p, end), or end: the scan that notes keys looks at every line's
+// start as well.
+const char* NextBracketCrOrLf(const char* p, const char* end) {
+#ifdef __SSE2__
+  const __m128i bracket = _mm_set1_epi8('[');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int hits = _mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, bracket), _mm_cmpeq_epi8(chunk, cr)),
+                     _mm_cmpeq_epi8(chunk, lf)));
+    if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  while (p < end && *p != '[' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+// Whether a key line can have this name: a line's key is the text before its first "=" without
+// the blanks around it, and a line that starts with ";" or "#" holds none.
+bool KeyLinesCanHold(std::string_view name) {
+  if (name.find_first_of("=\r\n") != std::string_view::npos) return false;
+  if (name.empty()) return true;
+  return !IsBlank(name.front()) && !IsBlank(name.back()) && name[0] != ';' && name[0] != '#';
+}
+
+// Where the value begins when the line starting at p is a key line of that name (a name key
+// lines can hold: none of its bytes ends a line), else null: blanks, the name in any ASCII
+// letter case, blanks, "=".
+const char* ValueOfKey(const char* p, const char* end, std::string_view name) {
+  while (p < end && IsBlank(*p)) ++p;
+  if (static_cast<size_t>(end - p) <= name.size()) return nullptr;
+  for (const char c : name) {
+    if (LowerAscii(*p) != LowerAscii(c)) return nullptr;
+    ++p;
+  }
+  while (p < end && IsBlank(*p)) ++p;
+  return p < end && *p == '=' ? p + 1 : nullptr;
+}
+
 // How many bytes at the start of a and b are the same (at most `most`): large pieces by memcmp,
 // then the differing piece byte by byte.
 size_t SamePrefix(const char* a, const char* b, size_t most) {
@@ -77,34 +118,50 @@ bool Fits(size_t capacity, size_t sections) { return capacity * 7 >= sections * 
 
 }  // namespace
 
-IniDoc::IniDoc(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) { Parse(); }
+IniDoc::IniDoc(std::string bytes, NotedKeys noted)
+    : m_owned(std::move(bytes)), m_bytes(m_owned), m_notedNames(noted) {
+  SectionLayout found = noted[0].empty() && noted[1].empty() ? Scan<false>() : Scan<true>();
+  Build(std::move(found.sections), found.hasCr, found.changes, nullptr);
+  if constexpr (kCheckFastPaths) CheckNoted();
+}
 
-IniDoc::IniDoc(RawBytes bytes) : m_raw(std::move(bytes)), m_bytes(m_raw.View()) { Parse(); }
+IniDoc::IniDoc(RawBytes bytes, NotedKeys noted)
+    : m_raw(std::move(bytes)), m_bytes(m_raw.View()), m_notedNames(noted) {
+  SectionLayout found = noted[0].empty() && noted[1].empty() ? Scan<false>() : Scan<true>();
+  Build(std::move(found.sections), found.hasCr, found.changes, nullptr);
+  if constexpr (kCheckFastPaths) CheckNoted();
+}
 
-IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* before,
-               const std::vector<int32_t>* nameOf)
-    : m_raw(std::move(bytes)),
-      m_bytes(m_raw.View()),
-      m_hasCr(hasCr),
-      m_sections(std::move(sections)) {
-  if (m_sections.empty()) m_sections.push_back(Section{});
-  if (before == nullptr || nameOf == nullptr || nameOf->size() != m_sections.size() ||
-      !TakeTable(*before, *nameOf)) {
-    FillTable();
-  }
+IniDoc::IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr,
+               const SectionChanges& changes, const IniDoc* before)
+    : m_raw(std::move(bytes)), m_bytes(m_raw.View()) {
+  Build(std::move(sections), hasCr, changes, before);
   if constexpr (kCheckFastPaths) {
-    CheckAgainstParse("parse from a save's layout", before != nullptr ? *before : *this);
+    CheckAgainstParse(changes.Listed()        ? "parse from a save's layout"
+                      : changes.FromNothing() ? "parse from given sections"
+                                              : "parse of a hand edit",
+                      before != nullptr ? *before : *this);
   }
 }
 
-bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf) {
+void IniDoc::Build(std::vector<SectionSpan> sections, bool hasCr, const SectionChanges& changes,
+                   const IniDoc* before) {
+  m_hasCr = hasCr;
+  m_sections = std::move(sections);
+  if (m_sections.empty()) m_sections.push_back(Section{});
+  if (before == nullptr || changes.FromNothing() || !changes.Describes(m_sections.size()) ||
+      !TakeTable(*before, changes)) {
+    FillTable();
+  }
+}
+
+bool IniDoc::TakeTable(const IniDoc& before, const SectionChanges& changes) {
   const size_t old = before.SectionCount();
   if (old <= 1) return false;
-  size_t same = 1;
-  while (same < old && same < nameOf.size() && nameOf[same] == static_cast<int32_t>(same)) ++same;
+  const size_t same = std::max<size_t>(1, changes.NamesKept(old));
   if (same == old) {
     // The sections of the file before are still the first ones, under their names (a save
-    // that added sections or rewrote keys of some): the table serves as it is.
+    // that added sections or rewrote keys of some, a hand edit): the table serves as it is.
     if (!Fits(before.m_table.size(), m_sections.size() + before.m_gone)) return false;
     m_table = before.m_table;
     m_hidden = before.m_hidden;
@@ -118,8 +175,8 @@ bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf)
   if (!before.m_hidden.empty()) return false;
   std::vector<uint32_t> movedTo(old, 0);
   std::vector<uint32_t> added;
-  for (size_t n = 1; n < nameOf.size(); ++n) {
-    const int32_t from = nameOf[n];
+  for (size_t n = 1; n < m_sections.size(); ++n) {
+    const int32_t from = changes.NameOf(n);
     if (from > 0 && static_cast<size_t>(from) < old && movedTo[from] == 0) {
       movedTo[from] = static_cast<uint32_t>(n);
     } else {
@@ -143,22 +200,20 @@ bool IniDoc::TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf)
   return true;
 }
 
-IniDoc::IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit)
-    : m_raw(std::move(bytes)),
-      m_bytes(m_raw.View()),
-      m_hasCr(before.m_hasCr),
-      m_table(before.m_table),
-      m_gone(before.m_gone),
-      m_hidden(before.m_hidden) {
-  m_sections.reserve(before.m_sections.size());
-  PreferHugePages(m_sections.data(), before.m_sections.size() * sizeof(Section));
-  m_sections.assign(before.m_sections.begin(), before.m_sections.end());
+SectionLayout IniDoc::LayoutAfter(const Edit& edit) const {
+  SectionLayout layout;
+  layout.hasCr = m_hasCr;
+  layout.sections.reserve(m_sections.size());
+  PreferHugePages(layout.sections.data(), m_sections.size() * sizeof(Section));
+  layout.sections.assign(m_sections.begin(), m_sections.end());
   const auto shift = static_cast<uint32_t>(edit.shift);  // offsets wrap back into range
-  for (size_t i = edit.section + 1; i < m_sections.size(); ++i) {
-    m_sections[i].header += shift;
-    m_sections[i].body += shift;
+  for (size_t i = edit.section + 1; i < layout.sections.size(); ++i) {
+    layout.sections[i].header += shift;
+    layout.sections[i].body += shift;
   }
-  if constexpr (kCheckFastPaths) CheckAgainstParse("parse of a hand edit", before);
+  layout.changes.kept = m_sections.size();
+  layout.changes.rewritten = {static_cast<uint32_t>(edit.section)};
+  return layout;
 }
 
 void IniDoc::CheckAgainstParse(std::string_view way, const IniDoc& before) const {
@@ -291,24 +346,53 @@ uint32_t IniDoc::Hash(std::string_view name) {
   return h;
 }
 
-void IniDoc::Parse() {
+template <bool kNote>
+SectionLayout IniDoc::Scan() {
+  SectionLayout found;
+  std::vector<Section>& sections = found.sections;
+  bool& hasCr = found.hasCr;
   const char* base = m_bytes.data();
   const char* end = base + m_bytes.size();
   const char* first = base + (m_bytes.starts_with(kBom) ? kBom.size() : 0);
   // Room for as many sections as the bytes could hold ("[]" and a line end each): the vector
   // never moves while it fills, and the pages it does not fill are never touched.
-  m_sections.reserve(m_bytes.size() / 3 + 2);
-  PreferHugePages(m_sections.data(), m_sections.capacity() * sizeof(Section));
-  m_sections.push_back(Section{});  // the lines before the first section
+  sections.reserve(m_bytes.size() / 3 + 2);
+  PreferHugePages(sections.data(), sections.capacity() * sizeof(Section));
+  sections.push_back(Section{});  // the lines before the first section
+  if (kNote) {
+    m_noted.reserve(m_bytes.size() / 3 + 2);
+    PreferHugePages(m_noted.data(), m_noted.capacity() * sizeof(m_noted[0]));
+    m_noted.push_back({0, 0});
+  }
+  // A line starts at `line`: when it is the first key line of a noted name in its section
+  // (never in the lines before the first section), where its value begins is noted.
+  const auto note = [&](const char* line) {
+    if (!kNote || sections.size() == 1 || line >= end) return;
+    std::array<uint16_t, 2>& at = m_noted.back();
+    for (size_t k = 0; k < 2; ++k) {
+      if (at[k] != 0 || m_notedNames[k].empty()) continue;
+      if (const char* v = ValueOfKey(line, end, m_notedNames[k])) {
+        const size_t from = static_cast<size_t>(v - base) - sections.back().body;
+        at[k] = static_cast<uint16_t>(std::min<size_t>(from, kFar));
+      }
+    }
+  };
   // Only section headers are looked for: a "[" that starts a line (after blanks) and is
   // followed by a "]" on the same line. Each byte is looked at once; a header's name again
   // when the table is filled.
   for (const char* p = first; p < end;) {
-    const char* open = NextBracketOrCr(p, end);
+    const char* open = kNote ? NextBracketCrOrLf(p, end) : NextBracketOrCr(p, end);
     if (open == end) break;
-    if (*open == '\r') {
-      m_hasCr = true;
+    if (kNote && *open == '\n') {
       p = open + 1;
+      note(p);
+      continue;
+    }
+    if (*open == '\r') {
+      hasCr = true;
+      p = open + 1;
+      // A CR LF is one line end: the LF notes the line after it.
+      if (kNote && !(p < end && *p == '\n')) note(p);
       continue;
     }
     const char* start = open;
@@ -328,15 +412,19 @@ void IniDoc::Parse() {
     }
     const char* next = eol;
     if (next < end && *next == '\r') {
-      m_hasCr = true;
+      hasCr = true;
       next += next + 1 < end && next[1] == '\n' ? 2 : 1;
     } else if (next < end) {
       ++next;
     }
-    m_sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+    sections.push_back({static_cast<uint32_t>(start - base), static_cast<uint32_t>(next - base)});
+    if (kNote) {
+      m_noted.push_back({0, 0});
+      note(next);
+    }
     p = next;
   }
-  FillTable();
+  return found;
 }
 
 void IniDoc::FillTable(uint32_t from) {
@@ -477,13 +565,108 @@ IniDoc::Line IniDoc::LineAt(size_t begin, size_t limit) const {
   return line;
 }
 
-std::optional<std::string_view> IniDoc::RawValue(size_t section, std::string_view key) const {
-  std::optional<std::string_view> found;
-  ForEachLine(BodyBegin(section), End(section), [&](const Line& line) {
-    if (line.isKey && SameName(line.key, key)) found = line.value;
-    return !found.has_value();
-  });
-  return found;
+void IniDoc::FirstValues(size_t section, std::initializer_list<std::string_view> names,
+                         std::optional<std::string_view>* values) const {
+  if (!m_noted.empty() && section > 0) {
+    // Every name one the scan noted: no look at the lines.
+    size_t k = 0;
+    for (; k < names.size(); ++k) {
+      const std::string_view name = names.begin()[k];
+      if (!m_notedNames[0].empty() && SameName(name, m_notedNames[0])) {
+        values[k] = NotedValue(section, 0);
+      } else if (!m_notedNames[1].empty() && SameName(name, m_notedNames[1])) {
+        values[k] = NotedValue(section, 1);
+      } else {
+        break;
+      }
+    }
+    if (k == names.size()) return;
+  }
+  size_t missing = 0;
+  for (size_t k = 0; k < names.size(); ++k) {
+    values[k].reset();
+    missing += KeyLinesCanHold(names.begin()[k]) ? 1 : 0;
+  }
+  const char* p = m_bytes.data() + BodyBegin(section);
+  const char* const end = m_bytes.data() + End(section);
+  while (p < end && missing > 0) {
+    const char* eol;
+    if (m_hasCr) {
+      eol = p;
+      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+    } else {
+      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (eol == nullptr) eol = end;
+    }
+    for (size_t k = 0; k < names.size(); ++k) {
+      if (values[k] || !KeyLinesCanHold(names.begin()[k])) continue;
+      if (const char* v = ValueOfKey(p, eol, names.begin()[k])) {
+        values[k] = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+        --missing;
+      }
+    }
+    p = eol;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+}
+
+std::optional<std::string_view> IniDoc::NotedValue(size_t section, size_t k) const {
+  const uint16_t at = m_noted[section][k];
+  if (at == 0) return std::nullopt;
+  if (at == kFar) return LinesValue(section, m_notedNames[k]);
+  const char* p = m_bytes.data() + BodyBegin(section) + at;
+  const char* const end = m_bytes.data() + End(section);
+  const char* eol;
+  if (m_hasCr) {
+    eol = p;
+    while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+  } else {
+    eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (eol == nullptr) eol = end;
+  }
+  return CleanValue(std::string_view(p, static_cast<size_t>(eol - p)));
+}
+
+std::optional<std::string_view> IniDoc::LinesValue(size_t section, std::string_view name) const {
+  const char* p = m_bytes.data() + BodyBegin(section);
+  const char* const end = m_bytes.data() + End(section);
+  while (p < end) {
+    const char* eol = p;
+    while (eol < end && *eol != '\n' && !(m_hasCr && *eol == '\r')) ++eol;
+    if (const char* v = ValueOfKey(p, eol, name)) {
+      return CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
+    }
+    p = eol;
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  }
+  return std::nullopt;
+}
+
+void IniDoc::CheckNoted() const {
+  if (m_noted.empty()) return;
+  if (m_noted.size() != m_sections.size()) {
+    FastPathDiffers("keys noted by the scan", "the number of sections noted",
+                    std::to_string(m_noted.size()), std::to_string(m_sections.size()));
+  }
+  for (size_t n = 1; n < m_sections.size(); ++n) {
+    for (size_t k = 0; k < 2; ++k) {
+      if (m_notedNames[k].empty()) continue;
+      const auto read = LinesValue(n, m_notedNames[k]);
+      const auto noted = NotedValue(n, k);
+      if (noted != read) {
+        FastPathDiffers(
+            "keys noted by the scan",
+            "the value of [" + std::string(SectionName(n)) + "] " + std::string(m_notedNames[k]),
+            noted ? std::string(*noted) : "none", read ? std::string(*read) : "none");
+      }
+    }
+  }
+}
+
+std::optional<std::string_view> IniDoc::Value(size_t section, std::string_view key) const {
+  std::optional<std::string_view> value;
+  FirstValues(section, {key}, &value);
+  return value;
 }
 
 }  // namespace morvisto

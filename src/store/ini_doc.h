@@ -7,7 +7,10 @@
 // long before (Snapshot::kMaxFileSize).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,83 @@ namespace morvisto {
 struct SectionSpan {
   uint32_t header = 0;  // offset of the header line
   uint32_t body = 0;    // offset of the line after it
+};
+
+// What became of the sections of a file in the next one, the one description of a change that
+// every way to the next parse makes (a save: DataFile::Serialize; a hand edit: IniDoc::EditOf
+// and LayoutAfter; a parse from nothing: empty) and that the table of section names (IniDoc's
+// constructor) and the record index (RecordIndex::Update) go by. Per section now: which section
+// of the file before it is, whether its header or its lines were written anew, and which section
+// of the file before had the name it has now.
+//
+// Two forms: listed, one Origin and one NameOf per section (a save); or kept, the first `kept`
+// sections are those of the file before in their places under their names, the lines of those
+// in `rewritten` (sorted) changed, and any later one added (a hand edit: no list of a million
+// entries for one changed line).
+struct SectionChanges {
+  struct Origin {
+    int32_t base = -1;       // the section of the file before it is, -1 for a section added
+    bool renamed = false;    // its header was written anew
+    bool rewritten = false;  // keys of it were written: its lines may differ
+  };
+  // Listed: per section now.
+  std::vector<Origin> origin;
+  // Listed: per section now, the section of the file before whose name it has now (its own
+  // when not renamed, the one a renumbered section took the name of), -1 when not known so.
+  std::vector<int32_t> nameOf;
+  // Kept: see above.
+  size_t kept = 0;
+  std::vector<uint32_t> rewritten;
+
+  // No section comes from a file before (a parse from nothing).
+  bool FromNothing() const { return origin.empty() && kept == 0; }
+  bool Listed() const { return !origin.empty(); }
+  // Whether the description can be one of a file of `sections` sections.
+  bool Describes(size_t sections) const {
+    return Listed() ? origin.size() == sections && nameOf.size() == sections : kept <= sections;
+  }
+  Origin OriginOf(size_t section) const {
+    if (Listed()) return origin[section];
+    if (section >= kept) return {};
+    return {static_cast<int32_t>(section), false, IsRewritten(section)};
+  }
+  int32_t NameOf(size_t section) const {
+    if (Listed()) return nameOf[section];
+    return section < kept ? static_cast<int32_t>(section) : -1;
+  }
+  // How many sections at the start (at most `most`) have the names of the sections of the file
+  // before in the same places.
+  size_t NamesKept(size_t most) const {
+    if (!Listed()) return std::min(kept, most);
+    size_t same = 0;
+    while (same < most && same < nameOf.size() && nameOf[same] == static_cast<int32_t>(same)) {
+      ++same;
+    }
+    return same;
+  }
+  // Whether the first `count` sections of the file before are the first sections now, in their
+  // places, under their names.
+  bool KeepsInPlace(size_t count) const {
+    if (!Listed()) return count <= kept;
+    if (origin.size() < count) return false;
+    for (size_t i = 1; i < count; ++i) {
+      if (origin[i].base != static_cast<int32_t>(i) || origin[i].renamed) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool IsRewritten(size_t section) const {
+    return std::binary_search(rewritten.begin(), rewritten.end(), static_cast<uint32_t>(section));
+  }
+};
+
+// Where the sections of bytes are and what became of those of the file before them: what a
+// parse is made from besides the bytes.
+struct SectionLayout {
+  std::vector<SectionSpan> sections;  // section 0: the lines before the first header
+  bool hasCr = false;                 // a line may end with a CR
+  SectionChanges changes;
 };
 
 // Reading rules, for files written by hand:
@@ -57,17 +137,24 @@ class IniDoc {
 
   using SectionSpan = morvisto::SectionSpan;
 
-  explicit IniDoc(std::string bytes);
-  explicit IniDoc(RawBytes bytes);
-  // Bytes whose sections are known already (DataFile::Serialize wrote them): no scan of the
-  // bytes, only the table of names. `sections` is what a parse would find, section 0 (the lines
-  // before the first header) included; `hasCr` is true when any line may end with a CR.
-  // `before`, when given, is the parse the bytes were written from, and `nameOf` tells per
-  // section which section of `before` had its name (-1 when not known that way): the table of
+  // Up to two key names whose first key line in each section the scan notes as it goes (the
+  // record index's Date and Type): their values are then had without a look at the section's
+  // lines. Empty names note nothing. REQUIRES: names key lines can hold (data_file.h).
+  using NotedKeys = std::array<std::string_view, 2>;
+  // The parse from nothing: the bytes are scanned for their sections once, and for the first
+  // key lines of `noted` in the same pass.
+  explicit IniDoc(std::string bytes, NotedKeys noted = {});
+  explicit IniDoc(RawBytes bytes, NotedKeys noted = {});
+  // Bytes whose sections are known already (a save wrote them, or a hand edit of `before`'s
+  // bytes left them where they were): no scan of the bytes, only the table of names.
+  // `sections` is what a parse would find, section 0 (the lines before the first header)
+  // included; `hasCr` is true when any line may end with a CR. `before`, when given, is the
+  // parse the bytes were made from, and `changes` what became of its sections: the table of
   // names of `before` is taken over, pointed to the sections that have its names now, and only
-  // the other names are added.
+  // the other names are added. Every parse is made by this constructor's way (the scan hands it
+  // what it found).
   IniDoc(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr,
-         const IniDoc* before = nullptr, const std::vector<int32_t>* nameOf = nullptr);
+         const SectionChanges& changes, const IniDoc* before);
   // A hand edit that changed only some body lines of one section, lines holding no "[" and no
   // CR before the edit and after it: every header stays as it was, shifted by the change in
   // size, under its name. `section` is the one whose lines changed.
@@ -78,9 +165,9 @@ class IniDoc {
   // Whether `after` is such an edit of these bytes (false for the same bytes, and for a file
   // that holds a CR). Compares the bytes once, at memory speed, and scans only the changed lines.
   std::optional<Edit> EditOf(std::string_view after) const;
-  // The parse of `bytes`, an edit of `before`'s (before.EditOf(bytes) answered `edit`), made
-  // from `before` without a scan of the bytes.
-  IniDoc(RawBytes bytes, const IniDoc& before, const Edit& edit);
+  // The layout of the edited bytes (EditOf answered `edit`): these sections, shifted, every one
+  // kept in its place under its name, the edited one's lines changed.
+  SectionLayout LayoutAfter(const Edit& edit) const;
   IniDoc(const IniDoc&) = delete;  // the view of the bytes points into the object
   IniDoc& operator=(const IniDoc&) = delete;
 
@@ -104,8 +191,15 @@ class IniDoc {
   size_t BodyBegin(size_t section) const { return m_sections[section].body; }
   size_t End(size_t section) const;
 
-  // The text after the "=" of the section's first key of that name.
-  std::optional<std::string_view> RawValue(size_t section, std::string_view key) const;
+  // The value of the section's first key line of each of `names` (values[k] for names[k]),
+  // cleaned as a read answers it (CleanValue), nothing where the section holds no such key. One
+  // pass over the section's lines, ended once each name is found; a line is looked at only as
+  // far as its key. Every read of a key of the file goes through here. Names the scan noted
+  // (NotedKeys) are answered from what it noted, without a look at the lines.
+  void FirstValues(size_t section, std::initializer_list<std::string_view> names,
+                   std::optional<std::string_view>* values) const;
+  // FirstValues for one name.
+  std::optional<std::string_view> Value(size_t section, std::string_view key) const;
 
   // One line of the file: its text without the line end, and the line end.
   struct Line {
@@ -135,7 +229,19 @@ class IniDoc {
   };
   static constexpr uint32_t kGone = UINT32_MAX;
 
-  void Parse();
+  // The sections of the bytes, found by a scan; with kNote, the first key lines of m_notedNames
+  // in each section noted in m_noted on the way.
+  template <bool kNote>
+  SectionLayout Scan();
+  // The noted value of name k of the section, cleaned (nothing when it has no such key line).
+  std::optional<std::string_view> NotedValue(size_t section, size_t k) const;
+  // The value of the section's first key line of that name, read from its lines.
+  std::optional<std::string_view> LinesValue(size_t section, std::string_view name) const;
+  // The check mode: every noted value against a read of the section's lines.
+  void CheckNoted() const;
+  // The table of names of the sections in `sections`: the one way every parse is finished.
+  void Build(std::vector<SectionSpan> sections, bool hasCr, const SectionChanges& changes,
+             const IniDoc* before);
   // The check mode (fast_path_check.h): this parse, made by the short way `way`, against
   // IniDoc's parse of the same bytes: the sections, the line ends, and every name's section in
   // the table of names, those of `before` (the parse it was made from) included.
@@ -147,7 +253,7 @@ class IniDoc {
   void Insert(uint32_t n, uint32_t hash);
   // The table of `before` made this file's (the constructor from sections); false when it
   // cannot serve.
-  bool TakeTable(const IniDoc& before, const std::vector<int32_t>& nameOf);
+  bool TakeTable(const IniDoc& before, const SectionChanges& changes);
   Line LineAt(size_t begin, size_t limit) const;
   static uint32_t Hash(std::string_view name);
   // Whether the section's name is `name` (without regard to ASCII letter case).
@@ -161,6 +267,13 @@ class IniDoc {
   std::vector<Slot> m_table;       // open addressing on the names' hashes
   size_t m_gone = 0;               // kGone slots in it
   std::vector<uint32_t> m_hidden;  // sorted numbers of sections named as an earlier one
+  // Per section, for each noted name: where the value of its first key line begins, from the
+  // section's body, 0 when the section has none, kFar when it lies too far down to be told in
+  // two bytes (its lines are read then); empty when nothing was noted (a parse made from given
+  // sections). Four bytes a section.
+  NotedKeys m_notedNames;
+  std::vector<std::array<uint16_t, 2>> m_noted;
+  static constexpr uint16_t kFar = UINT16_MAX;
 };
 
 }  // namespace morvisto

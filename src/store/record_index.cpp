@@ -60,64 +60,13 @@ int32_t Residue(int64_t day, int32_t period) {
   return static_cast<int32_t>(((day % period) + period) % period);
 }
 
-// The keys DateAndType looks for, lower-cased for ValueOfKey's comparison: the data file's
-// names (data_file_names.h) in lower case.
-constexpr char kDateLowered[] = "date";
-constexpr char kTypeLowered[] = "type";
-constexpr bool IsLowered(std::string_view name, std::string_view lowered) {
-  if (name.size() != lowered.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c =
-        name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
-    if (c != lowered[i]) return false;
-  }
-  return true;
-}
-static_assert(IsLowered(kDate, kDateLowered) && IsLowered(kType, kTypeLowered));
-
-// Whether the line (from its first byte) is a key line of that four-letter key: blanks, the
-// key in any letter case, blanks, "=". Answers where its value begins, or null.
-const char* ValueOfKey(const char* p, const char* end, const char (&key)[5]) {
-  while (p < end && IsBlank(*p)) ++p;
-  if (end - p < 5) return nullptr;
-  for (int i = 0; i < 4; ++i) {
-    if (LowerAscii(p[i]) != key[i]) return nullptr;
-  }
-  p += 4;
-  while (p < end && IsBlank(*p)) ++p;
-  return p < end && *p == '=' ? p + 1 : nullptr;
-}
-
-// The values of a record's first Date and Type keys, cleaned, in one pass over its lines, as
-// IniDoc::ForEachLine reads key lines (the key is the text before the first "=", without
-// blanks), but looking only at the lines' first letters.
+// The values of a record's first Date and Type keys, cleaned, in one pass over its lines.
 void DateAndType(const IniDoc& doc, size_t section, std::optional<std::string_view>* date,
                  std::optional<std::string_view>* type) {
-  const char* p = doc.Bytes().data() + doc.BodyBegin(section);
-  const char* const end = doc.Bytes().data() + doc.End(section);
-  const bool cr = doc.HasCr();
-  while (p < end && !(*date && *type)) {
-    const char* eol;
-    if (cr) {
-      eol = p;
-      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-    } else {
-      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-      if (eol == nullptr) eol = end;
-    }
-    if (!*date) {
-      if (const char* v = ValueOfKey(p, eol, kDateLowered)) {
-        *date = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
-      }
-    }
-    if (!*type) {
-      if (const char* v = ValueOfKey(p, eol, kTypeLowered)) {
-        *type = CleanValue(std::string_view(v, static_cast<size_t>(eol - v)));
-      }
-    }
-    p = eol;
-    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-  }
+  std::optional<std::string_view> values[2];
+  doc.FirstValues(section, {kDate, kType}, values);
+  *date = values[0];
+  *type = values[1];
 }
 
 }  // namespace
@@ -227,66 +176,147 @@ std::shared_ptr<const RecordIndex> RecordIndex::Of(const Snapshot& snapshot,
   if (auto kept = snapshot.Derived<RecordIndex>()) {
     if (kept->format == format) return kept;
   }
-  auto index = std::make_shared<RecordIndex>();
-  index->format = format;
-  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = localeFormat;
-  const IniDoc& doc = snapshot.Doc();
   // After a hand edit of one section's body lines, the entries of the index before serve, the
-  // changed record's read again: the sections, their names and which are hidden are those of
-  // the file before. Unless the section is the one of Quantity and DateFormat, or the format
-  // was chosen from all the dates.
-  size_t changed = 0;
-  if (const auto before = snapshot.DerivedBefore<RecordIndex>(&changed)) {
-    if (before->format == format && !before->chosenFor && !index->chosenFor &&
-        static_cast<int>(changed) != doc.FindSection(kRecords)) {
-      index->entries = before->entries;
-      const int n =
-          changed == 0 || doc.IsHidden(changed) ? -1 : RecordNumber(doc.SectionName(changed));
-      const auto at = std::lower_bound(
-          index->entries.begin(), index->entries.end(), n,
-          [](const RecordIndex::Entry& e, int number) { return e.number < number; });
-      // A note written over keeps the record's day and period: what is kept beside the
-      // entries is the one before's.
-      bool same = true;
-      if (n >= 0 && at != index->entries.end() && at->number == n && at->section == changed) {
-        const RecordIndex::Entry old = *at;
-        index->Read(doc, *at);
-        same = at->day == old.day && at->period == old.period && at->period != kUnreadable;
-      }
-      if (!same || !index->Extend(*before, index->entries.size())) index->Finish(doc);
-      if constexpr (kCheckFastPaths)
-        index->CheckAgainstFull("index after a hand edit", snapshot, localeFormat);
-      snapshot.KeepDerived(index);
-      return index;
+  // changed record's read again. Unless the section is the one of Quantity and DateFormat, or
+  // the format was chosen from all the dates.
+  std::shared_ptr<RecordIndex> index;
+  const SectionChanges* changes = nullptr;
+  if (const auto before = snapshot.DerivedBefore<RecordIndex>(&changes)) {
+    const int records = snapshot.Doc().FindSection(kRecords);
+    if (before->format == format && !before->chosenFor &&
+        !snapshot.ReadString(kRecords, kDateFormat, "").empty() &&
+        (records < 0 || !changes->OriginOf(static_cast<size_t>(records)).rewritten)) {
+      index =
+          Update(before.get(), snapshot, *changes, format, localeFormat, "index after a hand edit");
     }
   }
-  index = Full(snapshot, format, localeFormat);
+  if (!index) index = Full(snapshot, format, localeFormat);
   snapshot.KeepDerived(index);
   return index;
 }
 
 std::shared_ptr<RecordIndex> RecordIndex::Full(const Snapshot& snapshot, const DateFormat& format,
                                                const DateFormat& localeFormat) {
+  return Update(nullptr, snapshot, SectionChanges(), format, localeFormat, {});
+}
+
+std::shared_ptr<RecordIndex> RecordIndex::Update(const RecordIndex* old, const Snapshot& now,
+                                                 const SectionChanges& changes,
+                                                 const DateFormat& format,
+                                                 const DateFormat& localeFormat,
+                                                 std::string_view way) {
+  if (changes.FromNothing()) old = nullptr;
   auto index = std::make_shared<RecordIndex>();
   index->format = format;
-  if (snapshot.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = localeFormat;
-  const IniDoc& doc = snapshot.Doc();
-  const int quantity = snapshot.ReadInteger(kRecords, kQuantity, 0);
-  // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
-  // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines.
-  if (quantity > 0) {
-    index->entries.reserve(doc.SectionCount());  // filled without moving
-    PreferHugePages(index->entries.data(), doc.SectionCount() * sizeof(RecordIndex::Entry));
-    for (size_t i = 1; i < doc.SectionCount(); ++i) {
-      if (doc.IsHidden(i)) continue;
-      const int n = RecordNumber(doc.SectionName(i));
-      if (n >= 0 && n < quantity) {
-        index->entries.push_back({n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0});
+  if (now.ReadString(kRecords, kDateFormat, "").empty()) index->chosenFor = localeFormat;
+  const IniDoc& doc = now.Doc();
+  const int quantity = now.ReadInteger(kRecords, kQuantity, 0);
+  index->quantity = quantity;
+  index->sectionCount = static_cast<uint32_t>(doc.SectionCount());
+  index->hiddenCount = static_cast<uint32_t>(doc.HiddenCount());
+  // Every section of the old file in its place under its name (a record saved, records added,
+  // a setting, a hand edit of one section): the entries stay in place; the sections whose
+  // lines were written are read again, and those added after them read. Every record number
+  // that comes into range must be one of those added, as it is when this program adds records
+  // (it never adds one whose section exists).
+  const size_t oldCount = old != nullptr ? old->sectionCount : 0;
+  bool inPlace = old != nullptr && old->quantity > 0 && quantity >= old->quantity &&
+                 doc.SectionCount() >= oldCount && doc.HiddenCount() == old->hiddenCount &&
+                 changes.KeepsInPlace(oldCount);
+  for (int n = inPlace ? old->quantity : quantity; n < quantity; ++n) {
+    inPlace = doc.FindSection(SectionName(n)) >= static_cast<int>(oldCount);
+    if (!inPlace) break;
+  }
+  if (inPlace) {
+    index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldCount));
+    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(RecordIndex::Entry));
+    index->entries.assign(old->entries.begin(), old->entries.end());
+    // Whether the records read again kept their days and periods (a note written over).
+    bool same = true;
+    auto readAgain = [&](RecordIndex::Entry& e) {
+      const RecordIndex::Entry before = e;
+      index->Read(doc, e);
+      same = same && e.day == before.day && e.period == before.period && e.period != kUnreadable;
+    };
+    if (changes.Listed()) {
+      for (RecordIndex::Entry& e : index->entries) {
+        if (changes.origin[e.section].rewritten) readAgain(e);
+      }
+    } else {
+      // A few sections rewritten: each one's entry found by its number.
+      for (const uint32_t section : changes.rewritten) {
+        if (section == 0 || section >= oldCount || doc.IsHidden(section)) continue;
+        const int n = RecordNumber(doc.SectionName(section));
+        const auto at = std::lower_bound(
+            index->entries.begin(), index->entries.end(), n,
+            [](const RecordIndex::Entry& e, int number) { return e.number < number; });
+        if (n >= 0 && at != index->entries.end() && at->number == n && at->section == section) {
+          readAgain(*at);
+        }
       }
     }
+    const size_t kept = index->entries.size();
+    for (size_t i = oldCount; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const int n = RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      RecordIndex::Entry e{n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0};
+      index->Read(doc, e);
+      index->entries.push_back(e);
+    }
+    if (!same || !index->Extend(*old, kept)) index->Finish(doc);
+    if constexpr (kCheckFastPaths) index->CheckAgainstFull(way, now, localeFormat);
+    return index;
   }
-  for (RecordIndex::Entry& e : index->entries) index->Read(doc, e);
+  // Walking the sections that exist, not the numbers below Quantity, keeps a huge hand-edited
+  // Quantity cheap. The loops run on the parse itself: a record costs one look at its lines,
+  // and none when its section is one of the old file kept as it was.
+  if (quantity > 0) {
+    // The entry of each section of the old file, by its section.
+    std::vector<int32_t> entryOf;
+    if (old != nullptr) {
+      entryOf.reserve(oldCount);
+      PreferHugePages(entryOf.data(), oldCount * sizeof(int32_t));
+      entryOf.assign(oldCount, -1);
+      for (size_t k = 0; k < old->entries.size(); ++k) {
+        entryOf[old->entries[k].section] = static_cast<int32_t>(k);
+      }
+    }
+    const size_t room = old != nullptr ? old->entries.size() + 16 : doc.SectionCount();
+    index->entries.reserve(room);  // filled without moving, mostly
+    PreferHugePages(index->entries.data(), room * sizeof(RecordIndex::Entry));
+    for (size_t i = 1; i < doc.SectionCount(); ++i) {
+      if (doc.IsHidden(i)) continue;
+      const SectionChanges::Origin o =
+          old != nullptr ? changes.OriginOf(i) : SectionChanges::Origin{};
+      const bool known = o.base >= 0 && static_cast<size_t>(o.base) < oldCount && !o.rewritten;
+      const int32_t k = known ? entryOf[static_cast<size_t>(o.base)] : -1;
+      // A section kept as it was, name and lines, keeps its entry; one renamed keeps its
+      // facts under the number of its new name (the number of the record whose name it took,
+      // when the changes say which); any other is read.
+      const int32_t nameOf = old != nullptr ? changes.NameOf(i) : -1;
+      const int32_t named = nameOf > 0 && static_cast<size_t>(nameOf) < oldCount
+                                ? entryOf[static_cast<size_t>(nameOf)]
+                                : -1;
+      const int n = k >= 0 && !o.renamed ? old->entries[k].number
+                    : named >= 0         ? old->entries[named].number
+                                         : RecordNumber(doc.SectionName(i));
+      if (n < 0 || n >= quantity) continue;
+      RecordIndex::Entry e{n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0};
+      if (k >= 0) {
+        e.day = old->entries[k].day;
+        e.period = old->entries[k].period;
+      } else {
+        index->Read(doc, e);
+      }
+      index->entries.push_back(e);
+    }
+  }
   index->Finish(doc);
+  if constexpr (kCheckFastPaths) {
+    if (old != nullptr)
+      index->CheckAgainstFull(std::string(way) + ", renumbered", now, localeFormat);
+  }
   return index;
 }
 
@@ -371,8 +401,8 @@ void RecordIndex::CheckAgainstFull(std::string_view way, const Snapshot& snapsho
   }
 }
 
-void RecordIndex::Carry(const Snapshot& from, const Snapshot& written,
-                        const SerializedLayout& layout, const DateFormat& localeFormat) {
+void RecordIndex::Carry(const Snapshot& from, const Snapshot& written, const SectionLayout& layout,
+                        const DateFormat& localeFormat) {
   const auto old = from.Derived<RecordIndex>();
   if (!old) return;
   // The format the written file is read in must be the one the entries were read in: the one
@@ -381,95 +411,9 @@ void RecordIndex::Carry(const Snapshot& from, const Snapshot& written,
   const std::string pattern = written.ReadString(kRecords, kDateFormat, "");
   const auto recorded = DateFormat::FromPattern(pattern, localeFormat.CurrentYear());
   if (!recorded || !(recorded->WithFullYear() == old->format)) return;
-  auto index = std::make_shared<RecordIndex>();
-  index->format = old->format;
-  const IniDoc& doc = written.Doc();
-  if (layout.origin.size() != doc.SectionCount() || layout.nameOf.size() != doc.SectionCount()) {
-    return;
-  }
-  const int quantity = written.ReadInteger(kRecords, kQuantity, 0);
-  // A write that renamed and erased nothing (a record saved, records added, a setting): every
-  // section of the old file keeps its number and name, so the entries stay in place; the
-  // sections whose lines were written are read again, and those added after them read. Every
-  // record number that comes into range must be one of those added, as it is when this program
-  // adds records (it never adds one whose section exists).
-  const IniDoc& oldDoc = from.Doc();
-  const int oldQuantity = from.ReadInteger(kRecords, kQuantity, 0);
-  bool inPlace = oldQuantity > 0 && quantity >= oldQuantity &&
-                 doc.SectionCount() >= oldDoc.SectionCount() &&
-                 doc.HiddenCount() == oldDoc.HiddenCount();
-  for (size_t i = 1; inPlace && i < oldDoc.SectionCount(); ++i) {
-    inPlace = layout.origin[i].base == static_cast<int32_t>(i) && !layout.origin[i].renamed;
-  }
-  for (int n = oldQuantity; inPlace && n < quantity; ++n) {
-    inPlace = doc.FindSection(SectionName(n)) >= static_cast<int>(oldDoc.SectionCount());
-  }
-  if (inPlace) {
-    index->entries.reserve(old->entries.size() + (doc.SectionCount() - oldDoc.SectionCount()));
-    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(RecordIndex::Entry));
-    index->entries.assign(old->entries.begin(), old->entries.end());
-    // Whether the records read again kept their days and periods (a note written over).
-    bool same = true;
-    for (RecordIndex::Entry& e : index->entries) {
-      if (!layout.origin[e.section].rewritten) continue;
-      const RecordIndex::Entry before = e;
-      index->Read(doc, e);
-      same = same && e.day == before.day && e.period == before.period && e.period != kUnreadable;
-    }
-    const size_t kept = index->entries.size();
-    for (size_t i = oldDoc.SectionCount(); i < doc.SectionCount(); ++i) {
-      if (doc.IsHidden(i)) continue;
-      const int n = RecordNumber(doc.SectionName(i));
-      if (n < 0 || n >= quantity) continue;
-      RecordIndex::Entry e{n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0};
-      index->Read(doc, e);
-      index->entries.push_back(e);
-    }
-    if (!same || !index->Extend(*old, kept)) index->Finish(doc);
-    if constexpr (kCheckFastPaths)
-      index->CheckAgainstFull("index carried after a save", written, localeFormat);
-    written.KeepDerived(index);
-    return;
-  }
-  if (quantity > 0) {
-    // The entry of each section of the old file, by its section.
-    std::vector<int32_t> entryOf;
-    entryOf.reserve(from.Doc().SectionCount());
-    PreferHugePages(entryOf.data(), from.Doc().SectionCount() * sizeof(int32_t));
-    entryOf.assign(from.Doc().SectionCount(), -1);
-    for (size_t k = 0; k < old->entries.size(); ++k) {
-      entryOf[old->entries[k].section] = static_cast<int32_t>(k);
-    }
-    index->entries.reserve(old->entries.size() + 16);
-    PreferHugePages(index->entries.data(), index->entries.capacity() * sizeof(RecordIndex::Entry));
-    for (size_t i = 1; i < doc.SectionCount(); ++i) {
-      if (doc.IsHidden(i)) continue;
-      const SerializedLayout::Origin& o = layout.origin[i];
-      const int32_t k = o.base >= 0 && !o.rewritten ? entryOf[static_cast<size_t>(o.base)] : -1;
-      // A section kept as it was, name and lines, keeps its entry; one renamed keeps its
-      // facts under the number of its new name (the number of the record whose name it took,
-      // when the layout says which); any other is read.
-      const int32_t named =
-          layout.nameOf[i] > 0 ? entryOf[static_cast<size_t>(layout.nameOf[i])] : -1;
-      const int n = k >= 0 && !o.renamed ? old->entries[k].number
-                    : named >= 0         ? old->entries[named].number
-                                         : RecordNumber(doc.SectionName(i));
-      if (n < 0 || n >= quantity) continue;
-      RecordIndex::Entry e{n, static_cast<uint32_t>(i), RecordIndex::kNoDay, 0};
-      if (k >= 0) {
-        e.day = old->entries[k].day;
-        e.period = old->entries[k].period;
-      } else {
-        index->Read(doc, e);
-      }
-      index->entries.push_back(e);
-    }
-  }
-  index->Finish(doc);
-  if constexpr (kCheckFastPaths) {
-    index->CheckAgainstFull("index carried after a renumbering save", written, localeFormat);
-  }
-  written.KeepDerived(index);
+  if (!layout.changes.Describes(written.Doc().SectionCount())) return;
+  written.KeepDerived(Update(old.get(), written, layout.changes, old->format, localeFormat,
+                             "index carried after a save"));
 }
 
 }  // namespace morvisto

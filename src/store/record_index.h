@@ -81,10 +81,12 @@ class FirstDays {
 // repeating records as the first day of each class of days modulo each period, so that a question
 // about a day costs one lookup per distinct period.
 //
-// Three ways make it, all ending where the first does: from nothing (Of, Full), carried over
-// from the snapshot a save ran on to the one it wrote (Carry: the records whose sections the
-// save left alone keep their entries), and from the snapshot before a hand edit of one section
-// (Of). Under MORVISTO_CHECK_FAST_PATHS the last two are compared with Full when they run.
+// One way makes it (Update): from the index of the file before and what became of that file's
+// sections (SectionChanges: the records whose sections were left alone keep their entries, the
+// others are read), or from nothing. It serves a save (Carry: from the snapshot the save ran on
+// to the one it wrote), a hand edit of one section (Of) and a file read afresh (Of, Full).
+// Under MORVISTO_CHECK_FAST_PATHS every index made from one before is compared with Full when
+// it is made.
 class RecordIndex : public Derivation {
  public:
   struct Entry {
@@ -107,8 +109,17 @@ class RecordIndex : public Derivation {
   // After a save: keeps with the written snapshot the index of the one the save ran on,
   // carried over (layout: DataFile::Serialize's), when that one had an index kept and the
   // written file records the format it was read in.
-  static void Carry(const Snapshot& from, const Snapshot& written, const SerializedLayout& layout,
+  static void Carry(const Snapshot& from, const Snapshot& written, const SectionLayout& layout,
                     const DateFormat& localeFormat);
+  // The index of `now` read in `format`, made from `old`, the index of the file `now` was made
+  // from, by what became of that file's sections (`changes`); from nothing when `old` is null
+  // or `changes` says nothing comes from a file before. `way` names the short way for the
+  // check mode.
+  // REQUIRES: `old` was read in `format`.
+  static std::shared_ptr<RecordIndex> Update(const RecordIndex* old, const Snapshot& now,
+                                             const SectionChanges& changes,
+                                             const DateFormat& format,
+                                             const DateFormat& localeFormat, std::string_view way);
 
   DateFormat format;
   // Set when the file records no format and `format` was chosen for it under this locale's.
@@ -121,6 +132,10 @@ class RecordIndex : public Derivation {
     return bit >= 0 && bit < static_cast<int64_t>(ownDays.size()) * 64 &&
            (ownDays[bit >> 6] >> (bit & 63) & 1) != 0;
   }
+  // The file it indexes: its Quantity, and how many sections it has and hides.
+  int32_t quantity = 0;
+  uint32_t sectionCount = 0;
+  uint32_t hiddenCount = 0;
   Message firstError;  // of the first record in number order that cannot be read
   std::vector<int32_t> periods;
   records::FirstDays firstDay;  // (period, day mod period) -> earliest day

@@ -3,26 +3,31 @@
 
 #include <algorithm>
 
+#include "store/data_file_names.h"
 #include "store/ini_doc.h"
 
 namespace morvisto {
 
+namespace {
+
+// A file read from nothing is scanned for the keys of each record the record index reads, in
+// the same pass that finds its sections: no record's lines are read again for them.
+constexpr IniDoc::NotedKeys kRecordKeys = {records::kDate, records::kType};
+
+}  // namespace
+
 struct Snapshot::Content {
-  explicit Content(std::string bytes) : doc(std::move(bytes)) {}
-  explicit Content(RawBytes bytes) : doc(std::move(bytes)) {}
-  Content(RawBytes bytes, std::vector<SectionSpan> sections, bool hasCr, const IniDoc* before,
-          const std::vector<int32_t>* nameOf)
-      : doc(std::move(bytes), std::move(sections), hasCr, before, nameOf) {}
-  Content(RawBytes bytes, const Content& before, const IniDoc::Edit& edit)
-      : doc(std::move(bytes), before.doc, edit),
-        derivedBefore(before.derived),
-        changedSection(edit.section) {}
+  explicit Content(std::string bytes) : doc(std::move(bytes), kRecordKeys) {}
+  explicit Content(RawBytes bytes) : doc(std::move(bytes), kRecordKeys) {}
+  Content(RawBytes bytes, SectionLayout& layout, const Content& before)
+      : doc(std::move(bytes), std::move(layout.sections), layout.hasCr, layout.changes,
+            &before.doc) {}
   IniDoc doc;
   std::shared_ptr<const Derivation> derived;
   // Made by an edit of the content before: what was derived from that, until something is
-  // derived from this one.
+  // derived from this one, and what became of its sections.
   std::shared_ptr<const Derivation> derivedBefore;
-  size_t changedSection = 0;
+  SectionChanges changes;
 };
 
 KeyEntries SectionEntries(const IniDoc& doc, size_t section) {
@@ -60,10 +65,9 @@ std::shared_ptr<Snapshot::Content> Snapshot::Parse(RawBytes bytes) {
   return std::make_shared<Content>(std::move(bytes));
 }
 
-std::shared_ptr<Snapshot::Content> Snapshot::Laid(RawBytes bytes, std::vector<SectionSpan> sections,
-                                                  bool hasCr, const IniDoc* before,
-                                                  const std::vector<int32_t>* nameOf) {
-  return std::make_shared<Content>(std::move(bytes), std::move(sections), hasCr, before, nameOf);
+std::shared_ptr<Snapshot::Content> Snapshot::Laid(RawBytes bytes, SectionLayout& layout,
+                                                  const Content& before) {
+  return std::make_shared<Content>(std::move(bytes), layout, before);
 }
 
 std::shared_ptr<const Snapshot> Snapshot::FromBytes(std::string bytes) {
@@ -78,17 +82,22 @@ const IniDoc& Snapshot::Doc() const { return m_content->doc; }
 std::shared_ptr<Snapshot::Content> Snapshot::Edited(const Content& before, RawBytes& bytes) {
   const auto edit = before.doc.EditOf(bytes.View());
   if (!edit) return nullptr;
-  return std::make_shared<Content>(std::move(bytes), before, *edit);
+  SectionLayout layout = before.doc.LayoutAfter(*edit);
+  auto content = Laid(std::move(bytes), layout, before);
+  content->derivedBefore = before.derived;
+  content->changes = std::move(layout.changes);
+  return content;
 }
 
 std::shared_ptr<const Derivation> Snapshot::DerivedAny() const { return m_content->derived; }
-std::shared_ptr<const Derivation> Snapshot::DerivedBeforeAny(size_t* changedSection) const {
-  *changedSection = m_content->changedSection;
+std::shared_ptr<const Derivation> Snapshot::DerivedBeforeAny(const SectionChanges** changes) const {
+  *changes = &m_content->changes;
   return m_content->derivedBefore;
 }
 void Snapshot::KeepDerived(std::shared_ptr<const Derivation> derived) const {
   m_content->derived = std::move(derived);
   m_content->derivedBefore.reset();
+  m_content->changes = SectionChanges();
 }
 
 std::optional<std::string_view> Snapshot::Value(std::string_view section,
@@ -139,8 +148,7 @@ void Snapshot::ForEachKey(
 }
 
 std::optional<std::string_view> Snapshot::Value(SectionRef section, std::string_view key) const {
-  const auto raw = m_content->doc.RawValue(section.index, key);
-  return raw ? std::optional(CleanValue(*raw)) : std::nullopt;
+  return m_content->doc.Value(section.index, key);
 }
 
 }  // namespace morvisto

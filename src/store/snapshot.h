@@ -18,7 +18,8 @@
 namespace morvisto {
 
 class IniDoc;
-struct SectionSpan;
+struct SectionLayout;
+struct SectionChanges;
 
 // A handle on one section of a snapshot, valid while the snapshot lives.
 struct SectionRef {
@@ -96,11 +97,12 @@ class Snapshot {
   // One derivation per content; one thread.
   void KeepDerived(std::shared_ptr<const Derivation> derived) const;
   // For a snapshot read after a hand edit that changed only body lines of one section
-  // (IniDoc::EditOf): what was derived from the snapshot before it, of type T, and that section
-  // in *changedSection; null otherwise, and once something is kept with this snapshot.
+  // (IniDoc::EditOf): what was derived from the snapshot before it, of type T, and what became
+  // of that snapshot's sections in *changes (valid until something is kept with this
+  // snapshot); null otherwise, and once something is kept with this snapshot.
   template <class T>
-  std::shared_ptr<const T> DerivedBefore(size_t* changedSection) const {
-    return std::dynamic_pointer_cast<const T>(DerivedBeforeAny(changedSection));
+  std::shared_ptr<const T> DerivedBefore(const SectionChanges** changes) const {
+    return std::dynamic_pointer_cast<const T>(DerivedBeforeAny(changes));
   }
 
   static constexpr size_t kMaxValue = morvisto::kMaxValue;
@@ -113,13 +115,12 @@ class Snapshot {
   struct Content;
   static std::shared_ptr<Content> Parse(std::string bytes);
   static std::shared_ptr<Content> Parse(RawBytes bytes);
-  // Bytes whose sections are known (IniDoc's constructor from sections).
-  // `before`, `nameOf`: IniDoc's constructor from sections.
-  static std::shared_ptr<Content> Laid(RawBytes bytes, std::vector<SectionSpan> sections,
-                                       bool hasCr, const IniDoc* before,
-                                       const std::vector<int32_t>* nameOf);
+  // Bytes whose sections are known (IniDoc's constructor from sections): those of `layout`,
+  // which are taken, and what became of the sections of `before`.
+  static std::shared_ptr<Content> Laid(RawBytes bytes, SectionLayout& layout,
+                                       const Content& before);
   std::shared_ptr<const Derivation> DerivedAny() const;
-  std::shared_ptr<const Derivation> DerivedBeforeAny(size_t* changedSection) const;
+  std::shared_ptr<const Derivation> DerivedBeforeAny(const SectionChanges** changes) const;
   // The content of `bytes` when they are a hand edit of `before`'s that IniDoc::EditOf
   // recognises (the bytes are taken then), else null (they are left alone).
   static std::shared_ptr<Content> Edited(const Content& before, RawBytes& bytes);

@@ -86,45 +86,5 @@ TEST(FileIoTest, WriteNewFileNeverReplaces) {
   EXPECT_EQ(test::ListFolder(dir.Path()), "backup\n");
 }
 
-// Large buffers given up are kept as a spare for the next large read: a buffer in use is never
-// handed out again, whatever order reads and releases come in, and a spare too small for a read
-// is not used for it.
-TEST(FileIoTest, LargeReadsReuseMemoryGivenUpWithoutSharingIt) {
-  test::TempDir dir;
-  constexpr size_t kMiB = size_t{1} << 20;
-  auto read = [&](size_t size, char fill) {
-    const std::string path = dir.File("f" + std::string(1, fill));
-    std::string bytes(size, fill);
-    bytes[size / 2] = '!';  // a mark in the middle
-    test::WriteFile(path, bytes);
-    UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    auto out = std::make_unique<RawBytes>();
-    EXPECT_TRUE(ReadLimited(fd.Get(), size, 64 * kMiB, out.get()));
-    return out;
-  };
-  auto holds = [](const RawBytes& raw, size_t size, char fill) {
-    std::string bytes(size, fill);
-    bytes[size / 2] = '!';
-    return raw.View() == bytes;
-  };
-  auto a = read(6 * kMiB, 'a');
-  auto b = read(5 * kMiB, 'b');
-  a.reset();  // the spare now
-  auto c = read(5 * kMiB, 'c');
-  auto d = read(5 * kMiB, 'd');
-  EXPECT_TRUE(holds(*b, 5 * kMiB, 'b'));
-  EXPECT_TRUE(holds(*c, 5 * kMiB, 'c'));
-  EXPECT_TRUE(holds(*d, 5 * kMiB, 'd'));
-  c.reset();
-  d.reset();                     // the larger one stays
-  auto e = read(9 * kMiB, 'e');  // larger than any spare
-  auto f = read(6 * kMiB, 'f');
-  auto g = read(6 * kMiB, 'g');
-  EXPECT_TRUE(holds(*b, 5 * kMiB, 'b'));
-  EXPECT_TRUE(holds(*e, 9 * kMiB, 'e'));
-  EXPECT_TRUE(holds(*f, 6 * kMiB, 'f'));
-  EXPECT_TRUE(holds(*g, 6 * kMiB, 'g'));
-}
-
 }  // namespace
 }  // namespace morvisto

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "store/data_file.h"
 #include "store/data_store.h"
 #include "store/errors.h"
 #include "store/event_store.h"
@@ -136,6 +137,33 @@ TEST(RecordIndexTest, CarriedAfterEachSaveIsTheIndexOfTheWrittenFile) {
   }
 }
 
+// A save that renames records' sections where they stand and leaves Quantity as it was (no write
+// of the program does so today, but a change may): the sections keep their places under other
+// names, and the carried index holds them under their new numbers, as one made from nothing.
+TEST(RecordIndexTest, CarriedOverARenameInPlaceHoldsTheNewNumbers) {
+  TempDir dir;
+  const std::string path = dir.File("MORVISTO.INI");
+  WriteFile(path,
+            "[Records]\nQuantity=4\nDateFormat=dd/MM/yyyy\n"
+            "[Events0]\nDate=10/06/2001\nType=0\n"
+            "[Events1]\nDate=11/06/2001\nType=11.month\n"
+            "[Events2]\nDate=12/06/2001\nType=0\n"
+            "[Events3]\nDate=13/06/2001\nType=13.day\n");
+  auto data = std::make_shared<DataStore>(path);
+  RecordIndex::Of(*data->Take(), Format(), Format());
+  const auto written = data->Change(
+      [](DataFile& file) {
+        file.RenameSection("Events1", "Events9");  // no record any more: past Quantity
+        file.RenameSection("Events3", "Events1");
+      },
+      [](const Snapshot& from, const Snapshot& written, const SectionLayout& layout) {
+        RecordIndex::Carry(from, written, layout, Format());
+      });
+  const auto carried = written->Derived<RecordIndex>();
+  ASSERT_TRUE(carried) << "the index was not carried over";
+  ExpectSame(*carried, *RecordIndex::Full(*written, Format(), Format()), "renamed in place");
+}
+
 // A hand edit of one record's lines: the index of the file before serves, that record read
 // again; it is the index of the edited file made from nothing.
 TEST(RecordIndexTest, ExtendedAfterAHandEditIsTheIndexOfTheEditedFile) {
@@ -170,8 +198,8 @@ TEST(RecordIndexTest, ExtendedAfterAHandEditIsTheIndexOfTheEditedFile) {
     RecordIndex::Of(*first, Format(), Format());
     WriteFile(path, c.edited);
     const auto edited = data->Take();
-    size_t changed = 0;
-    ASSERT_TRUE(edited->DerivedBefore<RecordIndex>(&changed))
+    const SectionChanges* changes = nullptr;
+    ASSERT_TRUE(edited->DerivedBefore<RecordIndex>(&changes))
         << c.what << ": not read as a hand edit of the file before";
     const auto index = RecordIndex::Of(*edited, Format(), Format());
     ExpectSame(*index, *RecordIndex::Full(*edited, Format(), Format()), c.what);

@@ -169,7 +169,9 @@ TEST(SaveLockTest, ALinkInTheLockFilesPlaceIsRefused) {
       EXPECT_NE(std::string(e.what()).find("is a symbolic link"), std::string::npos) << e.what();
     }
     EXPECT_EQ(test::FileExists(target), targetExists);
-    if (targetExists) EXPECT_EQ(ReadFile(target), "someone's file\n");
+    if (targetExists) {
+      EXPECT_EQ(ReadFile(target), "someone's file\n");
+    }
     EXPECT_EQ(ReadFile(path), "[General]\nSunday=0\n");
   }
 }

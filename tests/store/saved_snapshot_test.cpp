@@ -14,7 +14,6 @@
 #include "store/data_file.h"
 #include "store/errors.h"
 #include "store/event_store.h"
-#include "store/ini_doc.h"
 #include "support/temp_dir.h"
 
 namespace morvisto {
@@ -22,11 +21,6 @@ namespace {
 
 using test::ReadFile;
 using test::WriteFile;
-
-std::string Lowered(std::string name) {
-  for (char& c : name) c = LowerAscii(c);
-  return name;
-}
 
 DateFormat Format() { return *DateFormat::FromPattern("dd/MM/yyyy", 2026); }
 
@@ -344,113 +338,6 @@ TEST(SavedSnapshotTest, AfterEachWriteTheStoreAnswersAsAFreshReadOfTheWrittenFil
   }
 }
 
-// The layout Serialize reports is the one a parse of its bytes finds, over random writes to
-// random files (data_file_model_test.cpp checks the values; this checks the places).
-TEST(SavedSnapshotTest, TheWrittenLayoutIsWhereAParseFindsTheSections) {
-  const std::vector<std::string> lines = {
-      "[A]", "[ a ]", "  [B] junk", "[Events0]", "[broken", "k=1", "K = 2", "", "; c", "x",
-  };
-  const std::vector<std::string> names = {"A", "a", "B", "Events0", "C", "Events1"};
-  const std::vector<std::string> ends = {"\n", "\r\n", "\r"};
-  uint32_t state = 20261215;
-  auto next = [&state](uint32_t bound) {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) % bound;
-  };
-  for (int round = 0; round < 3000; ++round) {
-    std::string original = next(4) == 0 ? "\xEF\xBB\xBF" : "";
-    const std::string& end = ends[next(3)];
-    const uint32_t count = next(9);
-    for (uint32_t i = 0; i < count; ++i) {
-      original += lines[next(lines.size())];
-      if (i + 1 < count || next(3) != 0) original += end;
-    }
-    DataFile file(Snapshot::FromBytes(original));
-    std::string log;
-    std::set<std::string> staged;  // names a step has used
-    for (uint32_t step = 1 + next(6); step > 0; --step) {
-      const std::string& s = names[next(names.size())];
-      const std::string& t = names[next(names.size())];
-      if (next(5) == 4) {
-        // Renumbering as a delete does it: the name's section erased, another one given it.
-        // Only a section of the file that no step has staged yet.
-        const std::string to = "Events" + std::to_string(next(2));
-        const int from = file.Base().Doc().FindSection(s);
-        if (from < 0 || staged.count(Lowered(s)) != 0 || SameName(s, to)) continue;
-        log += "renumber " + s + " " + to + "; ";
-        file.EraseSection(to);
-        file.RenameFound(SectionRef{static_cast<size_t>(from)}, "Events",
-                         static_cast<uint32_t>(to.back() - '0'), file.Base().Doc().FindSection(to));
-        staged.insert(Lowered(s));
-        staged.insert(Lowered(to));
-        continue;
-      }
-      staged.insert(Lowered(s));
-      staged.insert(Lowered(t));
-      switch (next(4)) {
-        case 0:
-          log += "write " + s + "; ";
-          file.WriteString(s, "k", "v");
-          break;
-        case 1:
-          log += "write after " + s + "; ";
-          file.WriteStringAfter(s, "n", "w", "k");
-          break;
-        case 2:
-          log += "erase " + s + "; ";
-          file.EraseSection(s);
-          break;
-        default:
-          log += "rename " + s + " " + t + "; ";
-          file.RenameSection(s, t);
-          break;
-      }
-    }
-    SerializedLayout layout;
-    RawBytes bytes = file.Serialize(&layout);
-    const std::string written(bytes.View());
-    ASSERT_EQ(written, file.Serialize().View()) << log;
-    const IniDoc parsed(written);
-    const IniDoc laid(std::move(bytes), layout.sections, layout.hasCr);
-    ASSERT_EQ(layout.origin.size(), layout.sections.size());
-    ASSERT_EQ(laid.SectionCount(), parsed.SectionCount()) << log << "\n" << original;
-    const IniDoc& base = file.Base().Doc();
-    // The table of names of the file before, taken over and pointed where its names are now.
-    RawBytes again = file.Serialize();
-    const IniDoc taken(std::move(again), layout.sections, layout.hasCr, &base, &layout.nameOf);
-    for (size_t i = 1; i < parsed.SectionCount(); ++i) {
-      ASSERT_EQ(taken.IsHidden(i), parsed.IsHidden(i)) << log;
-      ASSERT_EQ(taken.FindSection(parsed.SectionName(i)), parsed.FindSection(parsed.SectionName(i)))
-          << log << "\n"
-          << original;
-    }
-    for (const std::string& name : names) {
-      ASSERT_EQ(taken.FindSection(name), parsed.FindSection(name)) << name << ": " << log;
-    }
-    for (size_t i = 0; i < parsed.SectionCount(); ++i) {
-      ASSERT_EQ(laid.HeaderBegin(i), parsed.HeaderBegin(i)) << log << "\n" << original;
-      ASSERT_EQ(laid.BodyBegin(i), parsed.BodyBegin(i)) << log << "\n" << original;
-      ASSERT_EQ(laid.IsHidden(i), parsed.IsHidden(i)) << log;
-      // A section the write left alone has the name and lines it had.
-      const SerializedLayout::Origin& o = layout.origin[i];
-      if (i > 0 && o.base >= 0 && !o.renamed) {
-        ASSERT_EQ(parsed.SectionName(i), base.SectionName(o.base)) << log;
-      }
-      if (i > 0 && o.base >= 0 && !o.rewritten) {
-        ASSERT_EQ(
-            written.substr(parsed.BodyBegin(i), parsed.End(i) - parsed.BodyBegin(i)),
-            base.Bytes().substr(base.BodyBegin(o.base), base.End(o.base) - base.BodyBegin(o.base)))
-            << log << "\n"
-            << original;
-      }
-      if (i > 0) {
-        ASSERT_EQ(laid.FindSection(parsed.SectionName(i)),
-                  parsed.FindSection(parsed.SectionName(i)));
-      }
-    }
-  }
-}
-
 // A hand edit of a few lines of one section is read without a parse: the sections are the ones
 // before, shifted, and the record index is the one before with the changed record read again.
 // Each edit here, on a store that indexed the file before it, must answer as a fresh read does;
@@ -505,67 +392,6 @@ TEST(SavedSnapshotTest, AfterAHandEditTheStoreAnswersAsAFreshReadOfTheEditedFile
     const EventStore store(data, Format());
     ExpectAsReadAfresh(store, path);
   }
-}
-
-// The sections found after random edits of random files (IniDoc::EditOf and the document made
-// from the one before) against a parse of the edited bytes.
-TEST(SavedSnapshotTest, TheSectionsAfterAHandEditAreWhereAParseFindsThem) {
-  const std::vector<std::string> lines = {
-      "[A]", "[ a ]", "  [B] junk", "[Events0]", "[broken", "k=1", "K = 2", "", "; c", "x",
-  };
-  const std::string pieces = "ab=[] \n;\r";
-  uint32_t state = 20261216;
-  auto next = [&state](uint32_t bound) {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) % bound;
-  };
-  int shortWays = 0;
-  for (int round = 0; round < 4000; ++round) {
-    std::string original = next(4) == 0 ? "\xEF\xBB\xBF" : "";
-    const uint32_t count = next(12);
-    for (uint32_t i = 0; i < count; ++i) {
-      original += lines[next(lines.size())];
-      if (i + 1 < count || next(3) != 0) original += "\n";
-    }
-    // Replace a random stretch (maybe empty) by a few random bytes (maybe none).
-    const size_t from = next(static_cast<uint32_t>(original.size() + 1));
-    const size_t length =
-        next(static_cast<uint32_t>(std::min<size_t>(original.size() - from, 6) + 1));
-    std::string inserted;
-    for (uint32_t n = next(5); n > 0; --n) {
-      inserted += pieces[next(next(4) == 0 ? pieces.size() : 3)];
-    }
-    std::string edited = original;
-    edited.replace(from, length, inserted);
-    const std::string trace = "original:\n" + original + "\nedited:\n" + edited;
-
-    test::TempDir dir;
-    const std::string path = dir.File("MORVISTO.INI");
-    WriteFile(path, original);
-    DataStore data(path);
-    const auto before = data.Take();
-    WriteFile(path, edited);
-    const auto after = data.Take();
-    ASSERT_EQ(after->Bytes(), edited);
-    if (before->Doc().EditOf(edited)) ++shortWays;
-    const IniDoc parsed(edited);
-    const IniDoc& kept = after->Doc();
-    ASSERT_EQ(kept.SectionCount(), parsed.SectionCount()) << trace;
-    ASSERT_EQ(kept.HasCr(), parsed.HasCr()) << trace;
-    for (size_t i = 0; i < parsed.SectionCount(); ++i) {
-      ASSERT_EQ(kept.HeaderBegin(i), parsed.HeaderBegin(i)) << trace;
-      ASSERT_EQ(kept.BodyBegin(i), parsed.BodyBegin(i)) << trace;
-      ASSERT_EQ(kept.IsHidden(i), parsed.IsHidden(i)) << trace;
-      if (i > 0) {
-        ASSERT_EQ(kept.SectionName(i), parsed.SectionName(i)) << trace;
-        ASSERT_EQ(kept.FindSection(parsed.SectionName(i)),
-                  parsed.FindSection(parsed.SectionName(i)))
-            << trace;
-      }
-    }
-  }
-  // Most random edits touch a "[" or a line end somewhere; enough of them do not.
-  EXPECT_GT(shortWays, 1000);
 }
 
 }  // namespace
