@@ -3,7 +3,7 @@
 // language: an English pattern whose %1 .. %9 stand for its parts, and the parts, each a text
 // shown as it is (a path, a number, a system message) or a message of its own (the reason in
 // "Unable to write to %1: %2"). Text() is the English, the text the store's errors carry as
-// what(); the program's Qt side translates each pattern (cli::Translated).
+// what(); the program's Qt side translates each pattern (app::Translated).
 #pragma once
 
 #include <string>

@@ -138,15 +138,6 @@ void Snapshot::ForEachSection(
   }
 }
 
-void Snapshot::ForEachKey(
-    SectionRef section,
-    const std::function<bool(std::string_view, std::string_view)>& visit) const {
-  const IniDoc& doc = m_content->doc;
-  doc.ForEachLine(
-      doc.BodyBegin(section.index), doc.End(section.index),
-      [&](const IniDoc::Line& line) { return !line.isKey || visit(line.key, line.value); });
-}
-
 std::optional<std::string_view> Snapshot::Value(SectionRef section, std::string_view key) const {
   return m_content->doc.Value(section.index, key);
 }

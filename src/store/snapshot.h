@@ -70,10 +70,6 @@ class Snapshot {
   // Scans over many sections without looking each up by name: calls visit(name, ref) for each
   // section that is read (the first of its name), in file order.
   void ForEachSection(const std::function<void(std::string_view, SectionRef)>& visit) const;
-  // Calls visit(key, raw value) for each key line of the section in file order, until visit
-  // answers false: several keys of one section in one pass.
-  void ForEachKey(SectionRef section,
-                  const std::function<bool(std::string_view, std::string_view)>& visit) const;
   // The value of a key of a section found by ForEachSection, cleaned as ReadString does.
   std::optional<std::string_view> Value(SectionRef section, std::string_view key) const;
 
