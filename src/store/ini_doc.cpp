@@ -104,6 +104,17 @@ size_t LineEnd(std::string_view bytes, size_t at) {
                        : static_cast<size_t>(static_cast<const char*>(lf) - bytes.data());
 }
 
+// Where the line starting at p ends before `end`: at its LF, or (in a file with CRs) at its CR
+// or LF; `end` when the line has no end.
+const char* LineStop(const char* p, const char* end, bool hasCr) {
+  if (hasCr) {
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+  }
+  const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+  return lf == nullptr ? end : static_cast<const char*>(lf);
+}
+
 // Whether [begin, end) of the bytes holds no "[" and no CR.
 bool NoBracketOrCr(std::string_view bytes, size_t begin, size_t end) {
   const char* stop = bytes.data() + end;
@@ -540,14 +551,7 @@ int IniDoc::FindSection(std::string_view name) const {
 IniDoc::Line IniDoc::LineAt(size_t begin, size_t limit) const {
   const char* p = m_bytes.data() + begin;
   const char* end = m_bytes.data() + limit;
-  const char* eol;
-  if (m_hasCr) {
-    eol = p;
-    while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-  } else {
-    eol = static_cast<const char*>(std::memchr(p, '\n', end - p));
-    if (eol == nullptr) eol = end;
-  }
+  const char* eol = LineStop(p, end, m_hasCr);
   Line line;
   line.text = std::string_view(p, eol - p);
   size_t term = 0;
@@ -590,14 +594,7 @@ void IniDoc::FirstValues(size_t section, std::initializer_list<std::string_view>
   const char* p = m_bytes.data() + BodyBegin(section);
   const char* const end = m_bytes.data() + End(section);
   while (p < end && missing > 0) {
-    const char* eol;
-    if (m_hasCr) {
-      eol = p;
-      while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-    } else {
-      eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-      if (eol == nullptr) eol = end;
-    }
+    const char* eol = LineStop(p, end, m_hasCr);
     for (size_t k = 0; k < names.size(); ++k) {
       if (values[k] || !KeyLinesCanHold(names.begin()[k])) continue;
       if (const char* v = ValueOfKey(p, eol, names.begin()[k])) {
@@ -616,14 +613,7 @@ std::optional<std::string_view> IniDoc::NotedValue(size_t section, size_t k) con
   if (at == kFar) return LinesValue(section, m_notedNames[k]);
   const char* p = m_bytes.data() + BodyBegin(section) + at;
   const char* const end = m_bytes.data() + End(section);
-  const char* eol;
-  if (m_hasCr) {
-    eol = p;
-    while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-  } else {
-    eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (eol == nullptr) eol = end;
-  }
+  const char* eol = LineStop(p, end, m_hasCr);
   return CleanValue(std::string_view(p, static_cast<size_t>(eol - p)));
 }
 
