@@ -25,11 +25,11 @@ namespace {
 constexpr size_t kHuge = size_t{2} << 20;
 static_assert(kLargeBuffer == 2 * kHuge);
 
-// The spare large buffer (RawBytes).
+// The spare large buffers (RawBytes): two slots, an empty one holds null.
 struct Spare {
   std::mutex lock;
-  char* data = nullptr;
-  size_t capacity = 0;
+  char* data[2] = {nullptr, nullptr};
+  size_t capacity[2] = {0, 0};
 };
 
 Spare& TheSpare() {
@@ -37,14 +37,19 @@ Spare& TheSpare() {
   return *spare;
 }
 
-// The spare when it holds at least `capacity` bytes (taken then), else null.
+// The smallest spare that holds at least `capacity` bytes (taken then), else null.
 char* TakeSpare(size_t capacity, size_t* got) {
   Spare& spare = TheSpare();
   const std::lock_guard<std::mutex> hold(spare.lock);
-  if (spare.data == nullptr || spare.capacity < capacity) return nullptr;
-  *got = spare.capacity;
-  spare.capacity = 0;
-  return std::exchange(spare.data, nullptr);
+  int best = -1;
+  for (int i = 0; i < 2; ++i) {
+    if (spare.data[i] == nullptr || spare.capacity[i] < capacity) continue;
+    if (best < 0 || spare.capacity[i] < spare.capacity[best]) best = i;
+  }
+  if (best < 0) return nullptr;
+  *got = spare.capacity[best];
+  spare.capacity[best] = 0;
+  return std::exchange(spare.data[best], nullptr);
 }
 
 }  // namespace
@@ -54,16 +59,21 @@ void RawBytes::Free::operator()(char* p) const {
     std::free(p);
     return;
   }
-  // Kept when larger than the spare; the smaller one is freed.
+  // Kept in an empty slot, else in place of the smaller spare when larger than it; whichever
+  // is left over is freed.
   Spare& spare = TheSpare();
   std::unique_lock<std::mutex> hold(spare.lock);
-  if (spare.capacity >= capacity) {
+  const int slot = spare.data[0] == nullptr                 ? 0
+                   : spare.data[1] == nullptr               ? 1
+                   : spare.capacity[0] <= spare.capacity[1] ? 0
+                                                            : 1;
+  if (spare.data[slot] != nullptr && spare.capacity[slot] >= capacity) {
     hold.unlock();
     std::free(p);
     return;
   }
-  char* const smaller = std::exchange(spare.data, p);
-  spare.capacity = capacity;
+  char* const smaller = std::exchange(spare.data[slot], p);
+  spare.capacity[slot] = capacity;
   hold.unlock();
   std::free(smaller);
 }

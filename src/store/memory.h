@@ -8,12 +8,14 @@
 //   that the first write to fresh pages is the read or the save that fills them.
 // - Large buffers (kLargeBuffer bytes and more) are rounded up to whole 2 MiB pages, aligned to
 //   them and asked to be huge pages (a hint: the system may refuse, nothing depends on it).
-// - One spare per process: when a large buffer is given up, it is kept when larger than the
-//   spare (the smaller of the two is freed). A later large buffer that fits into the spare
-//   takes it, whole: memory touched once is reused instead of fresh pages being cleared again,
-//   which costs more than reading a file into it. A spare is handed to one buffer at a time and
-//   never while another holds it; the spare is kept under a lock (any thread may give up or
-//   take), each RawBytes itself belongs to one thread at a time.
+// - Two spares per process: when a large buffer is given up, it is kept in a free place, else
+//   in place of the smaller spare when larger than it (the smaller one is freed). A later large
+//   buffer takes the smallest spare it fits into, whole: memory touched once is reused instead
+//   of fresh pages being cleared again, which costs more than reading a file into it. Two,
+//   because a save holds the file it changes and the bytes it writes at once: a store opened
+//   anew (its read took one spare) still finds room for its save. A spare is handed to one
+//   buffer at a time and never while another holds it; the spares are kept under a lock (any
+//   thread may give up or take), each RawBytes itself belongs to one thread at a time.
 // - When memory is short, Reserve answers false and Prepare throws std::bad_alloc; the bytes
 //   held stay as they were.
 #pragma once
@@ -24,7 +26,7 @@
 
 namespace morvisto {
 
-// Buffers from this size on are large (huge pages, the spare).
+// Buffers from this size on are large (huge pages, the spares).
 inline constexpr size_t kLargeBuffer = size_t{4} << 20;
 
 class RawBytes {
