@@ -68,10 +68,10 @@ TEST(ArgumentsTest, EachCommandWithItsValues) {
   EXPECT_EQ(pdf.year, 2026);
   EXPECT_EQ(pdf.month, 2);
   EXPECT_EQ(pdf.file, "month.pdf");
-  const Request sync = ParseArguments({"--caldav-sync", "--caldav-url", "https://h/c/",
+  const Request sync = ParseArguments({"--caldav-sync", "--caldav-url", "https://127.0.0.1/c/",
                                        "--caldav-user", "ann", "--caldav-confirm-deletes"});
   EXPECT_EQ(sync.action, Action::CaldavSync);
-  EXPECT_EQ(sync.caldavUrl, "https://h/c/");
+  EXPECT_EQ(sync.caldavUrl, "https://127.0.0.1/c/");
   EXPECT_EQ(sync.caldavUser, "ann");
   EXPECT_EQ(sync.caldavPasswordFile, std::nullopt);
   EXPECT_TRUE(sync.confirmDeletes);
@@ -103,7 +103,7 @@ TEST(ArgumentsTest, AnOptionThatDoesNotFitIsOneLine) {
       {{"--agenda", "--notify"}, "only one of --agenda, --export-ics"},
       {{"--search", "x", "--agenda"}, "--search goes without another command"},
       {{"--search", ""}, "--search wants a text to look for"},
-      {{"--caldav-url", "https://h/"}, "--caldav-url belongs to --caldav-sync"},
+      {{"--caldav-url", "https://127.0.0.1/"}, "--caldav-url belongs to --caldav-sync"},
       {{"--export-ics", "-", "--days", "3"}, "--days belongs to --agenda"},
       {{"--agenda", "--days", "+3"}, "--days wants a number of days from 1 to 3660, not '+3'"},
       {{"--print-pdf", "2026-13", "x.pdf"}, "--print-pdf wants a month written as yyyy-MM"},
